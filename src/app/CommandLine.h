@@ -1,0 +1,31 @@
+#pragma once
+// The game's command line: what to run and how.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    bool artSheet = false;
+    int artSheetPage = 0;
+    bool bot = false;
+    bool validateLevels = false;
+    double seconds = -1;  // headless: how long to run; < 0 means until the game quits (bounded by the host)
+    uint64_t seed = 1;
+    bool seedGiven = false;
+    std::string dataDir;
+    std::string screenshot;
+    std::string exportSounds;
+    int level = 0, subLevel = 0;  // --level N-S
+    std::string levelFile;        // --level-file FILE (defaults to the shipped one)
+};
+
+struct ParseResult {
+    std::optional<CommandLine> options;
+    std::string error;  // one line when options is empty
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+std::string usageText();

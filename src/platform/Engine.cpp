@@ -1,0 +1,566 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <unordered_set>
+
+namespace engine {
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine() {
+    assert(!current_ && "only one engine at a time");
+    current_ = this;
+    sceneRoot_ = std::make_unique<GameObject>("<scene>");
+    persistentRoot_ = std::make_unique<GameObject>("<surviving>");
+}
+
+Engine::~Engine() {
+    // Routine frames and tweens first: they may hold handles into the objects.
+    tasks_.clear();
+    tweens_.clear();
+    behaviours_.clear();
+    loads_.clear();
+    sceneRoot_.reset();
+    persistentRoot_.reset();
+    current_ = nullptr;
+}
+
+Engine& Engine::get() {
+    assert(current_ && "no engine is running");
+    return *current_;
+}
+
+bool Engine::exists() { return current_ != nullptr; }
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Engine::createObject(const std::string& name, GameObject* parent) {
+    GameObject* p = parent ? parent : sceneRoot_.get();
+    auto obj = std::make_unique<GameObject>(name);
+    obj->parent_ = p;
+    GameObject* raw = obj.get();
+    p->children_.push_back(std::move(obj));
+    return raw;
+}
+
+namespace {
+std::unique_ptr<GameObject> copySkeleton(const GameObject& src,
+                                         std::unordered_map<const ObjectAnchor*, AnchorPtr>& map,
+                                         std::vector<std::pair<const GameObject*, GameObject*>>& pairs) {
+    auto o = std::make_unique<GameObject>(src.name);
+    o->tag = src.tag;
+    o->localPosition = src.localPosition;
+    o->localScale = src.localScale;
+    o->localRotation = src.localRotation;
+    o->size = src.size;
+    o->opacity = src.opacity;
+    o->visualOffset = src.visualOffset;
+    o->visualScale = src.visualScale;
+    o->visualRotation = src.visualRotation;
+    map[src.anchor().get()] = o->anchor();
+    pairs.emplace_back(&src, o.get());
+    return o;
+}
+} // namespace
+
+GameObject* Engine::instantiate(const GameObject& original, GameObject* parent) {
+    std::unordered_map<const ObjectAnchor*, AnchorPtr> map;
+    std::vector<std::pair<const GameObject*, GameObject*>> pairs;
+
+    // 1. The object tree, so every anchor of the copy exists before any reference is copied.
+    struct Builder {
+        std::unordered_map<const ObjectAnchor*, AnchorPtr>& map;
+        std::vector<std::pair<const GameObject*, GameObject*>>& pairs;
+        std::unique_ptr<GameObject> build(const GameObject& src) {
+            auto o = copySkeleton(src, map, pairs);
+            o->active_ = src.activeSelf();
+            for (const auto& c : src.children()) {
+                auto child = build(*c);
+                child->parent_ = o.get();
+                o->children_.push_back(std::move(child));
+            }
+            return o;
+        }
+    } builder{map, pairs};
+    auto copy = builder.build(original);
+
+    // 2. Components, with references into the original remapped to the copy.
+    CloneContext::active = &map;
+    for (auto& [src, dst] : pairs) {
+        for (int i = 0; i < src->componentCount(); ++i) {
+            auto c = src->componentAt(i)->clone();
+            c->owner_ = dst;
+            dst->components_.push_back(std::move(c));
+        }
+    }
+    CloneContext::active = nullptr;
+
+    // 3. Into the scene; behaviours register and wake up as the copy goes live.
+    GameObject* p = parent ? parent : sceneRoot_.get();
+    copy->parent_ = p;
+    GameObject* raw = copy.get();
+    p->children_.push_back(std::move(copy));
+    for (auto& [src, dst] : pairs)
+        for (int i = 0; i < dst->componentCount(); ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(dst->componentAt(i))) registerBehaviour(b);
+    if (raw->activeInHierarchy()) callAwakeAndEnable(raw);
+    return raw;
+}
+
+void Engine::destroy(GameObject* object) {
+    if (!object || object->destroyPending_ || object == sceneRoot_.get() || object == persistentRoot_.get())
+        return;
+    object->destroyPending_ = true;
+    destroyQueue_.push_back(object);
+}
+
+void Engine::dontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject* top = object;
+    while (top->parent_ && top->parent_ != sceneRoot_.get() && top->parent_ != persistentRoot_.get())
+        top = top->parent_;
+    if (top->parent_ == sceneRoot_.get()) top->setParent(persistentRoot_.get());
+}
+
+GameObject* Engine::find(const std::string& name) const {
+    struct Finder {
+        const std::string& name;
+        GameObject* in(const GameObject& n) const {
+            for (const auto& c : n.children()) {
+                if (!c->activeSelf()) continue;
+                if (c->name == name) return c.get();
+                if (auto* hit = in(*c)) return hit;
+            }
+            return nullptr;
+        }
+    } f{name};
+    if (auto* hit = f.in(*sceneRoot_)) return hit;
+    return f.in(*persistentRoot_);
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Engine::registerBehaviour(Behaviour* b) {
+    if (b->registered_) return;
+    b->registered_ = true;
+    behaviours_.push_back(b);
+}
+
+void Engine::onComponentAttached(GameObject* object, Component* component) {
+    auto* b = dynamic_cast<Behaviour*>(component);
+    if (!b) return;
+    registerBehaviour(b);
+    if (object->activeInHierarchy()) {
+        if (!b->awoken_) {
+            b->awoken_ = true;
+            b->awake();
+        }
+        if (b->enabled && !b->enabledCalled_ && !b->destroyed_) {
+            b->enabledCalled_ = true;
+            b->onEnable();
+        }
+    }
+}
+
+void Engine::callAwakeAndEnable(GameObject* object) {
+    if (!object->activeSelf()) return;
+    // Indexing, not iterators: awake() may add components or children.
+    for (int i = 0; i < object->componentCount(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(object->componentAt(i));
+        if (!b || b->destroyed_) continue;
+        registerBehaviour(b);
+        if (!b->awoken_) {
+            b->awoken_ = true;
+            b->awake();
+        }
+        if (b->enabled && !b->enabledCalled_ && object->activeInHierarchy()) {
+            b->enabledCalled_ = true;
+            b->onEnable();
+        }
+    }
+    for (int i = 0; i < object->childCount(); ++i) callAwakeAndEnable(object->child(i));
+}
+
+void Engine::callDisable(GameObject* object) {
+    if (!object->activeSelf()) return;
+    for (int i = 0; i < object->componentCount(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(object->componentAt(i));
+        if (!b || !b->enabledCalled_) continue;
+        b->enabledCalled_ = false;
+        b->onDisable();
+        stopRoutinesOf(b);
+    }
+    for (int i = 0; i < object->childCount(); ++i) callDisable(object->child(i));
+}
+
+void Engine::onObjectActivated(GameObject* object) { callAwakeAndEnable(object); }
+
+void Engine::onObjectDeactivated(GameObject* object) {
+    // The object itself is already marked hidden; walk it as if it were still shown.
+    const bool saved = object->active_;
+    object->active_ = true;
+    callDisable(object);
+    object->active_ = saved;
+}
+
+void Engine::setApplicationPaused(bool paused) {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (auto* b = behaviours_[i]; b && !b->destroyed_) b->onApplicationPause(paused);
+}
+
+// ---------------------------------------------------------------- frame
+
+void Engine::step(double realDeltaSeconds) {
+    if (realDeltaSeconds < 0) realDeltaSeconds = 0;
+    ++frame_;
+    unscaledDelta_ = float(realDeltaSeconds);
+    delta_ = float(realDeltaSeconds * std::max(0.0f, timeScale));
+    time_ += delta_;
+    realtime_ += realDeltaSeconds;
+
+    processInput();
+    updateBehaviours();
+    stepRoutines();
+    tweens_.step(delta_, unscaledDelta_);
+    advanceSceneLoads();
+    flushDestruction();
+}
+
+void Engine::updateBehaviours() {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || b->destroyed_ || !b->isActiveAndEnabled()) continue;
+        if (!b->started_) {
+            b->started_ = true;
+            b->start();
+            if (b->destroyed_ || !b->isActiveAndEnabled()) continue;
+        }
+        b->update();
+    }
+}
+
+void Engine::flushDestruction() {
+    // onDestroy handlers may destroy more; keep going until the queue is empty.
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        // Anchors, not pointers: destroying an ancestor frees queued descendants with it.
+        std::vector<AnchorPtr> anchors;
+        anchors.reserve(queue.size());
+        for (GameObject* o : queue) anchors.push_back(o->anchor());
+        for (auto& a : anchors)
+            if (a->object) destroyNow(a->object);
+    }
+    // Compact the behaviour list.
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+}
+
+void Engine::destroyNow(GameObject* object) {
+    if (object->activeInHierarchy()) onObjectDeactivated(object);
+    std::unordered_set<Behaviour*> dead;
+    struct Walker {
+        Engine& e;
+        std::unordered_set<Behaviour*>& dead;
+        void walk(GameObject* o) {
+            o->destroyPending_ = true;
+            for (int i = 0; i < o->childCount(); ++i) walk(o->child(i));
+            for (int i = 0; i < o->componentCount(); ++i) {
+                auto* b = dynamic_cast<Behaviour*>(o->componentAt(i));
+                if (!b || b->destroyed_) continue;
+                b->destroyed_ = true;
+                if (b->awoken_) b->onDestroy();
+                e.stopRoutinesOf(b);
+                dead.insert(b);
+            }
+        }
+    } walker{*this, dead};
+    walker.walk(object);
+    for (auto& b : behaviours_)
+        if (b && dead.count(b)) b = nullptr;
+    // Remove from the parent; the unique_ptr frees the subtree and nulls every anchor.
+    if (GameObject* p = object->parent_) {
+        auto& sib = p->children_;
+        auto it = std::find_if(sib.begin(), sib.end(), [&](const auto& c) { return c.get() == object; });
+        if (it != sib.end()) {
+            std::unique_ptr<GameObject> doomed = std::move(*it);
+            sib.erase(it);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineId Engine::startRoutine(Behaviour* owner, Routine routine) {
+    if (!routine.valid() || !owner || !owner->isActiveAndEnabled()) return 0;
+    auto task = std::make_unique<RoutineTask>();
+    task->id = nextRoutineId_++;
+    task->owner = owner;
+    task->leaf = routine.handle();
+    task->root = std::move(routine);
+    RoutineTask* raw = task.get();
+    tasks_.push_back(std::move(task));
+    resumeTask(*raw);
+    return raw->id;
+}
+
+void Engine::resumeTask(RoutineTask& task) {
+    RoutineTask* previous = currentTask_;
+    currentTask_ = &task;
+    task.running = true;
+    task.waitKind = RoutineTask::WaitKind::None;
+    auto leaf = task.leaf;
+    leaf.resume();
+    task.running = false;
+    currentTask_ = previous;
+    if (task.cancelled) task.root = Routine();
+}
+
+void Engine::stepRoutines() {
+    const size_t n = tasks_.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineTask& t = *tasks_[i];
+        if (t.finished || t.cancelled) continue;
+        bool due = false;
+        switch (t.waitKind) {
+        case RoutineTask::WaitKind::Scaled: due = time_ + 1e-6 >= t.wakeAt; break;
+        case RoutineTask::WaitKind::Real: due = realtime_ + 1e-6 >= t.wakeAt; break;
+        case RoutineTask::WaitKind::Frame: due = frame_ >= t.wakeFrame; break;
+        case RoutineTask::WaitKind::Until: due = t.until && t.until(); break;
+        case RoutineTask::WaitKind::None: due = false; break;
+        }
+        if (due) resumeTask(t);
+    }
+    tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(),
+                                [](const auto& t) { return !t->running && (t->finished || t->cancelled); }),
+                 tasks_.end());
+}
+
+void Engine::stopRoutine(RoutineId id) {
+    for (auto& t : tasks_) {
+        if (t->id != id || t->cancelled) continue;
+        t->cancelled = true;
+        if (!t->running) t->root = Routine();
+    }
+}
+
+void Engine::stopRoutinesOf(Behaviour* owner) {
+    for (auto& t : tasks_) {
+        if (t->owner != owner || t->cancelled) continue;
+        t->cancelled = true;
+        if (!t->running) t->root = Routine();
+    }
+}
+
+bool Engine::isRoutineRunning(RoutineId id) const {
+    for (const auto& t : tasks_)
+        if (t->id == id) return !t->finished && !t->cancelled;
+    return false;
+}
+
+size_t Engine::routineCount() const {
+    size_t n = 0;
+    for (const auto& t : tasks_)
+        if (!t->finished && !t->cancelled) ++n;
+    return n;
+}
+
+coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    coro::coroutine_handle<promise_type> h) noexcept {
+    if (auto c = h.promise().continuation) return c;
+    if (Engine::exists())
+        if (RoutineTask* t = Engine::get().currentTask()) t->finished = true;
+    return coro::noop_coroutine();
+}
+
+void WaitSeconds::await_suspend(coro::coroutine_handle<> h) const noexcept {
+    Engine& e = Engine::get();
+    RoutineTask* t = e.currentTask();
+    if (!t) return;
+    t->leaf = h;
+    t->waitKind = realtime ? RoutineTask::WaitKind::Real : RoutineTask::WaitKind::Scaled;
+    t->wakeAt = (realtime ? e.realtime() : e.time()) + seconds;
+}
+
+void WaitNextFrame::await_suspend(coro::coroutine_handle<> h) const noexcept {
+    Engine& e = Engine::get();
+    RoutineTask* t = e.currentTask();
+    if (!t) return;
+    t->leaf = h;
+    t->waitKind = RoutineTask::WaitKind::Frame;
+    t->wakeFrame = e.frameCount() + 1;
+}
+
+void WaitUntil::await_suspend(coro::coroutine_handle<> h) const {
+    RoutineTask* t = Engine::get().currentTask();
+    if (!t) return;
+    t->leaf = h;
+    t->waitKind = RoutineTask::WaitKind::Until;
+    t->until = condition;
+}
+
+// ---------------------------------------------------------------- input
+
+void Engine::tap(Vec2 canvasPoint) { pendingTaps_.push_back(canvasPoint); }
+
+void Engine::setKeyHeld(Key, bool held) { keyHeldNext_ = held; }
+
+bool Engine::getKey(Key) const { return keyHeld_; }
+
+bool Engine::getKeyDown(Key) const { return keyHeld_ && !keyHeldPrev_; }
+
+void Engine::processInput() {
+    keyHeldPrev_ = keyHeld_;
+    keyHeld_ = keyHeldNext_;
+    auto taps = std::move(pendingTaps_);
+    pendingTaps_.clear();
+    for (Vec2 p : taps) {
+        GameObject* hit = hitTest(p);
+        // The tap goes to the nearest object, from the hit one upwards, that handles taps.
+        for (GameObject* o = hit; o; o = o->parent()) {
+            std::vector<TapHandler*> handlers;
+            for (int i = 0; i < o->componentCount(); ++i) {
+                Component* c = o->componentAt(i);
+                auto* h = dynamic_cast<TapHandler*>(c);
+                if (!h || !c->enabled) continue;
+                if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+                handlers.push_back(h);
+            }
+            if (handlers.empty()) continue;
+            for (auto* h : handlers) h->onTap();
+            break;
+        }
+    }
+}
+
+GameObject* Engine::hitTest(Vec2 canvasPoint) const {
+    if (auto* hit = hitTestIn(*persistentRoot_, canvasPoint)) return hit;
+    return hitTestIn(*sceneRoot_, canvasPoint);
+}
+
+GameObject* Engine::hitTestIn(const GameObject& node, Vec2 p) const {
+    if (!node.activeSelf()) return nullptr;
+    for (int i = node.childCount() - 1; i >= 0; --i)
+        if (auto* hit = hitTestIn(*node.child(i), p)) return hit;
+    for (int i = 0; i < node.componentCount(); ++i) {
+        if (node.componentAt(i)->catchesTaps() && node.containsCanvasPoint(p)) return const_cast<GameObject*>(&node);
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- drawing
+
+DrawList Engine::draw() const {
+    DrawList out;
+    draw(out);
+    return out;
+}
+
+void Engine::draw(DrawList& out) const {
+    out.clear();
+    drawNode(*sceneRoot_, out, 1.0f);
+    drawNode(*persistentRoot_, out, 1.0f);
+}
+
+void Engine::drawNode(const GameObject& node, DrawList& out, float opacity) const {
+    if (!node.activeSelf()) return;
+    const float o = opacity * node.opacity;
+    if (o <= 0.0f) return;
+    WorldTransform t = node.world();
+    t.position = t.position + node.visualOffset;
+    t.scale = {t.scale.x * node.visualScale.x, t.scale.y * node.visualScale.y};
+    t.rotation += node.visualRotation;
+    for (int i = 0; i < node.componentCount(); ++i) node.componentAt(i)->appendDraw(out, t, o);
+    for (int i = 0; i < node.childCount(); ++i) drawNode(*node.child(i), out, o);
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::registerScene(SceneDefinition definition) {
+    for (auto& s : scenes_)
+        if (s.name == definition.name) {
+            s = std::move(definition);
+            return;
+        }
+    scenes_.push_back(std::move(definition));
+}
+
+bool Engine::hasScene(const std::string& name) const {
+    return std::any_of(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.name == name; });
+}
+
+std::shared_ptr<SceneLoad> Engine::loadSceneAsync(const std::string& name) {
+    for (const auto& s : scenes_)
+        if (s.name == name) return beginLoad(&s);
+    return nullptr;
+}
+
+std::shared_ptr<SceneLoad> Engine::loadSceneAsync(int buildIndex) {
+    for (const auto& s : scenes_)
+        if (s.buildIndex == buildIndex) return beginLoad(&s);
+    return nullptr;
+}
+
+std::shared_ptr<SceneLoad> Engine::beginLoad(const SceneDefinition* def) {
+    auto op = std::make_shared<SceneLoad>();
+    op->sceneName = def->name;
+    op->buildIndex = def->buildIndex;
+    loads_.push_back(PendingLoad{def, op, 0, nullptr});
+    return op;
+}
+
+void Engine::advanceSceneLoads() {
+    if (loads_.empty()) return;
+    PendingLoad& load = loads_.front();
+    switch (load.stage) {
+    case 0:
+        // The frame after the request: nothing built yet, the loading screen can show.
+        load.op->progress = 0.1f;
+        load.stage = 1;
+        return;
+    case 1: {
+        // Build hidden, so no controller of the new scene wakes before it is wired.
+        load.staged = std::make_unique<GameObject>("<loading>");
+        load.staged->active_ = false;
+        if (load.def->build) load.def->build(*load.staged);
+        load.op->progress = 0.9f;
+        load.stage = 2;
+        return;
+    }
+    default: {
+        // Swap: the old scene ends, the new one goes live; surviving objects stay.
+        while (sceneRoot_->childCount() > 0) destroyNow(sceneRoot_->child(sceneRoot_->childCount() - 1));
+        std::vector<GameObject*> moved;
+        for (auto& c : load.staged->children_) {
+            c->parent_ = sceneRoot_.get();
+            moved.push_back(c.get());
+            sceneRoot_->children_.push_back(std::move(c));
+        }
+        load.staged->children_.clear();
+        activeSceneName_ = load.def->name;
+        activeSceneIndex_ = load.def->buildIndex;
+        auto op = load.op;
+        auto staged = std::move(load.staged);
+        loads_.erase(loads_.begin());
+        for (GameObject* m : moved)
+            if (m->anchor()->object) callAwakeAndEnable(m);
+        op->progress = 1.0f;
+        op->isDone = true;
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------- application
+
+bool Engine::openUrl(const std::string& address) {
+    const bool web = address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0;
+    if (!web || address.find_first_of(" \t\r\n\"'`;|&<>$\\") != std::string::npos) return false;
+    openedUrls.push_back(address);
+    if (urlOpener) urlOpener(address);
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// The preference store on disk: one SQLite file in WAL mode, one committed transaction per write.
+// Values are also kept in memory, so reads never touch the disk and a write the disk refuses
+// (full, read-only, locked) stays readable for this run and is retried with the next write.
+#include "platform/PreferenceStore.h"
+
+#include <map>
+#include <set>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SqlitePreferenceStore final : public PreferenceStore {
+  public:
+    struct OpenAttempt {
+        std::unique_ptr<SqlitePreferenceStore> store; // null when the file could not be used
+        bool damaged = false;                         // the file is not a database or is corrupt
+        std::string error;                            // what went wrong, for the log
+    };
+
+    // Opens or creates the file. Does not move anything aside; openSqliteStore does that.
+    static OpenAttempt open(const std::string& path);
+    ~SqlitePreferenceStore() override;
+
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    int getInt(const std::string& key, int defaultValue = 0) const override;
+    void setInt(const std::string& key, int value) override;
+    std::string getString(const std::string& key, const std::string& defaultValue = "") const override;
+    void setString(const std::string& key, const std::string& value) override;
+    bool hasKey(const std::string& key) const override;
+
+    // False while some write has not reached the file yet.
+    bool allWritesSaved() const { return unsaved_.empty(); }
+    // True when the file could only be opened for reading, so nothing written will be kept.
+    bool isReadOnly() const;
+
+  private:
+    using Value = std::variant<int, std::string>;
+
+    SqlitePreferenceStore(sqlite3* db, sqlite3_stmt* upsert, std::string path,
+                          std::map<std::string, Value> values);
+    void store(const std::string& key, Value value);
+    void saveUnsaved();
+    bool writeUnsaved();
+
+    sqlite3* db_;
+    sqlite3_stmt* upsert_;
+    std::string path_;
+    std::map<std::string, Value> values_;
+    std::set<std::string> unsaved_;
+    bool failureReported_ = false;
+};
+
+} // namespace engine

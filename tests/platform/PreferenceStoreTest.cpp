@@ -1,0 +1,357 @@
+#include "platform/PreferenceStore.h"
+#include "platform/SqlitePreferenceStore.h"
+
+#include <algorithm>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh directory per test, removed afterwards.
+class TempDirectory {
+  public:
+    TempDirectory() {
+        char pattern[] = "/tmp/spice-prefs-XXXXXX";
+        path_ = mkdtemp(pattern) ? pattern : "";
+    }
+    ~TempDirectory() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<std::string> filesContaining(const std::string& directory, const std::string& part) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(directory))
+        if (entry.path().filename().string().find(part) != std::string::npos)
+            found.push_back(entry.path().string());
+    return found;
+}
+
+// The same behaviour holds for the memory store and the file store.
+struct StoreKind {
+    const char* name;
+    std::function<std::unique_ptr<PreferenceStore>(const TempDirectory&)> make;
+};
+
+class PreferenceStoreBehaviour : public testing::TestWithParam<StoreKind> {
+  protected:
+    TempDirectory dir_;
+    std::unique_ptr<PreferenceStore> store_ = GetParam().make(dir_);
+};
+
+TEST_P(PreferenceStoreBehaviour, AbsentKeysGiveTheDefault) {
+    EXPECT_FALSE(store_->hasKey("TotalCoins"));
+    EXPECT_EQ(store_->getInt("TotalCoins"), 0);
+    EXPECT_EQ(store_->getInt("SoundStatus", 1), 1);
+    EXPECT_EQ(store_->getString("energyTimeInMiliSecondsDorDifference", "120"), "120");
+    EXPECT_EQ(store_->getString("spinWheelTimeInMiliSecondsToStore"), "");
+}
+
+TEST_P(PreferenceStoreBehaviour, KeysAreCaseAndBlankSensitive) {
+    const char* const keys[] = {"Key", "key", " Key", "Key ", "KEY"};
+    for (int i = 0; i < 5; ++i)
+        store_->setInt(keys[i], i + 10);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(store_->getInt(keys[i]), i + 10) << '"' << keys[i] << '"';
+    EXPECT_FALSE(store_->hasKey(" key"));
+}
+
+TEST_P(PreferenceStoreBehaviour, KeepsIntegersAndTextsExactly) {
+    for (int value : {0, -1, 42, INT_MAX, INT_MIN}) {
+        store_->setInt("n", value);
+        EXPECT_EQ(store_->getInt("n", 7), value);
+    }
+    const std::string texts[] = {"", "63082281600000", "it's \"quoted\"", "caf\xc3\xa9 \xf0\x9f\x8d\xb0",
+                                 std::string("nul\0inside", 10)};
+    for (const std::string& text : texts) {
+        store_->setString("t", text);
+        EXPECT_TRUE(store_->hasKey("t"));
+        EXPECT_EQ(store_->getString("t", "default"), text);
+    }
+}
+
+TEST_P(PreferenceStoreBehaviour, AKeyHoldsOneKindOfValue) {
+    store_->setString("k", "12");
+    EXPECT_TRUE(store_->hasKey("k"));
+    EXPECT_EQ(store_->getInt("k", 3), 3);
+    store_->setInt("k", 4);
+    EXPECT_EQ(store_->getInt("k", 3), 4);
+    EXPECT_EQ(store_->getString("k", "none"), "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, PreferenceStoreBehaviour,
+    testing::Values(StoreKind{"Memory", [](const TempDirectory&) { return makeMemoryStore(); }},
+                    StoreKind{"Sqlite",
+                              [](const TempDirectory& dir) {
+                                  return openSqliteStore(dir.file("prefs.db")).store;
+                              }}),
+    [](const testing::TestParamInfo<StoreKind>& info) { return std::string(info.param.name); });
+
+TEST(SqlitePreferenceStoreTest, ValuesSurviveReopening) {
+    TempDirectory dir;
+    const std::string path = dir.file("prefs.db");
+    {
+        StoreOpenResult opened = openSqliteStore(path);
+        EXPECT_EQ(opened.notice, "");
+        opened.store->setInt(" numberOFDeliveryOfCupCakesOfTheGame", 3);
+        opened.store->setInt("numberOFDeliveryOfCupCakesOfTheGame", 5);
+        opened.store->setString("energyTimeInMiliSecondsToStore", "63900000000000");
+        opened.store->setInt("TotalCoins", 10);
+        opened.store->setInt("TotalCoins", 25);
+    }
+    StoreOpenResult reopened = openSqliteStore(path);
+    EXPECT_EQ(reopened.notice, "");
+    EXPECT_EQ(reopened.store->getInt(" numberOFDeliveryOfCupCakesOfTheGame"), 3);
+    EXPECT_EQ(reopened.store->getInt("numberOFDeliveryOfCupCakesOfTheGame"), 5);
+    EXPECT_EQ(reopened.store->getString("energyTimeInMiliSecondsToStore"), "63900000000000");
+    EXPECT_EQ(reopened.store->getInt("TotalCoins"), 25);
+    EXPECT_FALSE(reopened.store->hasKey("LevelNumber"));
+}
+
+// A child writes keys and acknowledges each through a pipe; it is killed mid-way, several times over
+// the same file. Every acknowledged write must be there afterwards.
+TEST(SqlitePreferenceStoreTest, AcknowledgedWritesSurviveKillNine) {
+    TempDirectory dir;
+    const std::string path = dir.file("prefs.db");
+    std::vector<std::string> acknowledgedKeys;
+    for (int round = 0; round < 3; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            StoreOpenResult opened = openSqliteStore(path);
+            for (int i = 0; i < 1'000'000; ++i) {
+                const std::string key = "round" + std::to_string(round) + "-" + std::to_string(i);
+                if (i % 2)
+                    opened.store->setString(key, std::to_string(i));
+                else
+                    opened.store->setInt(key, i);
+                if (write(pipeEnds[1], &i, sizeof i) != sizeof i) _exit(1);
+            }
+            _exit(0);
+        }
+        close(pipeEnds[1]);
+        int acknowledged = 0;
+        int index = 0;
+        while (acknowledged < 20 + 15 * round && read(pipeEnds[0], &index, sizeof index) == sizeof index)
+            ++acknowledged;
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended before it was killed";
+        // Acknowledgements already in the pipe were sent before the kill.
+        while (read(pipeEnds[0], &index, sizeof index) == sizeof index)
+            ++acknowledged;
+        close(pipeEnds[0]);
+        for (int i = 0; i < acknowledged; ++i)
+            acknowledgedKeys.push_back("round" + std::to_string(round) + "-" + std::to_string(i));
+
+        StoreOpenResult reopened = openSqliteStore(path);
+        EXPECT_EQ(reopened.notice, "");
+        for (const std::string& key : acknowledgedKeys)
+            ASSERT_TRUE(reopened.store->hasKey(key)) << key;
+        EXPECT_EQ(reopened.store->getInt("round0-2"), 2);
+        EXPECT_EQ(reopened.store->getString("round0-3"), "3");
+    }
+}
+
+// Writes enough rows that the file spans many pages, then closes it so everything is in the main file.
+void writeRealDatabase(const std::string& path) {
+    StoreOpenResult opened = openSqliteStore(path);
+    for (int i = 0; i < 400; ++i)
+        opened.store->setString("filler" + std::to_string(i), std::string(200, 'x'));
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(const std::string& path)> damage;
+};
+
+TEST(SqlitePreferenceStoreTest, DamagedFilesAreKeptAsideAndAFreshStoreStarts) {
+    const DamageCase cases[] = {
+        {"garbage bytes",
+         [](const std::string& path) {
+             writeBytes(path, "this is not a database at all, just some text\n");
+         }},
+        {"truncated database",
+         [](const std::string& path) {
+             writeRealDatabase(path);
+             fs::resize_file(path, fs::file_size(path) / 2);
+         }},
+        {"overwritten pages",
+         [](const std::string& path) {
+             writeRealDatabase(path);
+             std::string bytes = readBytes(path);
+             for (size_t i = 8192; i < bytes.size(); i += 7)
+                 bytes[i] = static_cast<char>(i * 31);
+             writeBytes(path, bytes);
+         }},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDirectory dir;
+        const std::string path = dir.file("prefs.db");
+        c.damage(path);
+        writeBytes(path + "-wal", "stale journal");
+        const std::string original = readBytes(path);
+
+        StoreOpenResult opened = openSqliteStore(path);
+        const std::vector<std::string> kept = filesContaining(dir.path(), ".damaged-");
+        ASSERT_GE(kept.size(), 2u); // the file and its journal, perhaps with the shared-memory index
+        const std::string keptFile =
+            *std::min_element(kept.begin(), kept.end(), [](auto& a, auto& b) { return a.size() < b.size(); });
+        EXPECT_EQ(readBytes(keptFile), original);
+        EXPECT_EQ(readBytes(keptFile + "-wal"), "stale journal");
+        EXPECT_NE(opened.notice.find(keptFile), std::string::npos) << opened.notice;
+        EXPECT_NE(opened.notice.find("fresh save"), std::string::npos) << opened.notice;
+
+        EXPECT_FALSE(opened.store->hasKey("filler1"));
+        opened.store->setInt("TotalCoins", 9);
+        opened.store.reset();
+        StoreOpenResult reopened = openSqliteStore(path);
+        EXPECT_EQ(reopened.notice, "");
+        EXPECT_EQ(reopened.store->getInt("TotalCoins"), 9);
+    }
+}
+
+TEST(SqlitePreferenceStoreTest, AStoreThatCannotBeOpenedFallsBackToMemoryAndSaysSo) {
+    TempDirectory dir;
+    const std::string path = dir.file("prefs.db");
+    fs::create_directory(path); // a directory where the file should be
+
+    StoreOpenResult opened = openSqliteStore(path);
+    ASSERT_NE(opened.store, nullptr);
+    EXPECT_NE(opened.notice.find("cannot be saved"), std::string::npos) << opened.notice;
+    opened.store->setInt("TotalCoins", 4);
+    EXPECT_EQ(opened.store->getInt("TotalCoins"), 4);
+    EXPECT_TRUE(fs::is_directory(path));
+}
+
+// Another connection holds the write lock, so the store's writes fail: values stay readable, the failure
+// is logged once, and they are saved with the next write that succeeds.
+TEST(SqlitePreferenceStoreTest, FailedWritesStayReadableAndAreRetried) {
+    TempDirectory dir;
+    const std::string path = dir.file("prefs.db");
+    SqlitePreferenceStore::OpenAttempt attempt = SqlitePreferenceStore::open(path);
+    ASSERT_NE(attempt.store, nullptr);
+    SqlitePreferenceStore& store = *attempt.store;
+    store.setInt("TotalCoins", 1);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    testing::internal::CaptureStderr();
+    store.setInt("TotalCoins", 2);
+    store.setString("energyTimeInMiliSecondsToStore", "63900000000000");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_FALSE(store.allWritesSaved());
+    EXPECT_EQ(store.getInt("TotalCoins"), 2);
+    EXPECT_EQ(store.getString("energyTimeInMiliSecondsToStore"), "63900000000000");
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    testing::internal::CaptureStderr();
+    store.setInt("LevelNumber", 3);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(store.allWritesSaved());
+
+    attempt.store.reset();
+    StoreOpenResult reopened = openSqliteStore(path);
+    EXPECT_EQ(reopened.store->getInt("TotalCoins"), 2);
+    EXPECT_EQ(reopened.store->getString("energyTimeInMiliSecondsToStore"), "63900000000000");
+    EXPECT_EQ(reopened.store->getInt("LevelNumber"), 3);
+}
+
+TEST(GlobalPreferenceStoreTest, FallsBackToMemoryUntilAStoreIsInstalled) {
+    setPrefs(nullptr);
+    prefs().setInt("fallbackKey", 5);
+    EXPECT_EQ(prefs().getInt("fallbackKey"), 5);
+
+    auto installed = makeMemoryStore();
+    setPrefs(installed.get());
+    EXPECT_FALSE(prefs().hasKey("fallbackKey"));
+    prefs().setInt("TotalCoins", 8);
+    EXPECT_EQ(installed->getInt("TotalCoins"), 8);
+    setPrefs(nullptr);
+}
+
+// Sets an environment variable for the lifetime of the object and restores it afterwards.
+class EnvironmentOverride {
+  public:
+    EnvironmentOverride(const char* name, const char* value) : name_(name) {
+        if (const char* old = getenv(name)) {
+            saved_ = old;
+            hadValue_ = true;
+        }
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~EnvironmentOverride() {
+        if (hadValue_)
+            setenv(name_, saved_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::string saved_;
+    bool hadValue_ = false;
+};
+
+TEST(DataDirectoryTest, UsesAnAbsoluteXdgDataHomeElseTheHomeDirectory) {
+    TempDirectory dir;
+    const std::string xdg = dir.file("xdg");
+    const std::string home = dir.file("home");
+    const struct {
+        const char* xdgValue;
+        std::string expected;
+    } cases[] = {
+        {xdg.c_str(), xdg + "/SpiceStreet/"},
+        {nullptr, home + "/.local/share/SpiceStreet/"},
+        {"", home + "/.local/share/SpiceStreet/"},
+        {"relative/data", home + "/.local/share/SpiceStreet/"},
+    };
+    EnvironmentOverride homeOverride("HOME", home.c_str());
+    for (const auto& c : cases) {
+        EnvironmentOverride xdgOverride("XDG_DATA_HOME", c.xdgValue);
+        EXPECT_EQ(defaultDataDirectory("SpiceStreet"), c.expected);
+        EXPECT_TRUE(fs::is_directory(c.expected)) << c.expected;
+    }
+}
+
+} // namespace

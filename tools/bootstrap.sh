@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs, when missing, every Debian package the game needs to build, run and test.
+set -euo pipefail
+packages=(build-essential cmake pkg-config
+          libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+          nlohmann-json3-dev libsqlite3-dev libgtest-dev libbenchmark-dev
+          fonts-noto-color-emoji fonts-comfortaa fonts-quicksand)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  $sudo_cmd apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
+fi
