@@ -1,1 +1,30 @@
-int main() { return 0; }
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/DesktopHost.h"
+#include "app/HeadlessHost.h"
+#include "screens/SoundClips.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = parseCommandLine(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "spice-street: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const CommandLine& options = *parsed.options;
+    if (options.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    if (!options.exportSounds.empty()) {
+        if (!exportAllClipsAsWav(options.exportSounds)) {
+            std::fprintf(stderr, "spice-street: cannot write the sounds into %s\n", options.exportSounds.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    return options.headless ? runHeadless(options) : runDesktop(options);
+}

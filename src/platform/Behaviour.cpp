@@ -5,7 +5,8 @@
 namespace engine {
 
 Behaviour::~Behaviour() {
-    if (registered_ && !destroyed_ && Engine::exists()) Engine::get().stopRoutinesOf(this);
+    // A behaviour freed outside the engine's destruction (an object owned by a test, say) must not linger.
+    if (registered_ && !destroyed_ && Engine::exists()) Engine::get().forgetBehaviour(this);
 }
 
 void Behaviour::setEnabled(bool on) {

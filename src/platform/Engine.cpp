@@ -16,6 +16,14 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
+    // Every live controller hears its end, as on a scene change, so singletons let go of themselves.
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || b->destroyed_) continue;
+        b->destroyed_ = true;
+        if (b->awoken_) b->onDestroy();
+    }
     // Routine frames and tweens first: they may hold handles into the objects.
     tasks_.clear();
     tweens_.clear();
@@ -145,6 +153,12 @@ void Engine::registerBehaviour(Behaviour* b) {
     if (b->registered_) return;
     b->registered_ = true;
     behaviours_.push_back(b);
+}
+
+void Engine::forgetBehaviour(Behaviour* b) {
+    stopRoutinesOf(b);
+    for (auto& entry : behaviours_)
+        if (entry == b) entry = nullptr;
 }
 
 void Engine::onComponentAttached(GameObject* object, Component* component) {

@@ -122,6 +122,7 @@ public:
     bool isRoutineRunning(RoutineId id) const;
     RoutineTask* currentTask() const { return currentTask_; }
     void registerBehaviour(Behaviour* b);
+    void forgetBehaviour(Behaviour* b);
     void onObjectActivated(GameObject* object);
     void onObjectDeactivated(GameObject* object);
     void onComponentAttached(GameObject* object, Component* component);

@@ -1,0 +1,162 @@
+#include "app/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/ArtSheet.h"
+#include "app/GameApp.h"
+#include "platform/sdl/SdlAudioOut.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace {
+
+struct Window {
+    SDL_Window* window = nullptr;
+    std::unique_ptr<host::SdlRenderer> renderer;
+    bool fullscreen = false;
+
+    bool open(std::string& error) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error = std::string("cannot start the video system: ") + SDL_GetError();
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
+        window = SDL_CreateWindow("Spice Street", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        SDL_SetWindowMinimumSize(window, 640, 360);
+        renderer = host::SdlRenderer::createForWindow(window, &error);
+        return renderer != nullptr;
+    }
+
+    void toggleFullscreen() {
+        fullscreen = !fullscreen;
+        SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+
+    ~Window() {
+        renderer.reset();
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+};
+
+// Handles the events every mode shares; returns false when the window is closed.
+template <class OnTap, class OnBack>
+bool pumpEvents(Window& w, OnTap onTap, OnBack onBack, engine::Engine* e) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+        case SDL_QUIT: return false;
+        case SDL_KEYDOWN:
+            if (ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat) w.toggleFullscreen();
+            if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) onBack(true);
+            break;
+        case SDL_KEYUP:
+            if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) onBack(false);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
+                float x, y;
+                if (w.renderer->windowToCanvas(ev.button.x, ev.button.y, x, y)) onTap(x, y);
+            }
+            break;
+        case SDL_FINGERDOWN: {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(w.window, &ww, &wh);
+            float x, y;
+            if (w.renderer->windowToCanvas(int(ev.tfinger.x * ww), int(ev.tfinger.y * wh), x, y)) onTap(x, y);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) e->setApplicationPaused(true);
+            if (e && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) e->setApplicationPaused(false);
+            break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+int runArtSheet(const CommandLine& options) {
+    Window w;
+    std::string error;
+    if (!w.open(error)) {
+        std::fprintf(stderr, "spice-street: %s\n", error.c_str());
+        return 1;
+    }
+    int page = std::clamp(options.artSheetPage, 0, app::artSheetPageCount() - 1);
+    engine::DrawList list = app::buildArtSheet(page);
+    bool running = true;
+    while (running) {
+        running = pumpEvents(
+            w,
+            [&](float, float) {
+                page = (page + 1) % app::artSheetPageCount();
+                list = app::buildArtSheet(page);
+            },
+            [&](bool down) { running = running && !down; }, nullptr);
+        w.renderer->draw(list);
+        SDL_Delay(16);
+    }
+    return 0;
+}
+
+} // namespace
+
+int runDesktop(const CommandLine& options) {
+    if (SDL_Init(0) != 0) {
+        std::fprintf(stderr, "spice-street: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    struct SdlQuit {
+        ~SdlQuit() { SDL_Quit(); }
+    } quitAtEnd;
+    if (options.artSheet) return runArtSheet(options);
+
+    GameApp app;
+    GameSettings settings;
+    settings.dataDir = options.dataDir;
+    settings.levelFile = options.levelFile;
+    settings.seed = options.seed;
+    settings.seedGiven = options.seedGiven;
+    std::string error;
+    if (!app.start(settings, error)) {
+        std::fprintf(stderr, "spice-street: %s\n", error.c_str());
+        return 2;
+    }
+    if (!app.storeNotice().empty()) std::fprintf(stderr, "spice-street: %s\n", app.storeNotice().c_str());
+
+    Window w;
+    if (!w.open(error)) {
+        std::fprintf(stderr, "spice-street: %s\n", error.c_str());
+        return 1;
+    }
+    std::unique_ptr<engine::AudioOut> audio = engine::makeDesktopAudioOut();
+    app.setAudio(audio.get());
+
+    engine::Engine& e = app.engine();
+    engine::DrawList list;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    bool running = true;
+    while (running && !e.quitRequested()) {
+        running = pumpEvents(
+            w, [&](float x, float y) { e.tap({x, y}); }, [&](bool down) { e.setKeyHeld(engine::Key::Back, down); }, &e);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // A long stall (window dragged, machine asleep) must not fast-forward the kitchen.
+        const double dt = std::min(0.1, double(now - last) / frequency);
+        last = now;
+        e.step(dt);
+        e.draw(list);
+        w.renderer->draw(list);
+    }
+    app.setAudio(nullptr);
+    return 0;
+}

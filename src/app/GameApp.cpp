@@ -1,0 +1,79 @@
+#include "app/GameApp.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "art/SpriteRecipes.h"
+#include "scenes/Scenes.h"
+#include "state/GameEconomy.h"
+#include "state/LevelFile.h"
+
+namespace fs = std::filesystem;
+
+std::string findAssetPath(const std::string& relative) {
+    // Installed next to the binary, or the source tree the binary was built from.
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    std::vector<fs::path> roots;
+    if (!ec) {
+        roots.push_back(exe.parent_path());
+        roots.push_back(exe.parent_path().parent_path());
+        roots.push_back(exe.parent_path().parent_path().parent_path());
+    }
+#ifdef SPICE_SOURCE_DIR
+    roots.push_back(SPICE_SOURCE_DIR);
+#endif
+    roots.push_back(fs::current_path(ec));
+    for (const auto& root : roots) {
+        const fs::path candidate = root / relative;
+        if (fs::exists(candidate, ec)) return candidate.string();
+    }
+    return relative;
+}
+
+GameApp::GameApp() = default;
+
+GameApp::~GameApp() {
+    // The engine first: its objects may still read the services below while they are torn down.
+    engine_.reset();
+    engine::setAudioOut(nullptr);
+    engine::setRandom(nullptr);
+    engine::setPrefs(nullptr);
+}
+
+void GameApp::setAudio(engine::AudioOut* out) { engine::setAudioOut(out); }
+
+bool GameApp::start(const GameSettings& settings, std::string& error) {
+    // The level file decides whether the game can start at all, so it goes first.
+    const std::string levelPath = settings.levelFile.empty() ? findAssetPath("assets/GameData.json") : settings.levelFile;
+    LevelFileCheck check = checkLevelFile(levelPath);
+    if (!check.ok()) {
+        error = check.error;
+        return false;
+    }
+    GameEconomy::preparsedLevelFile = check.document;
+
+    if (settings.memoryStore) {
+        store_ = engine::makeMemoryStore();
+    } else {
+        const std::string dir = settings.dataDir.empty() ? engine::defaultDataDirectory("spice-street") : settings.dataDir;
+        engine::StoreOpenResult opened = engine::openSqliteStore((fs::path(dir) / "preferences.sqlite").string());
+        store_ = std::move(opened.store);
+        storeNotice_ = opened.notice;
+    }
+    engine::setPrefs(store_.get());
+
+    const uint64_t seed = settings.seedGiven ? settings.seed : uint64_t(time(nullptr)) ^ uint64_t(getpid());
+    random_ = std::make_unique<engine::SeededRandom>(seed);
+    engine::setRandom(random_.get());
+
+    art::registerSpriteSizes();
+
+    engine_ = std::make_unique<engine::Engine>();
+    registerScenes(*engine_);
+    if (!engine_->loadSceneAsync(settings.firstScene)) {
+        error = "no scene named '" + settings.firstScene + "'";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Everything a run of the game needs besides a window: the services (store, clock, dice, sprites, sound),
+// the engine with its scenes, and the first scene. Hosts own one GameApp and drive its engine.
+#include <memory>
+#include <string>
+
+#include "platform/AudioOut.h"
+#include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/WallClock.h"
+
+struct GameSettings {
+    std::string dataDir;    // empty: the user's data directory
+    std::string levelFile;  // empty: the shipped level file
+    uint64_t seed = 1;
+    bool seedGiven = false;
+    bool memoryStore = false;  // tools that must not touch the player's save
+    std::string firstScene = "Main Menu";
+};
+
+class GameApp {
+public:
+    GameApp();
+    ~GameApp();
+
+    // Sets up the services and loads the first scene. On failure returns false with one line in `error`
+    // (a broken level file, say); the caller exits with code 2.
+    bool start(const GameSettings& settings, std::string& error);
+
+    engine::Engine& engine() { return *engine_; }
+    // A line for the player when the save had to be started afresh; empty otherwise.
+    const std::string& storeNotice() const { return storeNotice_; }
+    void setAudio(engine::AudioOut* out);
+
+private:
+    std::unique_ptr<engine::PreferenceStore> store_;
+    std::unique_ptr<engine::Random> random_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::string storeNotice_;
+};
+
+// Where the shipped data lives: next to the binary's source tree or installed beside it.
+std::string findAssetPath(const std::string& relative);

@@ -1,0 +1,315 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "platform/sdl/TextCache.h"
+
+namespace host {
+namespace {
+
+constexpr int kCanvasW = int(engine::kCanvasWidth);
+constexpr int kCanvasH = int(engine::kCanvasHeight);
+constexpr SDL_Color kLetterbox{20, 11, 6, 255};
+
+// A rectangle in sprite-local canvas units (0..w, 0..h) and the texture pixels it shows.
+struct Piece {
+    float x0, y0, x1, y1;
+    float u0, v0, u1, v1;
+};
+
+// Keeps the part of a piece inside [cx0, cx1] x [cy0, cy1], cutting its source proportionally.
+bool clipPiece(Piece& p, float cx0, float cy0, float cx1, float cy1) {
+    float nx0 = std::max(p.x0, cx0), nx1 = std::min(p.x1, cx1), ny0 = std::max(p.y0, cy0),
+          ny1 = std::min(p.y1, cy1);
+    if (nx1 <= nx0 || ny1 <= ny0) return false;
+    float du = (p.u1 - p.u0) / (p.x1 - p.x0), dv = (p.v1 - p.v0) / (p.y1 - p.y0);
+    p.u0 += (nx0 - p.x0) * du;
+    p.u1 -= (p.x1 - nx1) * du;
+    p.v0 += (ny0 - p.y0) * dv;
+    p.v1 -= (p.y1 - ny1) * dv;
+    p.x0 = nx0, p.x1 = nx1, p.y0 = ny0, p.y1 = ny1;
+    return true;
+}
+
+std::vector<Piece> piecesOf(const SpriteAtlas::Sprite& s, float w, float h) {
+    const float pw = float(s.pixelW), ph = float(s.pixelH);
+    if (s.slice <= 0) return {Piece{0, 0, w, h, 0, 0, pw, ph}};
+    // Nine-slice: corners keep their size (shrunk only when the sprite is smaller than two insets).
+    float src = std::min({s.slice * pw / s.w, pw * 0.5f, ph * 0.5f});
+    float dx = std::min({s.slice, w * 0.5f}), dy = std::min({s.slice, h * 0.5f});
+    const float xs[4] = {0, dx, w - dx, w}, ys[4] = {0, dy, h - dy, h};
+    const float us[4] = {0, src, pw - src, pw}, vs[4] = {0, src, ph - src, ph};
+    std::vector<Piece> out;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+                out.push_back(Piece{xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]});
+    return out;
+}
+
+} // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, std::string* error) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->window_ = window;
+    r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->renderer_) {
+        if (error) *error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RenderSetLogicalSize(r->renderer_, kCanvasW, kCanvasH);
+    int ow = kCanvasW, oh = kCanvasH;
+    SDL_GetRendererOutputSize(r->renderer_, &ow, &oh);
+    // Sprites are rasterized at the window's density (capped: memory and start-up time grow with its square).
+    float density = std::clamp(std::min(float(ow) / kCanvasW, float(oh) / kCanvasH), 1.0f, 2.0f);
+    if (!r->init(density, error)) return nullptr;
+    return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(std::string* error) {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!r->surface_) {
+        if (error) *error = std::string("cannot create the offscreen canvas: ") + SDL_GetError();
+        return nullptr;
+    }
+    r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
+    if (!r->renderer_) {
+        if (error) *error = std::string("cannot create the offscreen renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!r->init(1.0f, error)) return nullptr;
+    return r;
+}
+
+bool SdlRenderer::init(float density, std::string* error) {
+    density_ = density;
+    if (TTF_Init() != 0) {
+        if (error) *error = std::string("cannot start the font library: ") + TTF_GetError();
+        return false;
+    }
+    ttfStarted_ = true;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    atlas_ = SpriteAtlas::build(renderer_, density, error);
+    if (!atlas_) return false;
+    text_ = std::make_unique<TextCache>();
+    return text_->init(renderer_, error);
+}
+
+SdlRenderer::~SdlRenderer() {
+    text_.reset();
+    atlas_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (ttfStarted_) TTF_Quit();
+}
+
+void SdlRenderer::draw(const engine::DrawList& list) {
+    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
+    SDL_FRect canvas{0, 0, float(kCanvasW), float(kCanvasH)};
+    SDL_RenderFillRectF(renderer_, &canvas);
+    for (const engine::DrawCommand& c : list) {
+        if (c.color.a == 0) continue;
+        if (c.kind == engine::DrawCommand::Kind::Text)
+            drawText(c);
+        else
+            drawSprite(c);
+    }
+    if (window_)
+        SDL_RenderPresent(renderer_);
+    else
+        SDL_RenderFlush(renderer_);
+}
+
+void SdlRenderer::drawSprite(const engine::DrawCommand& c) {
+    const SpriteAtlas::Sprite* s = atlas_->find(c.sprite);
+    if (!s) {
+        drawMissing(c);
+        return;
+    }
+    // A negative size is a mirror.
+    bool flipX = c.flipX != (c.w < 0);
+    bool flipY = c.h < 0;
+    float w = std::fabs(c.w), h = std::fabs(c.h);
+    if (w <= 0 || h <= 0) return;
+    float amount = std::clamp(c.fillAmount, 0.0f, 1.0f);
+    if (c.fill != engine::FillMethod::None && amount <= 0) return;
+    if (c.fill == engine::FillMethod::Radial && amount < 1) {
+        drawRadial(c, *s, w, h, flipX);
+        return;
+    }
+    std::vector<Piece> pieces = piecesOf(*s, w, h);
+    float cx0 = 0, cy0 = 0, cx1 = w, cy1 = h;
+    if (c.fill == engine::FillMethod::Horizontal) {
+        if (c.fillOrigin == 1)
+            cx0 = w * (1 - amount);
+        else
+            cx1 = w * amount;
+    } else if (c.fill == engine::FillMethod::Vertical) {
+        if (c.fillOrigin == 1)
+            cy1 = h * amount; // from the top
+        else
+            cy0 = h * (1 - amount); // from the bottom
+    }
+    SDL_SetTextureColorMod(s->texture, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(s->texture, c.color.a);
+    const SDL_RendererFlip flip =
+        SDL_RendererFlip((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+    const float left = c.x - w * 0.5f, top = c.y - h * 0.5f;
+    for (Piece p : pieces) {
+        if (!clipPiece(p, cx0, cy0, cx1, cy1)) continue;
+        float x0 = p.x0, x1 = p.x1, y0 = p.y0, y1 = p.y1;
+        if (flipX) x0 = w - p.x1, x1 = w - p.x0;
+        if (flipY) y0 = h - p.y1, y1 = h - p.y0;
+        SDL_Rect src{int(std::lround(p.u0)), int(std::lround(p.v0)),
+                     std::max(1, int(std::lround(p.u1 - p.u0))), std::max(1, int(std::lround(p.v1 - p.v0)))};
+        SDL_FRect dst{left + x0, top + y0, x1 - x0, y1 - y0};
+        if (c.rotation == 0) {
+            SDL_RenderCopyExF(renderer_, s->texture, &src, &dst, 0, nullptr, flip);
+            continue;
+        }
+        // Rotated pieces go as two textured triangles: the software renderer's rotated copy is several times
+        // slower, and accelerated renderers draw both the same way.
+        const float rad = c.rotation * float(M_PI) / 180.0f, cr = std::cos(rad), sr = std::sin(rad);
+        const SDL_Color col{c.color.r, c.color.g, c.color.b, c.color.a};
+        const float pw = float(s->pixelW), ph = float(s->pixelH);
+        auto vertex = [&](float lx, float ly, float u, float v) {
+            float dx = left + lx - c.x, dy = top + ly - c.y;
+            return SDL_Vertex{SDL_FPoint{c.x + dx * cr - dy * sr, c.y + dx * sr + dy * cr}, col,
+                              SDL_FPoint{std::clamp(u / pw, 0.0f, 1.0f), std::clamp(v / ph, 0.0f, 1.0f)}};
+        };
+        float u0 = p.u0, u1 = p.u1, v0 = p.v0, v1 = p.v1;
+        if (flipX) std::swap(u0, u1);
+        if (flipY) std::swap(v0, v1);
+        const SDL_Vertex quad[4] = {vertex(x0, y0, u0, v0), vertex(x1, y0, u1, v0), vertex(x1, y1, u1, v1),
+                                    vertex(x0, y1, u0, v1)};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_SetTextureColorMod(s->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(s->texture, 255);
+        SDL_RenderGeometry(renderer_, s->texture, quad, 4, indices, 6);
+        SDL_SetTextureColorMod(s->texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(s->texture, c.color.a);
+    }
+}
+
+// A triangle fan from the centre over the shown angle; the fan's outer points run along the sprite's edge
+// and include every corner passed, so the cut is exact for any rectangle.
+void SdlRenderer::drawRadial(const engine::DrawCommand& c, const SpriteAtlas::Sprite& s, float w, float h,
+                             bool flip) {
+    const float amount = std::clamp(c.fillAmount, 0.0f, 1.0f);
+    const float hw = w * 0.5f, hh = h * 0.5f;
+    const float start = float(((c.fillOrigin % 4) + 4) % 4) * 90.0f;
+    const float sweep = amount * 360.0f;
+    const float dir = c.fillClockwise ? 1.0f : -1.0f;
+    const float corner = std::atan2(hw, hh) * 180.0f / float(M_PI);
+    const float corners[4] = {corner, 180 - corner, 180 + corner, 360 - corner};
+
+    std::vector<float> offsets{0.0f};
+    for (float a : corners) {
+        float off = std::fmod((a - start) * dir + 720.0f, 360.0f);
+        if (off > 0 && off < sweep) offsets.push_back(off);
+    }
+    std::sort(offsets.begin(), offsets.end());
+    offsets.push_back(sweep);
+
+    const float rad = c.rotation * float(M_PI) / 180.0f, cr = std::cos(rad), sr = std::sin(rad);
+    const SDL_Color col{c.color.r, c.color.g, c.color.b, c.color.a};
+    auto vertex = [&](float lx, float ly) {
+        // SDL rejects the whole call for a coordinate a rounding error outside 0..1.
+        float u = std::clamp((lx + hw) / w, 0.0f, 1.0f), v = std::clamp((ly + hh) / h, 0.0f, 1.0f);
+        if (flip) lx = -lx;
+        return SDL_Vertex{SDL_FPoint{c.x + lx * cr - ly * sr, c.y + lx * sr + ly * cr}, col,
+                          SDL_FPoint{u, v}};
+    };
+    auto edgePoint = [&](float offset) {
+        float a = (start + dir * offset) * float(M_PI) / 180.0f;
+        float dx = std::sin(a), dy = -std::cos(a);
+        float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f,
+                           std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+        return vertex(dx * t, dy * t);
+    };
+    std::vector<SDL_Vertex> verts;
+    SDL_Vertex centre = vertex(0, 0);
+    for (size_t i = 0; i + 1 < offsets.size(); ++i) {
+        verts.push_back(centre);
+        verts.push_back(edgePoint(offsets[i]));
+        verts.push_back(edgePoint(offsets[i + 1]));
+    }
+    // Geometry takes its tint from the vertices; the texture's own modulation stays neutral.
+    SDL_SetTextureColorMod(s.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(s.texture, 255);
+    SDL_RenderGeometry(renderer_, s.texture, verts.data(), int(verts.size()), nullptr, 0);
+}
+
+void SdlRenderer::drawText(const engine::DrawCommand& c) {
+    if (c.text.empty()) return;
+    const float d = density_;
+    int sizePx = std::max(1, int(std::lround(c.fontSize * d)));
+    int wrapPx = c.w > 0 ? int(std::lround(c.w * d)) : 0;
+    int outlinePx = c.outlineColor.a > 0 ? int(std::lround(c.outlineWidth * d)) : 0;
+    const TextCache::Entry* e =
+        text_->get(c.text, sizePx, c.bold, c.color, c.align, wrapPx, c.outlineColor, outlinePx);
+    if (!e) return;
+    float tw = float(e->w) / d, th = float(e->h) / d;
+    float x;
+    if (c.align == engine::TextAlign::Left)
+        x = c.x - std::fabs(c.w) * 0.5f;
+    else if (c.align == engine::TextAlign::Right)
+        x = c.x + std::fabs(c.w) * 0.5f - tw;
+    else
+        x = c.x - tw * 0.5f;
+    // The outline grows the texture; keep the glyphs themselves where the box says.
+    float pad = outlinePx > 0 ? float(outlinePx + 1) / d : 0.0f;
+    if (c.align == engine::TextAlign::Left)
+        x -= pad;
+    else if (c.align == engine::TextAlign::Right)
+        x += pad;
+    SDL_FRect dst{x, c.y - th * 0.5f, tw, th};
+    SDL_SetTextureAlphaMod(e->texture, c.color.a);
+    SDL_FPoint centre{c.x - dst.x, c.y - dst.y};
+    SDL_RenderCopyExF(renderer_, e->texture, nullptr, &dst, c.rotation, &centre,
+                      c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+// An unknown sprite name shows as a loud magenta box, and is logged once.
+void SdlRenderer::drawMissing(const engine::DrawCommand& c) {
+    static std::set<std::string> reported;
+    if (reported.insert(c.sprite).second) SDL_Log("no sprite named \"%s\"", c.sprite.c_str());
+    SDL_SetRenderDrawColor(renderer_, 255, 0, 255, 160);
+    SDL_FRect r{c.x - std::fabs(c.w) * 0.5f, c.y - std::fabs(c.h) * 0.5f, std::fabs(c.w), std::fabs(c.h)};
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+bool SdlRenderer::savePng(const std::string& path) const {
+    if (surface_) return IMG_SavePNG(surface_, path.c_str()) == 0;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return false;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, path.c_str()) == 0;
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+bool SdlRenderer::windowToCanvas(int windowX, int windowY, float& canvasX, float& canvasY) const {
+    if (!window_) {
+        canvasX = float(windowX), canvasY = float(windowY);
+    } else {
+        SDL_RenderWindowToLogical(renderer_, windowX, windowY, &canvasX, &canvasY);
+    }
+    return canvasX >= 0 && canvasY >= 0 && canvasX < kCanvasW && canvasY < kCanvasH;
+}
+
+} // namespace host

@@ -1,0 +1,59 @@
+#pragma once
+// engine::Renderer over an SDL_Renderer: sprites from the atlas (rotation, flip, tint, nine-slice, the three
+// fill modes) and cached text with wrap, alignment and outline. The 1280 x 720 canvas is letterboxed into
+// the window; the offscreen variant draws into a memory surface with no video device at all.
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/DrawList.h"
+#include "platform/sdl/SpriteAtlas.h"
+
+namespace host {
+
+class TextCache;
+
+class SdlRenderer : public engine::Renderer {
+  public:
+    // Draws into the window (accelerated when possible, software otherwise). Builds the sprite atlas at the
+    // window's pixel density.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, std::string* error = nullptr);
+    // Draws into a 1280 x 720 RGBA surface; needs no window and no video driver.
+    static std::unique_ptr<SdlRenderer> createOffscreen(std::string* error = nullptr);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // One whole frame: clears, draws the list back to front, and presents it in a window.
+    void draw(const engine::DrawList& list) override;
+    // The last frame as a PNG file.
+    bool savePng(const std::string& path) const;
+    // Window pixels -> canvas units (for touch and mouse mapping); false outside the canvas.
+    bool windowToCanvas(int windowX, int windowY, float& canvasX, float& canvasY) const;
+    // Colour of the canvas under the first command (the bars around it are always dark).
+    void setBackground(engine::Color c) { background_ = c; }
+
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    SDL_Surface* offscreenSurface() const { return surface_; } // nullptr for a window
+    const SpriteAtlas& atlas() const { return *atlas_; }
+
+  private:
+    SdlRenderer() = default;
+    bool init(float density, std::string* error);
+    void drawSprite(const engine::DrawCommand& c);
+    void drawRadial(const engine::DrawCommand& c, const SpriteAtlas::Sprite& s, float w, float h, bool flip);
+    void drawText(const engine::DrawCommand& c);
+    void drawMissing(const engine::DrawCommand& c);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr; // offscreen target
+    std::unique_ptr<SpriteAtlas> atlas_;
+    std::unique_ptr<TextCache> text_;
+    float density_ = 1; // output pixels per canvas unit
+    engine::Color background_ = engine::Color::rgba(58, 32, 18);
+    bool ttfStarted_ = false;
+};
+
+} // namespace host
