@@ -1,0 +1,54 @@
+#include "kitchen/CookingItem.h"
+
+#include "kitchen/ItemManager.h"
+#include "kitchen/KitchenSound.h"
+#include "kitchen/KitchenVisuals.h"
+#include "kitchen/Stove.h"
+#include "kitchen/TutorialPrompts.h"
+#include "platform/Components.h"
+#include "platform/Engine.h"
+#include "state/GameEconomy.h"
+
+engine::GameObject* CookingItem::cookedLayer() const {
+    return gameObject()->childCount() > 0 ? gameObject()->child(0) : nullptr;
+}
+
+void CookingItem::doFreeStove() {
+    Stove* stove = occupiesStove.get();
+    if (!stove) return;
+    stove->doFreeStoves();
+    stopAnimation(gameObject());
+    occupiesStove = nullptr;
+}
+
+void CookingItem::followRawItemTapContract(ItemManager& itemManager) {
+    engine::GameObject* self = gameObject();
+    if (isClickable && !isCooked && !isBurnt) {
+        if (!HastutorialRun) {
+            HastutorialRun = true;
+            dismissTutorialPrompt();
+        }
+        stopAnimation(self);
+        engine::GameObject* copyObject = engine::instantiate(*self, self->parent());
+        copyObject->localPosition = self->localPosition;
+        copyObject->localRotation = 0;
+        auto* copy = copyObject->getComponent<CookingItem>();
+        itemClone = copyObject;
+        copy->isClickable = false;
+        copy->HastutorialRun = false;
+        setSpriteNative(copyObject, imagesTransforamtion[0]);
+        setSpriteNative(copy->cookedLayer(), imagesTransforamtion[1]);
+        setFlames(copyObject, true);
+        setPrice();
+        itemManager.assignMeatToStove(copy);
+    } else if (isCooked) {
+        if (!HastutorialRun) dismissTutorialPrompt();
+        itemManager.placeMeatInPlate(this);
+    } else if (isBurnt) {
+        playKitchenSound(&SoundManager::trashSound);
+        doFreeStove();
+        itemManager.itemIsInBin(GameEconomy::binStatusNumber);
+        itemManager.trashItem(self);
+    }
+    playClip(self, kClickItemClip);
+}

@@ -1,0 +1,25 @@
+#include "kitchen/Dustbin.h"
+
+#include "kitchen/OrderServingScript.h"
+#include "kitchen/Table.h"
+#include "platform/Engine.h"
+#include "platform/Tween.h"
+#include "progression/AchievmentAndMissionHandler.h"
+
+void Dustbin::trashItem(engine::GameObject* item) {
+    if (!item) return;
+    engine::Ref<engine::GameObject> thrown(item);
+    engine::Ref<Dustbin> bin(this);
+    engine::tween::moveTo(item, gameObject()->worldPosition(), kFlightSeconds)
+        .setEase(engine::Ease::Linear)
+        .onComplete([thrown, bin] {
+            engine::GameObject* arrived = thrown.get();
+            if (!arrived || !bin) return;
+            if (auto* servable = arrived->getComponent<OrderServingScript>())
+                servable->onServingAction();
+            else
+                engine::destroy(arrived);
+            Table* table = bin->table.get();
+            if (table && table->currentCoins == 0) AchievmentAndMissionHandler::OUT_OF_COINS(1);
+        });
+}

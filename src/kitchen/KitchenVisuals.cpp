@@ -1,0 +1,49 @@
+#include "kitchen/KitchenVisuals.h"
+
+#include "platform/Animation.h"
+#include "platform/Components.h"
+#include "platform/Effects.h"
+
+engine::Image* imageOf(engine::GameObject* object) {
+    return object ? object->getComponent<engine::Image>() : nullptr;
+}
+
+void setSpriteNative(engine::GameObject* object, const std::string& sprite) {
+    if (auto* image = imageOf(object)) {
+        image->sprite = sprite;
+        image->setNativeSize();
+    }
+}
+
+void playClip(engine::GameObject* object, const std::string& clip) {
+    if (!object) return;
+    if (auto* animation = object->getComponent<engine::Animation>()) animation->play(clip);
+}
+
+void playOwnAnimation(engine::GameObject* object) {
+    if (!object) return;
+    if (auto* animation = object->getComponent<engine::Animation>()) animation->play();
+}
+
+void stopAnimation(engine::GameObject* object) {
+    if (!object) return;
+    if (auto* animation = object->getComponent<engine::Animation>()) animation->stop();
+}
+
+void setFlames(engine::GameObject* object, bool on) {
+    if (!object) return;
+    auto apply = [on](engine::GameObject* o) {
+        for (auto* flame : o->getComponents<engine::SpriteEffect>()) {
+            if (on)
+                flame->play();
+            else
+                flame->stop();
+        }
+    };
+    apply(object);
+    if (object->childCount() > 0) apply(object->child(0));
+}
+
+void moveToPlace(engine::GameObject* object, engine::GameObject* place) {
+    if (object && place) object->setWorldPosition(place->worldPosition());
+}

@@ -1,0 +1,11 @@
+#include "kitchen/ReadyToServeItems.h"
+
+#include "kitchen/Table.h"
+#include "state/GameEconomy.h"
+
+void ReadyToServeItems::throwAwayOnQuickSecondOffer(Table& table) {
+    if (!countUnmatchedOffer()) return;
+    prepareForBin();
+    table.trashItem(gameObject());
+    table.setSideTargetStatus(GameEconomy::binStatusNumber);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Places raw copies on the first suitable free stove and relays stove events to the level controller.
+#include <vector>
+
+#include "platform/Behaviour.h"
+
+class Table;
+class Stove;
+class CookingItem;
+
+class StoveManager : public engine::Behaviour {
+  public:
+    ENGINE_CLONEABLE(StoveManager)
+
+    engine::Ref<Table> table;
+    // Searched in this order.
+    std::vector<engine::Ref<Stove>> stoves;
+
+    virtual void placeItemOnStove(CookingItem* item);
+    virtual void noBurntPowerUp();
+    virtual void activeInstantCooking();
+    virtual void upgradeStoves();
+    virtual void stopGame();
+    virtual void resumeGame();
+    virtual void itemIsBurnt(int number);
+    virtual void doFreeStoves();
+
+    // Whether `stove` is the kind of stove that cooks `item`.
+    static bool cooksKind(const Stove& stove, const CookingItem& item);
+};

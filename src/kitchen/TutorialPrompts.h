@@ -1,0 +1,20 @@
+#pragma once
+// What the kitchen asks of the tutorial: show the next step of an id, or put the prompt away.
+// The scene's tutorial implements this and registers itself as `active`; a kitchen without one
+// (a level that teaches nothing, a test) simply gets no prompts.
+#include <string>
+
+#include "platform/Behaviour.h"
+
+class TutorialPrompts : public engine::Behaviour {
+  public:
+    virtual void sendIDForTutorial(const std::string& id) = 0;
+    virtual void offTutorial() = 0;
+
+    // The scene's tutorial; reads null once its object is gone.
+    static engine::Ref<TutorialPrompts> active;
+};
+
+// Prompt calls that are safe when the scene has no tutorial.
+void sendTutorialPrompt(const std::string& id);
+void dismissTutorialPrompt();
