@@ -42,6 +42,7 @@ std::string usageText() {
            "  --bot                 let the bot play (with --level)\n"
            "  --level N-S           start level N, sub-level S (1-80, 1-3)\n"
            "  --level-file FILE     read the levels from FILE instead of the shipped one\n"
+           "  --scene NAME          start in the scene NAME (\"Main Menu\", \"Levels Upgrades\")\n"
            "  --validate-levels     play every sub-level with the bot and report the margins\n"
            "  --export-sounds DIR   write every synthesized sound as a WAV file into DIR\n"
            "  --help                show this text\n";
@@ -87,6 +88,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--level") {
             if (!value(v) || !parseLevel(v, c.level, c.subLevel))
                 return fail("--level needs a level and sub-level like 3-2 (level 1-80, sub-level 1-3)");
+        } else if (a == "--scene") {
+            if (!value(c.scene) || c.scene.empty()) return fail("--scene needs a scene name, e.g. \"Levels Upgrades\"");
         } else if (a == "--level-file") {
             if (!value(c.levelFile) || c.levelFile.empty()) return fail("--level-file needs a file name");
         } else {

@@ -124,6 +124,7 @@ int runDesktop(const CommandLine& options) {
     GameSettings settings;
     settings.dataDir = options.dataDir;
     settings.levelFile = options.levelFile;
+    if (!options.scene.empty()) settings.firstScene = options.scene;
     settings.seed = options.seed;
     settings.seedGiven = options.seedGiven;
     std::string error;

@@ -44,6 +44,7 @@ int runHeadless(const CommandLine& options) {
     GameSettings settings;
     settings.dataDir = options.dataDir;
     settings.levelFile = options.levelFile;
+    if (!options.scene.empty()) settings.firstScene = options.scene;
     settings.seed = options.seed;
     settings.seedGiven = true;  // headless runs are always deterministic; the default seed is 1
     std::string error;

@@ -1,10 +1,15 @@
 #include "scenes/Scenes.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Components.h"
 #include "scenes/Layout.h"
+#include "scenes/LevelListScreen.h"
 #include "scenes/TitleScreen.h"
 #include "screens/SoundManager.h"
 #include "state/GameEconomy.h"
+#include "state/LevelFile.h"
 #include "state/ProductsGame.h"
 
 using engine::GameObject;
@@ -59,6 +64,76 @@ void buildMainMenu(GameObject& root) {
     };
     title->soundIcon = addToggle("Sound", {520, -290}, [](TitleScreen& s) { s.toggleSound(); });
     title->musicIcon = addToggle("Music", {410, -290}, [](TitleScreen& s) { s.toggleMusic(); });
+
+    auto* play = sprite(screen, "Play", "button_green", {0, 205}, {300, 104}, true);
+    label(play, "Play", {0, -4}, {280, 80}, 48);
+    play->addComponent<engine::Button>()->addListener([screenRef = engine::Ref<TitleScreen>(title)] {
+        if (screenRef) screenRef->play();
+    });
+    title->playButton = play;
+}
+
+void buildLevelList(GameObject& root) {
+    addGameServices(root);
+    auto* screen = engine::createObject("Levels Upgrades", &root);
+    screen->localPosition = {640, 360};
+    auto* list = screen->addComponent<LevelListScreen>();
+    sprite(screen, "Background", "bg_map", {0, 0}, {1280, 720}, true);
+
+    auto* header = sprite(screen, "Header", "panel_title", {0, -292}, {560, 96});
+    label(header, "Choose a level", {0, -6}, {520, 70}, layout::headingSize);
+
+    // Coins and gems on the top bar.
+    auto counter = [&](const std::string& icon, Vec2 at) {
+        auto* bar = sprite(screen, icon + " bar", "panel_hud", at, {200, 56});
+        sprite(bar, "Icon", icon, {-82, 0}, {56, 56});
+        return label(bar, "0", {14, 0}, {150, 44}, layout::bodySize)->getComponent<engine::Text>();
+    };
+    list->coinsText = counter("icon_coin", {-500, -292});
+    list->gemsText = counter("icon_gem", {-280, -292});
+
+    auto* home = sprite(screen, "Home", "button_round_orange", {560, -292}, {layout::roundButton, layout::roundButton}, true);
+    sprite(home, "Icon", "icon_home", {0, 0}, {52, 52});
+    home->addComponent<engine::Button>()->addListener([listRef = engine::Ref<LevelListScreen>(list)] {
+        if (listRef) listRef->goHome();
+    });
+
+    // The economy may not be awake yet when this is the first scene; the checked level file is.
+    int levels = GameEconomy::instance ? GameEconomy::instance->levelCount() : 0;
+    if (!GameEconomy::instance && GameEconomy::preparsedLevelFile)
+        levels = std::max(0, int(GameEconomy::preparsedLevelFile->tree[0].size()) - 1);
+    // The stones sit along the meadow's winding path, alternating above and below it.
+    const auto pathY = [](float x) { return 330 + 150 * std::sin(x * 0.006f) + 40 * std::sin(x * 0.017f); };
+    const float span = 1100.0f / float(std::max(1, std::min(levels, 20) - 1));
+    for (int i = 0; i < levels; ++i) {
+        const float cx = 90 + float(i % 20) * span;
+        const float x = cx - 640;
+        const float y = pathY(cx) - 360 + (i % 2 ? 62.0f : -62.0f);
+        auto* stone = sprite(screen, "Level " + std::to_string(i + 1), "map_node", {x, y}, {84, 84}, true);
+        LevelListScreen::Tile tile;
+        tile.stone = stone->getComponent<engine::Image>();
+        tile.number = label(stone, "", {0, -4}, {90, 60}, 36)->getComponent<engine::Text>();
+        for (int s = 0; s < 3; ++s)
+            tile.stars.push_back(
+                sprite(stone, "Star", "icon_star_empty", {float(s - 1) * 26, 50 - (s == 1 ? 5.0f : 0.0f)}, {28, 28})
+                    ->getComponent<engine::Image>());
+        tile.button = stone->addComponent<engine::Button>();
+        tile.button->addListener([listRef = engine::Ref<LevelListScreen>(list), level = i + 1] {
+            if (listRef) listRef->selectLevel(level);
+        });
+        list->tiles.push_back(std::move(tile));
+    }
+
+    auto* loading = sprite(screen, "Loading", "dim", {0, 0}, {1280, 720}, true);
+    loading->setActive(false);
+    label(loading, "Heading to the kitchen...", {0, -40}, {800, 60}, layout::headingSize);
+    sprite(loading, "Track", "bar_track", {0, 40}, {520, 40});
+    auto* fill = sprite(loading, "Fill", "bar_fill_green", {0, 40}, {508, 30});
+    auto* fillImage = fill->getComponent<engine::Image>();
+    fillImage->fillMethod = engine::FillMethod::Horizontal;
+    fillImage->fillAmount = 0;
+    list->loadingScreen = loading;
+    list->loadingFill = fillImage;
 }
 
 } // namespace
@@ -69,4 +144,7 @@ void addGameServices(GameObject& root) {
     engine::createObject("SoundManager", &root)->addComponent<SoundManager>();
 }
 
-void registerScenes(engine::Engine& e) { e.registerScene({"Main Menu", 0, buildMainMenu}); }
+void registerScenes(engine::Engine& e) {
+    e.registerScene({"Main Menu", 0, buildMainMenu});
+    e.registerScene({"Levels Upgrades", 1, buildLevelList});
+}

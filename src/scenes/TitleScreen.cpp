@@ -1,5 +1,6 @@
 #include "scenes/TitleScreen.h"
 
+#include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Tween.h"
 #include "screens/SoundManager.h"
@@ -42,4 +43,11 @@ void TitleScreen::refreshIcons() {
     auto& p = engine::prefs();
     if (soundIcon) soundIcon->sprite = p.getInt(GameConstants::soundStatus, 1) == 1 ? "icon_sound_on" : "icon_sound_off";
     if (musicIcon) musicIcon->sprite = p.getInt(GameConstants::musicStatus, 1) == 1 ? "icon_music_on" : "icon_music_off";
+}
+
+void TitleScreen::play() {
+    if (leaving_) return;
+    leaving_ = true;
+    if (auto* sound = SoundManager::_instance) sound->buttonSound();
+    engine::Engine::get().loadSceneAsync("Levels Upgrades");
 }

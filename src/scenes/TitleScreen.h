@@ -9,11 +9,15 @@ public:
     engine::Ref<engine::Image> soundIcon;
     engine::Ref<engine::Image> musicIcon;
     engine::Ref<engine::GameObject> logo;
+    engine::Ref<engine::GameObject> playButton;
 
     void start() override;
     void toggleSound();
     void toggleMusic();
+    // To the level list.
+    void play();
 
 private:
     void refreshIcons();
+    bool leaving_ = false;
 };
