@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, when missing, every Debian package the game needs to build, run and test.
 set -euo pipefail
-packages=(build-essential cmake pkg-config
+packages=(build-essential cmake pkg-config python3
           libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
           nlohmann-json3-dev libsqlite3-dev libgtest-dev libbenchmark-dev
           fonts-noto-color-emoji fonts-comfortaa fonts-quicksand)

@@ -125,6 +125,8 @@ int runDesktop(const CommandLine& options) {
     settings.dataDir = options.dataDir;
     settings.levelFile = options.levelFile;
     if (!options.scene.empty()) settings.firstScene = options.scene;
+    settings.level = options.level;
+    settings.subLevel = options.subLevel;
     settings.seed = options.seed;
     settings.seedGiven = options.seedGiven;
     std::string error;
@@ -154,7 +156,7 @@ int runDesktop(const CommandLine& options) {
         // A long stall (window dragged, machine asleep) must not fast-forward the kitchen.
         const double dt = std::min(0.1, double(now - last) / frequency);
         last = now;
-        e.step(dt);
+        app.step(dt);
         e.draw(list);
         w.renderer->draw(list);
     }

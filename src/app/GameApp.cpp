@@ -5,6 +5,7 @@
 
 #include "art/SpriteRecipes.h"
 #include "scenes/Scenes.h"
+#include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
 
@@ -71,9 +72,41 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
 
     engine_ = std::make_unique<engine::Engine>();
     registerScenes(*engine_);
-    if (!engine_->loadSceneAsync(settings.firstScene)) {
+    firstScene_ = settings.firstScene;
+    std::shared_ptr<engine::SceneLoad> load;
+    if (settings.level > 0) {
+        // The kitchen of the level: its build index is the level's kitchen number + 2.
+        const auto& levels = check.document->tree[0];
+        if (settings.level >= int(levels.size()) || settings.subLevel > int(levels[settings.level].size())) {
+            error = levelPath + ": has no level " + std::to_string(settings.level) + "-" + std::to_string(settings.subLevel);
+            return false;
+        }
+        const int gp = levels[settings.level][settings.subLevel - 1][0].value("GP_NO", 0);
+        load = engine_->loadSceneAsync(gp + 2);
+        pendingLevel_ = settings.level;
+        pendingSubLevel_ = settings.subLevel;
+        if (!load) {
+            error = "the kitchen of level " + std::to_string(settings.level) + " is not built yet";
+            return false;
+        }
+        firstScene_ = load->sceneName;
+    } else {
+        load = engine_->loadSceneAsync(settings.firstScene);
+    }
+    if (!load) {
         error = "no scene named '" + settings.firstScene + "'";
         return false;
     }
     return true;
+}
+
+void GameApp::step(double seconds) {
+    engine_->step(seconds);
+    // A run started at a level: the economy wakes with the first scene, then takes the level before play.
+    if (pendingLevel_ > 0 && engine_->activeSceneName() == firstScene_ && GameEconomy::instance) {
+        GameEconomy::instance->initializeData(pendingLevel_, pendingSubLevel_);
+        engine::prefs().setInt(GameConstants::selectedLevelNumber, pendingLevel_);
+        engine::prefs().setInt(GameConstants::selectedSubLevelNumber, pendingSubLevel_);
+        pendingLevel_ = 0;
+    }
 }

@@ -17,6 +17,8 @@ struct GameSettings {
     bool seedGiven = false;
     bool memoryStore = false;  // tools that must not touch the player's save
     std::string firstScene = "Main Menu";
+    // Start straight in this level and sub-level (0: the menu), in the kitchen the level file names.
+    int level = 0, subLevel = 0;
 };
 
 class GameApp {
@@ -29,6 +31,8 @@ public:
     bool start(const GameSettings& settings, std::string& error);
 
     engine::Engine& engine() { return *engine_; }
+    // One frame of the game; hosts call this rather than the engine's step.
+    void step(double seconds);
     // A line for the player when the save had to be started afresh; empty otherwise.
     const std::string& storeNotice() const { return storeNotice_; }
     void setAudio(engine::AudioOut* out);
@@ -38,6 +42,8 @@ private:
     std::unique_ptr<engine::Random> random_;
     std::unique_ptr<engine::Engine> engine_;
     std::string storeNotice_;
+    std::string firstScene_;
+    int pendingLevel_ = 0, pendingSubLevel_ = 0;
 };
 
 // Where the shipped data lives: next to the binary's source tree or installed beside it.

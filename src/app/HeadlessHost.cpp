@@ -45,6 +45,8 @@ int runHeadless(const CommandLine& options) {
     settings.dataDir = options.dataDir;
     settings.levelFile = options.levelFile;
     if (!options.scene.empty()) settings.firstScene = options.scene;
+    settings.level = options.level;
+    settings.subLevel = options.subLevel;
     settings.seed = options.seed;
     settings.seedGiven = true;  // headless runs are always deterministic; the default seed is 1
     std::string error;
@@ -57,7 +59,7 @@ int runHeadless(const CommandLine& options) {
     engine::Engine& e = app.engine();
     const double seconds = options.seconds >= 0 ? options.seconds : kDefaultSeconds;
     const long frames = long(seconds / kStep + 0.5);
-    for (long i = 0; i < frames && !e.quitRequested(); ++i) e.step(kStep);
+    for (long i = 0; i < frames && !e.quitRequested(); ++i) app.step(kStep);
 
     if (!options.screenshot.empty() && !writeScreenshot(e.draw(), options.screenshot)) return 1;
     return 0;

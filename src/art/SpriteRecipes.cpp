@@ -614,21 +614,29 @@ std::vector<Layer> smokeLayers(float w) {
             ellipse(w * 0.6f, w * 0.0f, w * 0.2f, w * 0.18f, hex(0x8A8580, 120)).soft(w * 0.06f)};
 }
 
-// A base look plus its two upgrade levels: level 1 gets a garnish, level 2 a golden finish and sparkles.
+// The two upgrade looks of a recipe already in the table: level 1 gets a warmer finish and a garnish,
+// level 2 a golden finish, a glow and sparkles. No garnish where it would not sit well (a liquid, a pitcher).
+void addUpgradesOf(Table& t, const std::string& name, float w, float h, const char* garnish = "🌿") {
+    float s = std::min(w, h);
+    std::vector<Layer> up1{ref(name, 0, 0, w, h).filter(EmojiFilter::Golden, {}, 0.4f)};
+    std::vector<Layer> up2{ref(name, 0, 0, w, h).filter(EmojiFilter::Golden, {}, 1).glow(hex(0xFFD23F, 200), s * 0.08f)};
+    if (garnish) {
+        up1.push_back(emoji(garnish, w - s * 0.42f, h * 0.02f, s * 0.36f, s * 0.36f).rot(20));
+        up2.push_back(emoji(garnish, w - s * 0.42f, h * 0.02f, s * 0.36f, s * 0.36f).rot(20));
+    }
+    up2.push_back(star(s * 0.04f, h * 0.08f, s * 0.22f, s * 0.22f, 4, 0.35f, hex(0xFFFFFF), hex(0xFFF2A0))
+                      .glow(hex(0xFFE066, 200), 3));
+    up2.push_back(star(w * 0.62f, h * 0.66f, s * 0.16f, s * 0.16f, 4, 0.35f, hex(0xFFFFFF), hex(0xFFF2A0))
+                      .glow(hex(0xFFE066, 200), 3));
+    t.add(name + "_up1", RecipeKind::Emoji, w, h, up1);
+    t.add(name + "_up2", RecipeKind::Emoji, w, h, up2);
+}
+
+// A base look plus its two upgrade levels.
 void addWithUpgrades(Table& t, const std::string& name, float w, float h, std::vector<Layer> base,
                      const char* garnish = "🌿") {
     t.add(name, RecipeKind::Emoji, w, h, base);
-    float s = std::min(w, h);
-    t.add(name + "_up1", RecipeKind::Emoji, w, h,
-          {ref(name, 0, 0, w, h).filter(EmojiFilter::Golden, {}, 0.4f),
-           emoji(garnish, w - s * 0.42f, h * 0.02f, s * 0.36f, s * 0.36f).rot(20)});
-    t.add(name + "_up2", RecipeKind::Emoji, w, h,
-          {ref(name, 0, 0, w, h).filter(EmojiFilter::Golden, {}, 1).glow(hex(0xFFD23F, 200), s * 0.08f),
-           emoji(garnish, w - s * 0.42f, h * 0.02f, s * 0.36f, s * 0.36f).rot(20),
-           star(s * 0.04f, h * 0.08f, s * 0.22f, s * 0.22f, 4, 0.35f, hex(0xFFFFFF), hex(0xFFF2A0))
-               .glow(hex(0xFFE066, 200), 3),
-           star(w * 0.62f, h * 0.66f, s * 0.16f, s * 0.16f, 4, 0.35f, hex(0xFFFFFF), hex(0xFFF2A0))
-               .glow(hex(0xFFE066, 200), 3)});
+    addUpgradesOf(t, name, w, h, garnish);
 }
 
 struct CookLook {
@@ -798,6 +806,18 @@ void addDrinksAndCakes(Table& t) {
     addDrink(t, "lassi", hex(0xFFF8E0), hex(0xF7E2A8), "🌿", "🏺");
     addDrink(t, "juice2", hex(0xF4FFE6), hex(0xCDEBB0), "🥥", nullptr);
     addDrink(t, "juice3", hex(0xFF8AA0), hex(0xE8385A), "🍉", nullptr);
+    // The first kitchen's drinks and cakes get better-looking with their upgrades, like its food.
+    for (const char* drink : {"juice", "lassi"}) {
+        const std::string d = drink;
+        const char* garnish = d == "juice" ? "🍊" : "🌿";
+        addUpgradesOf(t, d + "_glass_empty", 90, 110, nullptr);
+        addUpgradesOf(t, d + "_liquid", 90, 110, nullptr);
+        addUpgradesOf(t, d + "_glass_full", 90, 110, garnish);
+        addUpgradesOf(t, d + "_jug", 130, 140, nullptr);
+        addUpgradesOf(t, d + "_pour_0", 40, 120, nullptr);
+        addUpgradesOf(t, d + "_pour_1", 40, 120, nullptr);
+    }
+    addUpgradesOf(t, "cake_slice", 90, 90, "🍓");
     t.add("coconut", RecipeKind::Emoji, 90, 90,
           {emoji("🥥", 6, 6, 78, 78).shadow(pal::softShadow, 0, 3, 4)});
 
@@ -810,6 +830,8 @@ void addDrinksAndCakes(Table& t) {
     };
     holder("juice_holder", hex(0xC98A4A), hex(0x8E5A2A));
     holder("lassi_holder", hex(0xD9A36A), hex(0x9A6A3A));
+    addUpgradesOf(t, "juice_holder", 110, 50, nullptr);
+    addUpgradesOf(t, "lassi_holder", 110, 50, nullptr);
     holder("juice2_holder", hex(0x6FB5C9), hex(0x3F7E92));
     holder("juice3_holder", hex(0x8DC95A), hex(0x4F8E2A));
     holder("cup_holder", hex(0xB3B9C0), hex(0x79818A));
@@ -821,6 +843,7 @@ void addDrinksAndCakes(Table& t) {
            ellipse(30, 72, 60, 14, hex(0xE8E3DA), hex(0xB9B2A6)),
            ellipse(6, 34, 108, 26, hex(0xFFFFFF), hex(0xE1DBD0)).border(hex(0xC9BFAE), 2),
            ring(14, 37, 92, 18, 2, hex(0xF5A3B5), hex(0xF5A3B5))});
+    addUpgradesOf(t, "cake_holder", 120, 90, nullptr);
 
     // The cake maker: a whole cake on a board and its cutting frames.
     std::vector<Layer> maker{rrect(6, 80, 148, 40, 14, hex(0xC98A4A), hex(0x8E5A2A))

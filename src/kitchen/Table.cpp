@@ -1,5 +1,14 @@
 #include "kitchen/Table.h"
 
+#include <algorithm>
+
+#if __has_include("progression/CoolCandiesManager.h")
+#include "progression/CoolCandiesManager.h"
+#define SPICE_HAS_COOL_CANDIES 1
+#else
+#define SPICE_HAS_COOL_CANDIES 0
+#endif
+
 #include "kitchen/Dustbin.h"
 #include "kitchen/ItemManager.h"
 #include "kitchen/MakerManager.h"
@@ -9,8 +18,17 @@
 #include "kitchen/StoveManager.h"
 #include "kitchen/TutorialPrompts.h"
 #include "kitchen/UnlockCheck.h"
+#include "kitchen/customers/CustomerManager.h"
+#include "kitchen/hud/UiMAnager.h"
+#include "kitchen/tutorial/Tutorial.h"
+#include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
+#include "progression/AchievmentAndMissionHandler.h"
+#include "screens/SoundManager.h"
+#include "screens/ads/VantorAds.h"
+#include "state/GameConstants.h"
+#include "state/GameEconomy.h"
 
 void Table::UpgradeAllItems() {
     if (auto* stoves = stoveManager.get()) stoves->upgradeStoves();
@@ -18,6 +36,9 @@ void Table::UpgradeAllItems() {
     if (auto* plates = plateManager.get()) plates->upgradePlates();
     if (auto* holders = readyToServeItemHolderManager.get()) holders->upgradeHolders();
     if (auto* makers = makerManager.get()) makers->upgradeMakers();
+#if SPICE_HAS_COOL_CANDIES
+    if (auto* candies = coolCandiesManager.get()) candies->upgradeCandies();
+#endif
 }
 
 void Table::sendReadyToServeItemOnPosition(engine::GameObject* readyToServeItem) {
@@ -39,15 +60,22 @@ void Table::trashItem(engine::GameObject* item) {
     if (auto* bin = dustbin.get()) bin->trashItem(item);
 }
 
-// Only the report itself is decided here; stopping the clock, sending the customers away and the
-// second-chance dialog belong to the level run with the HUD and the customer side.
+// A broken side target stops the clock; the first break offers the second chance 2 s later, a break after
+// it was used sends everyone away and fails the level.
 void Table::setSideTargetStatus(int sideTargetNumber) {
     if (isGameCompleted || isSucceeded) return;
     if (sideTargetNumber != sideTarget) {
         sideTargetStatus = false;
         return;
     }
-    if (isSecondChanceAvail) sideTargetStatus = true;
+    // A second mishap while the first is still on its way to the dialog is the same break, not a second one.
+    if (secondChanceRoutine && isRoutineRunning(secondChanceRoutine)) return;
+    if (auto* ui = uiManager.get()) ui->stopTimer();
+    if (isSecondChanceAvail) {
+        sideTargetStatus = true;
+        if (auto* c = customers()) c->resetCustomer();
+    }
+    secondChanceRoutine = startRoutine(waitForCustomerGone());
 }
 
 void Table::sendIDForTutorial(const std::string& id) {
@@ -57,6 +85,35 @@ void Table::sendIDForTutorial(const std::string& id) {
 void Table::serveReadyItems() {
     if (auto* plates = plateManager.get()) plates->serveReadyItems();
     if (auto* holders = readyToServeItemHolderManager.get()) holders->serveItemsInHolder();
+}
+
+void Table::showCoins() {
+    if (auto* ui = uiManager.get()) ui->showCoins();
+}
+
+void Table::showGems() {
+    if (auto* ui = uiManager.get()) ui->showGems();
+}
+
+int Table::adComboCoins(int coins) {
+    auto* ui = uiManager.get();
+    return ui ? ui->adComboCoins(coins) : 0;
+}
+
+void Table::changeScene(const std::string& sceneName) {
+    if (auto* ui = uiManager.get()) ui->loadScene(sceneName);
+}
+
+void Table::buyCandies() {
+    if (auto* ui = uiManager.get()) ui->buyCandies();
+}
+
+int Table::getComboCoins() {
+    auto* ui = uiManager.get();
+    const int comboCoins = ui ? ui->getComboCoins() : 0;
+    AchievmentAndMissionHandler::CUSTOMER_SATISFACTION(comboCoins);
+    AchievmentAndMissionHandler::REWARDED_CHEF(comboCoins);
+    return comboCoins;
 }
 
 void Table::clickedOnItemForServing(OrderServingScript* plateClicked) {
@@ -100,5 +157,354 @@ void Table::markUnlockedItems(const std::vector<int>& numbers) {
         if (!object) continue;
         engine::prefs().setInt(unlockKeyOf(object->name), 1);
         object->setActive(true);
+    }
+}
+
+// ---------- the level run ----------
+
+CustomerManager* Table::customers() const {
+    return dynamic_cast<CustomerManager*>(customerManager.get());
+}
+
+bool Table::isAnyCustomerWaiting() {
+    auto* c = customers();
+    return c && c->isAnyCustomerWaiting();
+}
+
+int Table::whichCustomerIsWaiting() {
+    auto* c = customers();
+    return c ? c->whichCustomerIsWaiting() : CustomerManager::kNoCustomer;
+}
+
+void Table::giveCupCakeToCustomer(engine::GameObject* cupCakeClone, int waitingCustomerNumber) {
+    if (auto* c = customers()) c->giveCupCakeToCustomer(cupCakeClone, waitingCustomerNumber);
+}
+
+void Table::giveCandyToCustomers(engine::GameObject* candy) {
+    if (auto* c = customers()) c->giveCandyToCustomers(candy);
+}
+
+void Table::updateCandies() {
+#if SPICE_HAS_COOL_CANDIES
+    if (auto* candies = coolCandiesManager.get()) candies->updateCandies();
+#endif
+}
+
+void Table::giveFullTimeToAllCustomer() {
+    if (auto* c = customers()) c->giveFullTimeToAllCustomer();
+}
+
+void Table::playGame() {
+    isGameCompleted = false;
+    GameEconomy* econ = GameEconomy::instance;
+    if (econ) {
+        levelNumber = econ->levelNumber;
+        subLevelNumber = econ->subLevelNumber;
+        targetLTime = econ->targetTime;
+        targetLDishes = econ->targetDishes;
+        targetLThumbsUp = econ->targetThumbsUp;
+        targetLCoins = econ->targetCoins;
+        targetLKeys = econ->targetKeys;
+        gpNumber = econ->gpNumber;
+        targetLCustomerTime = econ->targetCustomerTime;
+        totalCustomersOfLevel = econ->totalCustomerOfLevel;
+        sideTarget = econ->sideTarget;
+    }
+    if (auto* sound = SoundManager::_instance)
+        if (gpNumber >= 0 && gpNumber < int(sound->gamePlayMusic.size()))
+            sound->changeTrack(sound->gamePlayMusic[gpNumber]);
+    markUnlockedItems(econ ? econ->unlockItemNumbers : std::vector<int>{});
+    if (auto* c = customers()) c->setTotalTimeOfCustomer(targetLCustomerTime);
+
+    UiMAnager* ui = uiManager.get();
+    int mainTarget = 0;
+    if (targetLCoins > 0) {
+        currentTask = 0;
+        mainTarget = targetLCoins;
+    } else if (targetLDishes > 0) {
+        currentTask = 1;
+        mainTarget = targetLDishes;
+    } else if (targetLThumbsUp > 0) {
+        currentTask = 2;
+        mainTarget = targetLThumbsUp;
+    }
+    if (ui && mainTarget > 0) ui->setTotalTarget(currentTask, mainTarget, sideTarget);
+
+    if (targetLTime > 0) {
+        warningNumber = 0;
+        if (ui) ui->setTargetIconAndTextForCustomerOrTime(0, targetLTime);
+    } else {
+        warningNumber = 1;
+        if (ui) ui->setTargetIconAndTextForCustomerOrTime(1, totalCustomersOfLevel);
+    }
+
+    const bool unlockTutorial = std::find(unlockItemTutorialLevels.begin(), unlockItemTutorialLevels.end(),
+                                          levelNumber) != unlockItemTutorialLevels.end();
+    if (unlockTutorial) {
+        isUnlockItemTutorial = true;
+        startRoutine(startTutorial());
+    } else if (levelNumber == tutorialLevel && subLevelNumber == 0) {
+        isFirstLevelTutorial = true;
+        startRoutine(startTutorial());
+    } else {
+        startSendCustomers();
+    }
+
+    if (auto* button = AnimationButton.get()) {
+        button->setActive(true);
+        if (auto* animation = button->getComponent<engine::Animation>()) animation->play();
+    }
+    startRoutine(playAdAnimation());
+    doOffClicksOfObjectsForTutorial();
+    if (ui) ui->activeAnyPowerUpAvailable();
+    UpgradeAllItems();
+}
+
+void Table::doOffClicksOfObjectsForTutorial() {
+    for (int tutorialLevelNumber : GameConstants::levelNumberForTutorial) {
+        if (!((levelNumber == tutorialLevelNumber && subLevelNumber == 0) || isUnlockItemTutorial)) continue;
+        const std::string key = GameConstants::tutorialLevel1Status + std::to_string(levelNumber);
+        if (engine::prefs().getInt(key, 0) != 0) continue;
+        engine::prefs().setInt(key, 1);
+        if (Tutorial::instance) Tutorial::instance->setObjectsForTutorialTappable(false);
+    }
+}
+
+engine::Routine Table::startTutorial() {
+    co_await engine::wait(3);
+    commonThingsOnCustomerSend();
+}
+
+void Table::startSendCustomers() {
+    // One schedule at a time: a second one would send eight customers to four places.
+    if (openingScheduleRoutine) stopRoutine(openingScheduleRoutine);
+    openingScheduleRoutine = startRoutine(startSendingCustomer());
+}
+
+engine::Routine Table::startSendingCustomer() {
+    if (Tutorial::instance) Tutorial::instance->setObjectsForTutorialTappable(true);
+    co_await engine::wait(3);
+    isFourCustomersSent = true;
+    if (auto* ui = uiManager.get()) ui->runClock();
+    commonThingsOnCustomerSend();
+    co_await engine::wait(5);
+    commonThingsOnCustomerSend();
+    co_await engine::wait(7);
+    commonThingsOnCustomerSend();
+    co_await engine::wait(9);
+    commonThingsOnCustomerSend();
+    openingScheduleRoutine = 0;
+}
+
+void Table::commonThingsOnCustomerSend() {
+    GameEconomy* econ = GameEconomy::instance;
+    const int firstCustomerOrders =
+        econ && !econ->levelDataList.empty() ? int(econ->levelDataList.front().size()) : 0;
+    if (unlockItemCounter < int(unlockItemNumber.size()) && unlockItemCounter < firstCustomerOrders) {
+        unlockItemCounter += 1;
+        sendCutomer();
+    } else if (!isFourCustomersSent && !isFirstLevelTutorial) {
+        isUnlockItemTutorial = false;
+        startSendCustomers();
+    } else {
+        sendCutomer();
+    }
+}
+
+void Table::sendCutomer() {
+    customerCounter += 1;
+    // Once the time is up or the run is lost, a late attempt of the opening schedule brings nobody in.
+    if (totalCustomersOfLevel >= customerCounter && !isTimeOut && !sideTargetStatus) {
+        if (auto* ui = uiManager.get()) ui->descreaseCustomerCounter();
+        prePareOrder();
+    }
+    startRoutine(endCheck(2));
+}
+
+void Table::prePareOrder() {
+    GameEconomy* econ = GameEconomy::instance;
+    if (econ && customerCounter >= 1 && int(econ->levelDataList.size()) >= customerCounter)
+        idsOfOrders = econ->levelDataList[customerCounter - 1];
+    if (auto* c = customers()) c->sendCustomerWithOrder(idsOfOrders, currentTask);
+}
+
+void Table::sendNextCustomer() {
+    if (isTimeOut || sideTargetStatus) return;
+    customersInOut += 1;
+    commonThingsOnCustomerSend();
+}
+
+engine::Routine Table::endCheck(int delaySeconds) {
+    co_await engine::wait(delaySeconds);
+    if ((customersInOut >= totalCustomersOfLevel || isTimeOut) && !isGameCompleted) {
+        if (auto* ui = uiManager.get()) ui->stopTimer();
+        commonThingsOnGameComplete();
+    }
+}
+
+void Table::timeEndOfLevel() {
+    isTimeOut = true;
+    if (auto* c = customers()) c->resetCustomer();
+    startRoutine(clockRanOut());
+}
+
+engine::Routine Table::clockRanOut() {
+    co_await engine::wait(5);
+    co_await endCheck(0);
+}
+
+void Table::commonThingsOnGameComplete() {
+    UiMAnager* ui = uiManager.get();
+    showGems();
+    showCoins();
+    if (ui) {
+        ui->disableTopUI();
+        ui->stopTimer();
+    }
+    dismissTutorialPrompt();
+    if (ui) ui->isWarningDialogueClicked = false;
+    if (isGameCompleted) return;
+
+    int reached = 0, target = 0;
+    switch (currentTask) {
+    case 2:
+        reached = thumbsUp, target = targetLThumbsUp;
+        break;
+    case 1:
+        reached = serveDishes, target = targetLDishes;
+        break;
+    case 0:
+        reached = currentCoins, target = targetLCoins;
+        break;
+    default:
+        isGameCompleted = true;
+        if (auto* c = customers()) c->resetCustomer();
+        return;
+    }
+    if (reached >= target)
+        levelCompleted();
+    else
+        doLevelFailOrShowWarningdialogue();
+    isGameCompleted = true;
+    if (auto* c = customers()) c->resetCustomer();
+}
+
+void Table::levelCompleted() {
+    isSucceeded = true;
+    UiMAnager* ui = uiManager.get();
+    if (GameEconomy* econ = GameEconomy::instance)
+        econ->SET_GET_TOTAL_COINS_OF_GAME(currentCoins + (ui ? ui->getComboCoins() : 0));
+    const int completions = engine::prefs().getInt(GameConstants::dialogueCounter, 0);
+    if (completions == 5 && engine::prefs().getInt(GameConstants::callRateDialogue, 0) == 0) {
+        if (ui) ui->callRateDialogue();
+        engine::prefs().setInt(GameConstants::dialogueCounter, 1);
+    } else {
+        if (ui) ui->completeLevel();
+        engine::prefs().setInt(GameConstants::dialogueCounter, completions + 1);
+    }
+}
+
+void Table::doLevelFailOrShowWarningdialogue() {
+    UiMAnager* ui = uiManager.get();
+    if (!ui) return;
+    if (sideTargetStatus)
+        ui->failLevel();
+    else
+        ui->showWarningDialogue();
+}
+
+engine::Routine Table::waitForCustomerGone() {
+    co_await engine::wait(2);
+    secondChanceRoutine = 0;
+    // The last customer's end check may have decided the run meanwhile; it is decided only once.
+    if (isGameCompleted) co_return;
+    UiMAnager* ui = uiManager.get();
+    if (ui) ui->disableTopUI();
+    if (isSecondChanceAvail) {
+        isGameCompleted = true;
+        if (ui) ui->failLevel();
+    } else if (ui) {
+        ui->showSecondChanceDialogue(sideTarget - 1);
+    }
+}
+
+void Table::getAndSetTargetesThing(int rewardOfItems, int dishesServed, bool isAngery) {
+    currentCoins += doubleCoinsOn ? rewardOfItems * 2 : rewardOfItems;
+    showCoins();
+    showGems();
+    UiMAnager* ui = uiManager.get();
+    switch (currentTask) {
+    case 2:
+        if (!isAngery) thumbsUp += 1;
+        if (ui) ui->updateTargetedBar(thumbsUp);
+        break;
+    case 1:
+        serveDishes += dishesServed;
+        if (ui) ui->updateTargetedBar(serveDishes);
+        break;
+    case 0:
+        if (ui) ui->updateTargetedBar(currentCoins);
+        break;
+    default:
+        break;
+    }
+}
+
+void Table::activePowerUp(int number) {
+    switch (number) {
+    case 0:
+        if (auto* c = customers()) c->activeHappyCustomerPowerUp();
+        break;
+    case 1:
+        if (auto* stoves = stoveManager.get()) stoves->noBurntPowerUp();
+        break;
+    case 2:
+        activeInstantCookBoost();
+        break;
+    case 3:
+        doubleCoinsOn = true;
+        break;
+    case 4:
+        autoServePowerUpisActive();
+        break;
+    default:
+        break;
+    }
+}
+
+void Table::autoServePowerUpisActive() {
+    if (auto* plates = plateManager.get()) plates->autoServePowerUpisActive();
+    if (auto* holders = readyToServeItemHolderManager.get()) holders->autoServePowerUpisActive();
+    if (auto* makers = makerManager.get()) makers->autoServePowerUpisActive();
+    if (auto* c = customers()) c->autoServePowerUpisActive();
+    serveReadyItems();
+}
+
+void Table::stopGame() {
+    if (auto* c = customers()) c->stopGame();
+    if (auto* stoves = stoveManager.get()) stoves->stopGame();
+    if (auto* makers = makerManager.get()) makers->stopGame();
+}
+
+void Table::resumeGame() {
+    if (auto* c = customers()) c->resumeGame();
+    if (auto* stoves = stoveManager.get()) stoves->resumeGame();
+    if (auto* makers = makerManager.get()) makers->resumeGame();
+}
+
+void Table::clickOnAdButton() {
+    if (auto* sound = SoundManager::_instance) sound->buttonSound();
+    VantorAds::Show_Mediation_Interstatial();
+}
+
+engine::Routine Table::playAdAnimation() {
+    for (;;) {
+        if (isGameCompleted) co_return;
+        co_await engine::wait(10);
+        auto* animation = AnimationButton ? AnimationButton->getComponent<engine::Animation>() : nullptr;
+        if (animation) animation->stop();
+        co_await engine::wait(5);
+        animation = AnimationButton ? AnimationButton->getComponent<engine::Animation>() : nullptr;
+        if (animation) animation->play();
     }
 }

@@ -18,6 +18,9 @@ class Item;
 class CookingItem;
 class OrderServingScript;
 class Table2_Salad_Cucumber;
+class UiMAnager;
+class CustomerManager;
+class CoolCandiesManager;
 
 class Table : public engine::Behaviour {
   public:
@@ -30,7 +33,10 @@ class Table : public engine::Behaviour {
     engine::Ref<ServingTarget> customerManager;
     engine::Ref<ItemManager> itemManager;
     engine::Ref<ReadyToServeItemHolderManager> readyToServeItemHolderManager;
+    // The level HUD and its dialogs.
+    engine::Ref<UiMAnager> uiManager;
     engine::Ref<MakerManager> makerManager;
+    engine::Ref<CoolCandiesManager> coolCandiesManager;
     engine::Ref<Dustbin> dustbin;
     engine::Ref<engine::GameObject> AnimationButton;
     // The kitchen objects that levels unlock, by unlock item number; their names form the unlock keys.
@@ -76,15 +82,31 @@ class Table : public engine::Behaviour {
     virtual void sendReadyToServeItemOnPosition(engine::GameObject* readyToServeItem);
     virtual void assignMeatToStove(CookingItem* item);
     virtual void placeMeatInPLate(CookingItem* item);
+    virtual bool isAnyCustomerWaiting();
+    virtual void giveCupCakeToCustomer(engine::GameObject* cupCakeClone, int waitingCustomerNumber);
     virtual void trashItem(engine::GameObject* item);
+    // A customer has left the counter: counts it and sends the next one.
+    virtual void sendNextCustomer();
+    // The level-end decision; only the first call of a run decides.
+    virtual void commonThingsOnGameComplete();
     virtual void glassFilled() {}
     virtual void LassiGlassFilled() {}
     // A station or customer reports something a side target forbids (1 angry customer, 2 burnt item,
     // 3 thrown-away item).
     virtual void setSideTargetStatus(int sideTargetNumber);
+    // A leaving customer hands over what it paid, what it received and its mood.
+    virtual void getAndSetTargetesThing(int rewardOfItems, int dishesServed, bool isAngery);
     virtual void sendIDForTutorial(const std::string& id);
     // Auto serve tries every plate and holder again.
     virtual void serveReadyItems();
+    // The HUD's coin and gem counters.
+    virtual void showCoins();
+    virtual void showGems();
+    // A served dish runs the combo; returns the combo count the customer shows.
+    virtual int adComboCoins(int coins);
+    // Boosts: 0 no angry customer, 1 no burn, 2 instant cook, 3 double coins, 4 auto serve.
+    virtual void activePowerUp(int number);
+    virtual void autoServePowerUpisActive();
 
     // ---- relays ----
     void clickedOnItemForServing(OrderServingScript* plateClicked);
@@ -96,6 +118,49 @@ class Table : public engine::Behaviour {
     // The instant-cook boost reaches stoves, items and makers.
     void activeInstantCookBoost();
 
+    // ---- HUD relays ----
+    // The result dialogs leave the kitchen through the HUD's loading screen.
+    void changeScene(const std::string& sceneName);
+    void buyCandies();
+    // The run's combo coins; also counted for the two achievements that reward combos.
+    int getComboCoins();
+
     // Marks the level's unlocked objects for good (their unlock key becomes 1) and shows them.
     void markUnlockedItems(const std::vector<int>& numbers);
+
+    // ---- the level run ----
+    // Starts the run once the countdown intro is done: copies the level, sets the HUD, starts customers.
+    void playGame();
+    // The opening schedule again (a continuation bought on the end-of-level offer).
+    void startSendCustomers();
+    // The HUD's clock reached 0.
+    void timeEndOfLevel();
+    void levelCompleted();
+    void doLevelFailOrShowWarningdialogue();
+    void giveFullTimeToAllCustomer();
+    // Pause and resume patience, stoves and makers (for scene controls).
+    void stopGame();
+    void resumeGame();
+    void clickOnAdButton();
+    // Index of the waiting customer with the least patience left, CustomerManager::kNoCustomer for none.
+    int whichCustomerIsWaiting();
+    void giveCandyToCustomers(engine::GameObject* candy);
+    void updateCandies();
+    // Locks the tutorial's objects on the first play of a tutorial level.
+    void doOffClicksOfObjectsForTutorial();
+    // The customer side, when the scene wired one.
+    CustomerManager* customers() const;
+
+    // Steps of the run, started by the operations above.
+    engine::Routine startTutorial();
+    engine::Routine startSendingCustomer();
+    void commonThingsOnCustomerSend();
+    void sendCutomer();
+    void prePareOrder();
+    engine::Routine endCheck(int delaySeconds);
+    engine::Routine clockRanOut();
+    engine::Routine waitForCustomerGone();
+    engine::Routine playAdAnimation();
+    engine::RoutineId openingScheduleRoutine = 0;
+    engine::RoutineId secondChanceRoutine = 0;
 };

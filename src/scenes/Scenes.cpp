@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Components.h"
+#include "scenes/KitchenScenes.h"
 #include "scenes/Layout.h"
 #include "scenes/LevelListScreen.h"
 #include "scenes/TitleScreen.h"
@@ -147,4 +148,5 @@ void addGameServices(GameObject& root) {
 void registerScenes(engine::Engine& e) {
     e.registerScene({"Main Menu", 0, buildMainMenu});
     e.registerScene({"Levels Upgrades", 1, buildLevelList});
+    e.registerScene({"Kitchen 1", 2, buildKitchen1});
 }

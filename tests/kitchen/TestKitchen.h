@@ -56,6 +56,8 @@ struct TestSteakStove : Table1_SteakStove {
             isInstantCook ? 0 : float(GameEconomy::instance->TIMER_OF_COOKING_TABLE_1_PATTY_STOVE());
         timeOfStoveForBurn = float(GameEconomy::instance->TIMER_OF_BURNING_TABLE_1_PATTY_STOVE());
     }
+    // The real stove prompts the tutorial when food is cooked; this bench counts placement prompts only.
+    void playTutorial() override {}
 };
 
 struct TestSteakPlate : Table1_SteakPlate {

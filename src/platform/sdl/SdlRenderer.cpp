@@ -175,6 +175,11 @@ void SdlRenderer::drawSprite(const engine::DrawCommand& c) {
                      std::max(1, int(std::lround(p.u1 - p.u0))), std::max(1, int(std::lround(p.v1 - p.v0)))};
         SDL_FRect dst{left + x0, top + y0, x1 - x0, y1 - y0};
         if (c.rotation == 0) {
+            // Nine-slice pieces share edges: snapped to whole units they meet without hairline gaps.
+            if (pieces.size() > 1) {
+                const float l = std::round(dst.x), t = std::round(dst.y);
+                dst = SDL_FRect{l, t, std::round(dst.x + dst.w) - l, std::round(dst.y + dst.h) - t};
+            }
             SDL_RenderCopyExF(renderer_, s->texture, &src, &dst, 0, nullptr, flip);
             continue;
         }

@@ -1,8 +1,23 @@
 #pragma once
-// The first kitchen's cake, a ready item the cake maker makes.
+// The first kitchen's cake: the cake maker's template; its copies wait in cake holders until served.
 #include "kitchen/ReadyToServeItems.h"
+
+class Table1;
+class Table1_ReadyToServeItemHolder;
 
 class Table1_Cake : public ReadyToServeItems {
   public:
     ENGINE_CLONEABLE(Table1_Cake)
+
+    engine::Ref<Table1> table;
+    engine::Ref<Table1_ReadyToServeItemHolder> readyToserveItemHolder;
+
+    void onTap() override;
+    void onServingAction() override;
+    void findId() override;
+    void serveOrder() override;
+    void upgradeItem() override;
+
+    // Settled in its holder (not still flying there).
+    bool isInHolder() const;
 };

@@ -1,0 +1,66 @@
+#pragma once
+// The numbers and texts a designer tunes for the kitchen HUD, its dialogs and the level results, in one
+// place. Layout positions sit here too so a restyle never hunts through the builder.
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace hud_tuning {
+
+// ---- combo ----
+// The base window to serve the next dish and keep the streak. Each lit lamp adds 2 s on top, so a
+// streak gets more forgiving as it grows (first serve 5 s, fifth 13 s).
+inline constexpr float comboTimer = 3.0f;
+// One lamp per step; the highest combo text a customer shows is one less (+4 DISH COMBO).
+inline constexpr int comboLamps = 5;
+inline constexpr float comboSoundVolume = 0.3f;
+
+// ---- clock and continuation ----
+// The extra-time offer promises "Want 40 Seconds More?", so the clock must get exactly that.
+inline constexpr int timeToAdd = 40;
+
+// ---- candies ----
+// Ten candies for 5 gems: about two completed sub-levels of gem rewards, so a rescue costs something.
+inline constexpr int candyPrice = 5;
+
+// ---- rate dialog ----
+inline const std::string storePageAddress =
+    "https://play.google.com/store/apps/details?id=com.spicestreet.kitchen";
+
+// ---- loading screen ----
+inline constexpr float tipSeconds = 2.0f;
+inline const std::vector<std::string> tips = {
+    "Tip: Cook ahead! Put raw food on a stove before the customer even orders it.",
+    "Tip: Watch the rings on the stoves - take the food off before it turns red and burns.",
+    "Tip: Serve dishes back to back to light the combo lamps and earn bonus coins.",
+    "Tip: Angry customers pay less. Serve the ones with the shortest patience bar first.",
+    "Tip: A plate left empty is a plate wasted - keep one ready for every order.",
+    "Tip: Tap the bin only when you must; side targets may forbid throwing food away.",
+    "Tip: Upgrade your stoves on the map to cook faster and earn more for each dish.",
+    "Tip: Boosts like Double Coins or Instant Cook can turn a hard level into an easy win.",
+    "Tip: Candies calm waiting customers down and buy you precious seconds.",
+    "Tip: Every third sub-level pays the most gems. Keep going for all three stars!",
+    "Tip: Out of time? Extra seconds and extra customers can save a level at the last moment.",
+    "Tip: Makers work on their own - start them early and let the holders fill up.",
+};
+
+// ---- level results ----
+inline constexpr int rewardCountSteps = 20;
+inline constexpr float rewardCountStep = 0.1f;
+
+// ---- layout (canvas 1280 x 720) ----
+inline constexpr engine::Vec2 topBarCoins{170, 42};
+inline constexpr engine::Vec2 topBarGems{400, 42};
+inline constexpr engine::Vec2 counterSize{200, 64};
+inline constexpr engine::Vec2 clockPanel{640, 46};
+inline constexpr engine::Vec2 targetPanel{960, 46};
+inline constexpr engine::Vec2 pauseButton{1226, 48};
+inline constexpr engine::Vec2 advertButton{1226, 640};
+inline constexpr engine::Vec2 comboCircle{84, 330};
+inline constexpr float roundButton = 80;
+// Kitchen dialogs rest at 1.2; their panels are sized so they fill the same room as the menus'.
+inline constexpr float dialogueRestingScale = 1.2f;
+inline constexpr engine::Vec2 dialoguePanel{480, 360};
+
+} // namespace hud_tuning

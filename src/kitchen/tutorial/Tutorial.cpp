@@ -1,0 +1,174 @@
+#include "kitchen/tutorial/Tutorial.h"
+
+#include "kitchen/KitchenSound.h"
+#include "kitchen/tutorial/TutorialBackdrop.h"
+#include "kitchen/tutorial/TutorialSteps.h"
+#include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/Tween.h"
+
+Tutorial* Tutorial::instance = nullptr;
+
+namespace {
+
+bool overlaps(const CanvasRect& a, const CanvasRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+} // namespace
+
+void Tutorial::awake() {
+    // One per scene: a second one (a copy, a stray builder) removes itself.
+    if (instance && instance != this) {
+        engine::destroy(gameObject());
+        return;
+    }
+    instance = this;
+    active = this;
+}
+
+void Tutorial::onDestroy() {
+    if (instance != this) return;
+    instance = nullptr;
+    active = nullptr;
+}
+
+void Tutorial::sendIDForTutorial(const std::string& id) {
+    const auto* steps = findTutorialSteps(id);
+    if (!steps) return;
+    auto& store = engine::prefs();
+    for (const TutorialStep& step : *steps) {
+        if (store.getInt(step.key, 0) != 0) continue;
+        store.setInt(step.key, step.shownValue);
+        typeWordOnDialogueOfCharacter(step.prompt, step.objectNumber);
+        return;
+    }
+}
+
+void Tutorial::typeWordOnDialogueOfCharacter(const std::string& text, int positionOfBg) {
+    playKitchenSound(&SoundManager::itemThrowSound);
+    if (!gameObject()->activeInHierarchy()) return;
+
+    engine::GameObject* target = objectNumber(positionOfBg);
+    if (target) setTappable(target, true);
+    auto* bg = bgForTutorial.get();
+    auto* backdrop = bg ? bg->getComponent<TutorialBackdrop>() : nullptr;
+    // A step whose object the scene lacks still speaks, without a hole to look through.
+    if (bg) bg->setActive(target != nullptr);
+    if (backdrop && target) backdrop->focusOn(target);
+    if (target) {
+        MoveHandOnPositionAndClick(target);
+    } else {
+        killHand();
+    }
+
+    auto* bar = dialogueBar.get();
+    if (!bar) return;
+    if (auto* label = textOfCharecter.get()) label->text = text;
+    engine::Vec2 shownPlace = dialogueBarPositions[2];
+    // The bar must not cover what it talks about: mirror it to the other half of the canvas then.
+    if (backdrop && target) {
+        const CanvasRect barBox = TutorialBackdrop::boxOf(*bar);
+        const engine::Vec2 parentAt = bar->parent() ? bar->parent()->worldPosition() : engine::Vec2{};
+        const engine::Vec2 shownAt = parentAt + shownPlace;
+        const CanvasRect shownBox{shownAt.x - barBox.width() / 2, shownAt.y - barBox.height() / 2,
+                                  shownAt.x + barBox.width() / 2, shownAt.y + barBox.height() / 2};
+        if (overlaps(shownBox, backdrop->hole()))
+            shownPlace.y = backdrop->canvasSize.y - shownAt.y - parentAt.y;
+    }
+    engine::tween::kill(bar);
+    bar->setActive(true);
+    engine::tween::moveLocalTo(bar, shownPlace, kBarSlideTime)
+        .setEase(engine::Ease::OutBack)
+        .ignoreTimeScale();
+}
+
+void Tutorial::MoveHandOnPositionAndClick(engine::GameObject* position) {
+    auto* h = hand.get();
+    if (!position || !h || !gameObject()->activeInHierarchy()) return;
+    killHand();
+    h->setActive(true);
+    h->setWorldPosition(position->worldPosition());
+    engine::Ref<engine::GameObject> handRef(h);
+    engine::Ref<engine::GameObject> spot(position);
+    // Back on the spot before each press, so the hand follows an object that moves.
+    auto putOnSpot = [handRef, spot] {
+        if (handRef && spot) handRef->setWorldPosition(spot->worldPosition());
+    };
+    engine::tween::sequence(h)
+        .appendCallback(putOnSpot)
+        .append(engine::tween::scaleTo(h, kHandPressScale, kHandPressTime).setEase(engine::Ease::OutQuad))
+        .appendCallback(putOnSpot)
+        .append(engine::tween::scaleTo(h, 1.0f, kHandPressTime).setEase(engine::Ease::InQuad))
+        .setLoops(-1)
+        .ignoreTimeScale();
+}
+
+void Tutorial::draggingHand(engine::GameObject* from, engine::GameObject* to) {
+    auto* h = hand.get();
+    if (!from || !to || !h) return;
+    fromObject = from;
+    toObject = to;
+    if (!gameObject()->activeInHierarchy()) return;
+    killHand();
+    h->setWorldPosition(from->worldPosition());
+    engine::Ref<engine::GameObject> handRef(h);
+    engine::Ref<engine::GameObject> self(gameObject());
+    engine::tween::sequence(h)
+        .appendCallback([handRef, self] {
+            // The demonstration lasts while the tutorial is shown.
+            if (!self || !self->activeInHierarchy()) {
+                if (handRef) engine::tween::kill(handRef.get());
+                return;
+            }
+            if (handRef) handRef->setActive(true);
+        })
+        .append(engine::tween::moveTo(h, to->worldPosition(), kDragLegTime).setEase(engine::Ease::InOutSine))
+        .appendCallback([handRef] {
+            if (handRef) handRef->setActive(false);
+        })
+        .append(engine::tween::moveTo(h, from->worldPosition(), kDragLegTime).setEase(engine::Ease::Linear))
+        .setLoops(-1)
+        .ignoreTimeScale();
+}
+
+void Tutorial::offTutorial() {
+    if (auto* bg = bgForTutorial.get()) bg->setActive(false);
+    killHand();
+    if (auto* bar = dialogueBar.get()) {
+        // A slide still running would carry the hidden bar back to its shown place.
+        engine::tween::kill(bar);
+        bar->setActive(false);
+        bar->localPosition = dialogueBarPositions[size_t(engine::random().range(0, 2))];
+    }
+}
+
+void Tutorial::clickOnOnButton(engine::GameObject* objectToOff) {
+    playKitchenSound(&SoundManager::buttonSound);
+    if (objectToOff) objectToOff->setActive(false);
+}
+
+void Tutorial::setObjectsForTutorialTappable(bool tappable) {
+    for (const auto& object : objectsForTutorial)
+        if (auto* o = object.get()) setTappable(o, tappable);
+}
+
+engine::GameObject* Tutorial::objectNumber(int n) const {
+    if (n < 0 || n >= int(objectsForTutorial.size())) return nullptr;
+    return objectsForTutorial[size_t(n)].get();
+}
+
+void Tutorial::setTappable(engine::GameObject* object, bool tappable) const {
+    // Only the object's own images: its children (food on a plate, a timer) keep their own setting.
+    for (auto* image : object->getComponents<engine::Image>())
+        image->tapTarget = tappable;
+}
+
+void Tutorial::killHand() {
+    auto* h = hand.get();
+    if (!h) return;
+    engine::tween::kill(h);
+    h->localScale = engine::Vec3::one();
+    h->setActive(false);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Builds the tutorial's own objects: the dimmed backdrop with its hole, the chef's speech bar with its
+// three places, and the pointing hand, wired into a Tutorial on a full-canvas root. The scene then adds
+// what only it knows: the level controller and the highlightable objects by number.
+//
+//   Tutorial* t = buildTutorialOverlay(canvas);          // put it above the kitchen and the HUD
+//   t->table = table;
+//   t->objectsForTutorial = {steak, steakStove, steakPlate, ...};
+//
+// Every size and place is in TutorialLook so a restyle happens in one place.
+#include <string>
+
+#include "platform/DrawList.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+
+class Tutorial;
+
+struct TutorialLook {
+    engine::Vec2 canvasSize{1280, 720};
+    std::string dimSprite = "pixel_white";
+    engine::Color dimColor = engine::Color::rgba(28, 14, 6, 178);
+    float holePadding = 16;
+    engine::Color frameColor = engine::Color::rgba(255, 206, 72);
+    float frameWidth = 5;
+    // The frame breathes so the eye finds the hole.
+    float framePulseOpacity = 0.35f;
+    float framePulseTime = 0.6f;
+
+    std::string barSprite = "panel_light";
+    engine::Vec2 barSize{800, 112};
+    // Relative to the canvas centre: two resting places above the canvas and the shown place, over the
+    // awning, where it covers no station (it moves to the bottom when the highlight is up there).
+    engine::Vec2 barRestLeft{-260, -470};
+    engine::Vec2 barRestRight{260, -470};
+    engine::Vec2 barShown{40, -284};
+
+    std::string badgeSprite = "button_round_orange";
+    engine::Vec2 badgeSize{136, 136};
+    engine::Vec2 badgeOffset{-388, -2}; // from the bar's centre: the chef leans over its left end
+    std::string chefSprite = "icon_chef";
+    engine::Vec2 chefSize{104, 104};
+
+    std::string nameTagSprite = "panel_title";
+    engine::Vec2 nameTagSize{168, 46};
+    engine::Vec2 nameTagOffset{-388, 60}; // a nameplate under the portrait
+    std::string chefName = "CHEF";
+    float nameFontSize = 22;
+
+    engine::Vec2 promptSize{620, 96};
+    engine::Vec2 promptOffset{40, 4};
+    float promptFontSize = 34;
+    engine::Color promptColor = engine::Color::rgba(92, 46, 16);
+
+    std::string handSprite = "tutorial_hand";
+    engine::Vec2 handSize{100, 100};
+    // The hand sits off its pivot: the fingertip touches just below and right of the centre, so the hand
+    // does not hide what it points at.
+    engine::Vec2 fingertipOffset{26, 68};
+};
+
+const TutorialLook& tutorialLook();
+
+// Makes the tutorial under `parent` (as its last child) and returns its controller.
+Tutorial* buildTutorialOverlay(engine::GameObject* parent, const TutorialLook& look = tutorialLook());

@@ -1,0 +1,88 @@
+#include "scenes/KitchenScenes.h"
+
+#include <iterator>
+
+#include "kitchen/customers/CustomerCounterBuilder.h"
+#include "kitchen/customers/Table1_CustomerManager.h"
+#include "kitchen/hud/HudBuilder.h"
+#include "kitchen/tutorial/TutorialOverlay.h"
+#include "kitchen/tutorial/Tutorial.h"
+#include "platform/Components.h"
+#include "platform/Engine.h"
+#include "scenes/Layout.h"
+#include "scenes/Scenes.h"
+#include "screens/GetSetGo.h"
+#include "stations/table1/Table1.h"
+#include "stations/table1/Table1KitchenBuilder.h"
+#include "stations/table1/Table1Unlocks.h"
+#include "stations/table1/Table1_Glass.h"
+#include "stations/table1/Table1_Jug.h"
+#include "stations/table1/Table1_Chatti.h"
+#include "stations/table1/Table1_AdOns.h"
+#include "stations/table1/Table1_CookingItem.h"
+#include "stations/table1/Table1_Plate.h"
+#include "stations/table1/Table1_Stove.h"
+
+using engine::GameObject;
+
+namespace {
+
+GameObject* addGetSetGo(GameObject& parent, Table* table) {
+    auto* overlay = engine::createObject("GetSetGo", &parent);
+    overlay->localPosition = {640, 360};
+    auto* go = overlay->addComponent<GetSetGo>();
+    auto* dim = engine::createObject("Backdrop", overlay);
+    dim->size = {1280, 720};
+    dim->addComponent<engine::Image>("dim");  // catches taps: nothing is played before Go
+    auto* word = engine::createObject("Word", overlay);
+    word->size = {900, 200};
+    auto* text = word->addComponent<engine::Text>("Ready", 130, layout::cream);
+    text->outlineColor = layout::outline;
+    text->outlineWidth = 6;
+    go->table = table;
+    go->word = word;
+    go->wordText = text;
+    go->backdrop = dim;
+    return overlay;
+}
+
+} // namespace
+
+void buildKitchen1(GameObject& root) {
+    addGameServices(root);
+    auto* kitchen = engine::createObject("Kitchen 1", &root);
+    auto* background = engine::createObject("Background", kitchen);
+    background->localPosition = {640, 360};
+    background->size = {1280, 720};
+    background->addComponent<engine::Image>("bg_kitchen_1");
+
+    // Customers first: they stand behind the counter that the stations are drawn on.
+    auto* table = kitchen->addComponent<Table1>();
+    table->tutorialLevel = kTable1TutorialLevel;
+    table->unlockItemTutorialLevels.assign(std::begin(kTable1UnlockItemTutorialLevels),
+                                           std::end(kTable1UnlockItemTutorialLevels));
+    auto* customerHub = engine::createObject("Customer Manager", kitchen);
+    auto* customers = customerHub->addComponent<Table1_CustomerManager>();
+    buildCustomerCounter(*kitchen, *customers, table);
+
+    Table1Kitchen food = buildTable1Kitchen(*kitchen, Table1KitchenLayout{});
+    buildKitchenHud(*kitchen, table);
+
+    // The tutorial points at the stations by number; the first of each kind is the one a new player has.
+    Tutorial* tutorial = buildTutorialOverlay(kitchen);
+    tutorial->table = table;
+    auto objectOf = [](auto& ref) -> engine::Ref<GameObject> {
+        return ref ? engine::Ref<GameObject>(ref->gameObject()) : engine::Ref<GameObject>();
+    };
+    auto first = [&](auto& list) -> engine::Ref<GameObject> {
+        return list.empty() ? engine::Ref<GameObject>() : objectOf(list.front());
+    };
+    tutorial->objectsForTutorial = {
+        objectOf(food.steak),   first(food.steakStoves), first(food.steakPlates), objectOf(food.tikka),
+        first(food.tikkaStoves), first(food.tikkaPlates), objectOf(food.chatti),    objectOf(food.jug),
+        objectOf(food.roti),    objectOf(food.poori),    objectOf(food.lettuce),    objectOf(food.tomato),
+        objectOf(food.brownSauce), objectOf(food.redSauce), engine::Ref<GameObject>(),
+    };
+
+    addGetSetGo(*kitchen, table);
+}

@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/GameObject.h"
+
+// The first kitchen (build index 2): counter, customers, stations, HUD, dialogs, tutorial and the
+// ready-steady-go overlay, wired to its level controller.
+void buildKitchen1(engine::GameObject& root);

@@ -1,0 +1,56 @@
+#include "stations/table1/Table1.h"
+
+#include "kitchen/ReadyToServeItemHolderManager.h"
+#include "screens/ads/VantorAds.h"
+#include "stations/table1/Table1_Glass.h"
+
+#if __has_include("stations/table1/Table1_Jug.h")
+#include "stations/table1/Table1_Jug.h"
+#define SPICE_HAS_TABLE1_JUG 1
+#else
+#define SPICE_HAS_TABLE1_JUG 0
+#endif
+#if __has_include("stations/table1/Table1_Chatti.h")
+#include "stations/table1/Table1_Chatti.h"
+#define SPICE_HAS_TABLE1_CHATTI 1
+#else
+#define SPICE_HAS_TABLE1_CHATTI 0
+#endif
+
+void Table1::UpgradeAllItems() {
+#if SPICE_HAS_TABLE1_JUG
+    if (auto* jug = tableJug.get()) jug->upgradeItem();
+#endif
+#if SPICE_HAS_TABLE1_CHATTI
+    if (auto* chatti = tableChatti.get()) chatti->upgradeItem();
+#endif
+    Table::UpgradeAllItems();
+    // The kitchen plays without a banner; the loading screen shows it again on the way out.
+    VantorAds::Hide_Banner();
+}
+
+// ---- the pitchers and their glasses ----
+
+void Table1::glassFilled() {
+    if (auto* holders = readyToServeItemHolderManager.get()) holders->glassFilled();
+}
+
+void Table1::LassiGlassFilled() {
+    if (auto* holders = readyToServeItemHolderManager.get()) holders->lassiGlassFilled();
+}
+
+void Table1::fillGlass(Table1_Glass* glass) {
+    if (auto* juice = dynamic_cast<Table1_Juice*>(glass)) {
+        if (auto* jug = tableJug.get()) jug->jugFillGlass(juice);
+    } else if (auto* lassi = dynamic_cast<Table1_LassiGlass*>(glass)) {
+        if (auto* chatti = tableChatti.get()) chatti->chattiFillGlass(lassi);
+    }
+}
+
+void Table1::placeJugOnOrignalPlace() {
+    if (auto* jug = tableJug.get()) jug->placePotOnOriginalPlace();
+}
+
+void Table1::placeChattiOnOriginalPosition() {
+    if (auto* chatti = tableChatti.get()) chatti->placePotOnOriginalPlace();
+}

@@ -1,0 +1,506 @@
+#include "stations/table1/Table1KitchenBuilder.h"
+
+#include <string>
+
+#include "art/SpriteRecipes.h"
+#include "kitchen/Dustbin.h"
+#include "kitchen/MakerManager.h"
+#include "platform/Animation.h"
+#include "platform/Components.h"
+#include "platform/Effects.h"
+#include "platform/Engine.h"
+#include "state/GameConstants.h"
+#include "state/GameEconomy.h"
+#include "stations/table1/Table1.h"
+#include "stations/table1/Table1Unlocks.h"
+#include "stations/table1/Table1_AdOns.h"
+#include "stations/table1/Table1_Cake.h"
+#include "stations/table1/Table1_CakeMaker.h"
+#include "stations/table1/Table1_Chatti.h"
+#include "stations/table1/Table1_CookingItem.h"
+#include "stations/table1/Table1_Glass.h"
+#include "stations/table1/Table1_ItemManager.h"
+#include "stations/table1/Table1_Jug.h"
+#include "stations/table1/Table1_Plate.h"
+#include "stations/table1/Table1_PlateManager.h"
+#include "stations/table1/Table1_ReadyToServeItemHolder.h"
+#include "stations/table1/Table1_ReadyToServeItemHolderManager.h"
+#include "stations/table1/Table1_Stove.h"
+#include "stations/table1/Table1_StoveManager.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+// ---- art ----
+
+// The look of upgrade step `level`: the art's "_up1" / "_up2" variant when there is one, else the base.
+std::string lookOf(const std::string& base, int level) {
+    if (level <= 0) return base;
+    std::string upgraded = base + "_up" + std::to_string(level);
+    return art::findRecipe(upgraded) ? upgraded : base;
+}
+
+std::vector<std::string> looksOf(const std::string& base) {
+    return {lookOf(base, 0), lookOf(base, 1), lookOf(base, 2)};
+}
+
+GameObject* node(const std::string& name, GameObject* parent, Vec2 at) {
+    GameObject* o = engine::createObject(name, parent);
+    o->localPosition = at;
+    return o;
+}
+
+// A station's place on the counter: it carries the scale, so the station itself stays at scale 1 (plates and
+// makers tween their own scale back to 1).
+GameObject* spot(const std::string& name, GameObject* parent, Vec2 at, float scale) {
+    GameObject* o = node(name, parent, at);
+    o->localScale = engine::Vec3::one(scale);
+    return o;
+}
+
+GameObject* picture(const std::string& name, GameObject* parent, Vec2 at, const std::string& sprite,
+                    bool catchesTaps) {
+    GameObject* o = node(name, parent, at);
+    auto* image = o->addComponent<engine::Image>(sprite);
+    image->setNativeSize();
+    image->tapTarget = catchesTaps;
+    return o;
+}
+
+// "Click Item" for every tappable; cooked food also breathes while it waits on the grill (its first clip).
+void addClips(GameObject* o, bool sizzles) {
+    auto* animation = o->addComponent<engine::Animation>();
+    if (sizzles) animation->addClip({"Sizzle", engine::ClipShape::Pulse, 0.9f, 0.05f, true});
+    animation->addClip({"Click Item", engine::ClipShape::Pulse, 0.22f, 0.14f, false});
+}
+
+GameObject* sparkle(GameObject* parent) {
+    GameObject* o = node("UnlockSparkle", parent, {0, 0});
+    engine::ParticleSettings s;
+    s.sprites = {"particle_sparkle"};
+    s.ratePerSecond = 0;
+    s.burst = 16;
+    s.loop = false;
+    s.lifetime = 0.8f;
+    s.speed = 120;
+    s.spreadDegrees = 360;
+    s.startSize = 30;
+    s.endSize = 6;
+    o->addComponent<engine::ParticleEffect>(s);
+    o->setActive(false);
+    return o;
+}
+
+GameObject* vapour(const std::string& name, GameObject* parent, Vec2 at, bool smoke) {
+    GameObject* o = node(name, parent, at);
+    engine::ParticleSettings s;
+    s.sprites = {smoke ? "particle_smoke" : "particle_steam"};
+    s.ratePerSecond = smoke ? 9 : 6;
+    s.lifetime = smoke ? 1.6f : 1.3f;
+    s.speed = smoke ? 50 : 38;
+    s.spreadDegrees = 22;
+    s.emitRadius = 34;
+    s.startSize = smoke ? 40 : 32;
+    s.endSize = smoke ? 96 : 70;
+    s.startColor = smoke ? engine::Color::rgba(80, 74, 70, 230) : engine::Color::rgba(255, 255, 255, 190);
+    s.endColor = smoke ? engine::Color::rgba(120, 114, 108, 0) : engine::Color::rgba(255, 255, 255, 0);
+    s.playOnAwake = true;
+    o->addComponent<engine::ParticleEffect>(s);
+    o->setActive(false);
+    return o;
+}
+
+// The round countdown over a station: the dial, its filling ring (child 0) and an icon (child 1).
+GameObject* ringTimer(GameObject* parent, Vec2 at, const std::string& ring, const std::string& icon) {
+    GameObject* t = picture("Timer", parent, at, "timer_back", false);
+    GameObject* r = picture("Ring", t, {0, 0}, ring, false);
+    auto* fill = r->getComponent<engine::Image>();
+    fill->fillMethod = engine::FillMethod::Radial;
+    fill->fillAmount = 0;
+    picture("Icon", t, {0, 0}, icon, false);
+    t->localScale = engine::Vec3::one(0.7f);
+    t->setActive(false);
+    return t;
+}
+
+int price(int (GameEconomy::*getter)() const) {
+    return GameEconomy::instance ? (GameEconomy::instance->*getter)() : 0;
+}
+
+// ---- stations ----
+
+struct Builder {
+    const Table1KitchenLayout& layout;
+    GameObject* kitchen;
+    Table1Kitchen& out;
+    float s() const { return layout.stationScale; }
+
+    template <class Kind>
+    Kind* rawItem(const std::string& name, Vec2 at, const std::string& art, const std::string& productName,
+                  int (GameEconomy::*getter)() const) {
+        GameObject* place = spot(name + "Spot", kitchen, at, s());
+        GameObject* o = picture(name, place, {0, 0}, art + "_raw", true);
+        picture("Cooked", o, {0, 0}, art + "_cooked", true)->getComponent<engine::Image>()->setAlpha(0);
+        addClips(o, true);
+        auto* item = o->addComponent<Kind>();
+        item->itemManager = out.itemManager;
+        item->byDefaultUnlock = true;
+        item->imagesTransforamtion = {art + "_raw", art + "_cooked", art + "_burnt"};
+        item->Upgraded0mages = {art + "_raw", art + "_cooked", art + "_burnt"};
+        item->Upgraded1Images = {lookOf(art + "_raw", 1), lookOf(art + "_cooked", 1),
+                                 lookOf(art + "_burnt", 1)};
+        item->upgraded2Images = {lookOf(art + "_raw", 2), lookOf(art + "_cooked", 2),
+                                 lookOf(art + "_burnt", 2)};
+        item->itemUpgradeRaw = looksOf(art + "_raw");
+        item->itemUpgradeInPlate = looksOf(art + "_plated");
+        item->itemInPlateImage = art + "_plated";
+        item->nameOfItem = productName;
+        item->priceOfItem = price(getter);
+        return item;
+    }
+
+    template <class Kind>
+    Kind* addOn(const std::string& name, Vec2 at, const std::string& art, Vec2 offsetOnPlate,
+                const std::string& productName, int (GameEconomy::*getter)() const) {
+        GameObject* place = spot(name + "Spot", kitchen, at, s());
+        GameObject* o = picture(name, place, {0, 0}, art, true);
+        addClips(o, false);
+        auto* item = o->addComponent<Kind>();
+        item->itemManager = out.itemManager;
+        item->unlockParticles = sparkle(o);
+        item->itemUpgradeRaw = looksOf(art);
+        item->itemUpgradeInPlate = looksOf(art + "_plated");
+        item->itemInPlateImage = art + "_plated";
+        item->offsetOnPlate = offsetOnPlate;
+        item->nameOfItem = productName;
+        item->priceOfItem = price(getter);
+        return item;
+    }
+
+    template <class Kind> Kind* stove(const std::string& name, Vec2 at, const std::string& art, int number) {
+        GameObject* place = spot(name + "Spot", kitchen, at, s());
+        GameObject* o = picture(name, place, {0, 0}, art, false);
+        GameObject* glow = picture("Glow", o, {0, 0}, art + "_on", false);
+        glow->setActive(false);
+        GameObject* itemPlace = node("ItemPlace", o, {0, -6});
+        GameObject* steam = vapour("Steam", o, {0, -30}, false);
+        GameObject* smoke = vapour("Smoke", o, {0, -30}, true);
+        GameObject* timer = ringTimer(o, {66, -58}, "ring_timer_green", "timer_icon_cook");
+        GameObject* lock = picture("Lock", o, {0, 4}, "icon_lock", false);
+        auto* stove = o->addComponent<Kind>();
+        stove->stoveManager = out.stoveManager;
+        stove->oilLayer = glow;
+        stove->parent = o;
+        stove->positionOfItem = itemPlace;
+        stove->smoke = {steam, smoke};
+        stove->timer = timer;
+        stove->lockOfStove = lock;
+        stove->counterImages = {"timer_back", "timer_back"};
+        stove->counterChildImages = {"ring_timer_green", "ring_timer_red"};
+        stove->counterChild1Images = {"timer_icon_cook", "timer_icon_burn"};
+        stove->stoveLooks = looksOf(art);
+        stove->glowLooks = looksOf(art + "_on");
+        stove->unlockedNumber = number;
+        stove->scaleOfItem = 1;
+        // Until the level start reads the purchases, only the first unit is in use.
+        stove->isLocked = number > 0;
+        lock->setActive(number > 0);
+        return stove;
+    }
+
+    template <class Kind>
+    Kind* plate(const std::string& name, Vec2 at, const std::string& art, const std::string& plateName,
+                int number) {
+        GameObject* place = spot(name + "Spot", kitchen, at, s());
+        GameObject* o = picture(name, place, {0, 0}, art, true);
+        addClips(o, false);
+        auto* plate = o->addComponent<Kind>();
+        plate->plateManager = out.plateManager;
+        plate->originalPosition = node("Rest", place, {0, 0});
+        plate->positionOfItems = node("ItemPlace", o, {0, -8});
+        plate->parentOfItems = node("Contents", o, {0, 0});
+        plate->nameOfItem = plateName;
+        plate->unlockedNumber = number;
+        plate->isLocked = number > 0;
+        place->setActive(number == 0);
+        return plate;
+    }
+
+    Tabl1_CakeHolder* cakeHolder(int number) {
+        const std::string name = "T1_CakeHolder" + std::to_string(number);
+        GameObject* place = spot(name + "Spot", kitchen, layout.cakeHolders[number], s());
+        GameObject* o = picture(name, place, {0, 0}, "cake_holder", false);
+        auto* holder = o->addComponent<Tabl1_CakeHolder>();
+        holder->readyToServeItemHolderManager = out.holderManager;
+        holder->unlockNumber = number;
+        holder->reachingTime = layout.holderReachingTime;
+        holder->positionOfItem = {node("Via", place, {0, -110}), node("Rest", o, {0, -26})};
+        holder->isLocked = number > 0;
+        o->setActive(number == 0);
+        return holder;
+    }
+
+    template <class HolderKind, class GlassKind>
+    GlassKind* glass(const std::string& name, Vec2 at, const std::string& drink, int number,
+                     HolderKind** made) {
+        GameObject* place = spot(name + "HolderSpot", kitchen, at, s());
+        GameObject* o = picture(name + "Holder", place, {0, 0}, drink + "_holder", false);
+        GameObject* rest = node("Rest", o, {0, -40});
+        auto* holder = o->addComponent<HolderKind>();
+        holder->readyToServeItemHolderManager = out.holderManager;
+        holder->unlockNumber = number;
+        holder->positionOfItem = {rest, rest};
+        holder->isLocked = number > 0;
+        o->setActive(number == 0);
+
+        GameObject* g = picture(name, o, rest->localPosition, drink + "_glass_empty", true);
+        picture("Liquid", g, {0, 0}, drink + "_liquid", false);
+        addClips(g, false);
+        auto* cup = g->addComponent<GlassKind>();
+        cup->table = out.table;
+        cup->readyToserveItemHolder = holder;
+        cup->isDrink = true;
+        cup->upgradeImages = looksOf(drink + "_glass_empty");
+        cup->upgradeTableImages = looksOf(drink + "_glass_full");
+        cup->fillImages = looksOf(drink + "_liquid");
+        cup->servingImage = drink + "_glass_full";
+        // The liquid's art sits in the lower part of the glass's box, 45 units below the box's centre.
+        cup->liquidRise = 45;
+        cup->setLiquidLevel(0);
+        holder->glass = cup;
+        *made = holder;
+        return cup;
+    }
+
+    template <class Kind>
+    Kind* pitcher(const std::string& name, Vec2 home, const std::string& drink, float tilt, Vec2 spoutLocal) {
+        GameObject* place = spot(name + "Spot", kitchen, home, s());
+        GameObject* o = picture(name, place, {0, 0}, drink + "_jug", false);
+        auto* pot = o->addComponent<Kind>();
+        pot->makerManager = out.makerManager;
+        pot->originalPosition = node("Home", place, {0, 0});
+        pot->upgradeImage = looksOf(drink + "_jug");
+        pot->spriteOf0Pouring = {lookOf(drink + "_pour_0", 0), lookOf(drink + "_pour_1", 0)};
+        pot->spriteOf1Pouring = {lookOf(drink + "_pour_0", 1), lookOf(drink + "_pour_1", 1)};
+        pot->spriteOf2Pouring = {lookOf(drink + "_pour_0", 2), lookOf(drink + "_pour_1", 2)};
+        pot->spriteOfPouring = pot->spriteOf0Pouring;
+        // The stream hangs straight down from the spout into the glass; it is a child of the tipped pitcher,
+        // so it is turned back by the tilt. Offsets are in the pitcher's own units.
+        const Vec2 spout = engine::rotateClockwise(spoutLocal, tilt);
+        const Vec2 streamCentre{spout.x, spout.y + 60};
+        GameObject* stream =
+            picture("Stream", o, engine::rotateClockwise(streamCentre, -tilt), drink + "_pour_0", false);
+        stream->localRotation = -tilt;
+        stream->setActive(false);
+        pot->pouringImages = stream;
+        GameObject* timer = ringTimer(o, engine::rotateClockwise({spout.x + 20, spout.y - 70}, -tilt),
+                                      "ring_timer_green", "timer_icon_cook");
+        timer->localRotation = -tilt;
+        pot->timer = timer;
+        out.makerManager->makers.push_back(pot);
+        return pot;
+    }
+
+    // Where a pitcher stands to pour into a glass: its spout above the glass's mouth.
+    GameObject* pourSpot(Table1_Glass* cup, float tilt, Vec2 spoutLocal) {
+        const Vec2 spout = engine::rotateClockwise(spoutLocal, tilt) * s();
+        const Vec2 glassAt = cup->gameObject()->worldPosition();
+        const Vec2 mouth{glassAt.x, glassAt.y - 100 * s()};
+        GameObject* o =
+            node(cup->gameObject()->name + "PourSpot", kitchen, {mouth.x - spout.x, mouth.y - spout.y});
+        return o;
+    }
+};
+
+// The objects levels unlock as a whole (their names are part of the stored unlock keys).
+const char* const kJuiceStation = "Juice Station";
+const char* const kLassiStation = "Lassi Station";
+const char* const kCakeStation = "Cake Maker";
+
+// The jug's spout is on its upper left; the lassi pot pours over its rim.
+const Vec2 kJugSpout{-52, -46};
+const Vec2 kChattiSpout{0, -58};
+
+} // namespace
+
+Table1Kitchen buildTable1Kitchen(engine::GameObject& root, const Table1KitchenLayout& layout) {
+    Table1Kitchen out;
+    Table1* table = root.getComponent<Table1>();
+    if (!table) table = root.addComponent<Table1>();
+    out.table = table;
+
+    GameObject* kitchen = engine::createObject("Table1Kitchen", &root);
+    kitchen->setActive(false);
+    out.root = kitchen;
+    Builder b{layout, kitchen, out};
+
+    GameObject* managers = engine::createObject("Table1Managers", kitchen);
+    out.itemManager = managers->addComponent<Table1_ItemManager>();
+    out.stoveManager = managers->addComponent<Table1_StoveManager>();
+    out.plateManager = managers->addComponent<Table1_PlateManager>();
+    out.makerManager = managers->addComponent<MakerManager>();
+    out.holderManager = managers->addComponent<Table1_ReadyToServeItemHolderManager>();
+    out.itemManager->table = table;
+    out.stoveManager->table = table;
+    out.plateManager->table = table;
+    out.makerManager->table = table;
+    out.holderManager->table = table;
+
+    // The counter: the plates.
+    for (int i = 0; i < 3; ++i)
+        out.steakPlates.push_back(b.plate<Table1_SteakPlate>("T1_SteakPlate" + std::to_string(i),
+                                                             layout.steakPlates[i], "plate_steak",
+                                                             GameConstants::table1SteakPlate, i));
+    for (int i = 0; i < 3; ++i)
+        out.tikkaPlates.push_back(b.plate<Table1_TikkaPlate>("T1_TikkaPlate" + std::to_string(i),
+                                                             layout.tikkaPlates[i], "plate_tikka",
+                                                             GameConstants::table1TikkaPlate, i));
+    // Steak plates are searched first: they sit to the left, where the steak side of the kitchen is.
+    for (auto& p : out.steakPlates)
+        out.plateManager->plates.push_back(p.get());
+    for (auto& p : out.tikkaPlates)
+        out.plateManager->plates.push_back(p.get());
+
+    // The work surface: the stoves.
+    for (int i = 0; i < 3; ++i)
+        out.steakStoves.push_back(b.stove<Table1_SteakStove>("T1_SteakStove" + std::to_string(i),
+                                                             layout.steakStoves[i], "stove_steak", i));
+    for (int i = 0; i < 3; ++i)
+        out.tikkaStoves.push_back(b.stove<Table1_TikkaStove>("T1_TikkaStove" + std::to_string(i),
+                                                             layout.tikkaStoves[i], "stove_tikka", i));
+    for (auto& st : out.steakStoves)
+        out.stoveManager->stoves.push_back(st.get());
+    for (auto& st : out.tikkaStoves)
+        out.stoveManager->stoves.push_back(st.get());
+
+    // The cake maker with its holders on the counter; drawn after the stoves so the cakes fly over them.
+    GameObject* cakeStation = engine::createObject(kCakeStation, kitchen);
+    b.kitchen = cakeStation;
+    for (int i = 0; i < 3; ++i)
+        out.cakeHolders.push_back(b.cakeHolder(i));
+    {
+        GameObject* place = spot("T1_CakeMakerSpot", cakeStation, layout.cakeMaker, b.s());
+        GameObject* o = picture("T1_CakeMaker", place, {0, 0}, "cake_maker", true);
+        addClips(o, false);
+        auto* maker = o->addComponent<Table1_CakeMaker>();
+        maker->makerManager = out.makerManager;
+        maker->station = cakeStation;
+        maker->unlockParticles = sparkle(o);
+        maker->upgradeImage = looksOf("cake_maker");
+        const std::vector<std::string> cut = {"cake_maker_cut_0", "cake_maker_cut_1", "cake_maker_cut_2"};
+        maker->cake1CuttAnimation = cut;
+        for (int pass = 0; pass < 2; ++pass)
+            maker->cake2CuttAnimation.insert(maker->cake2CuttAnimation.end(), cut.begin(), cut.end());
+        for (int pass = 0; pass < 3; ++pass)
+            maker->cake3CuttAnimation.insert(maker->cake3CuttAnimation.end(), cut.begin(), cut.end());
+        maker->cakeCuttingAnimation = maker->cake1CuttAnimation;
+        maker->timer = ringTimer(o, {70, -52}, "ring_timer_green", "icon_clock");
+        GameObject* c = picture("T1_Cake", o, {0, -14}, "cake_slice", true);
+        auto* cake = c->addComponent<Table1_Cake>();
+        cake->table = table;
+        cake->maker = maker;
+        cake->upgradeImages = looksOf("cake_slice");
+        cake->upgradeTableImages = looksOf("cake_slice");
+        cake->servingImage = "cake_slice";
+        addClips(c, false);
+        c->setActive(false);
+        maker->readyToServeItem = cake;
+        out.makerManager->makers.push_back(maker);
+        out.cakeMaker = maker;
+        out.cake = cake;
+    }
+    b.kitchen = kitchen;
+
+    // The shelf: raw items and add-ons, each dish's group on its side of the bin.
+    out.steak = b.rawItem<Table1_Steak>("T1_Steak", layout.steak, "steak", GameConstants::table1Steak,
+                                        &GameEconomy::PRICE_OF_TABLE_1_STEAK);
+    out.roti = b.addOn<Table1_Roti>("Roti Basket", layout.roti, "roti", {-50, -16}, GameConstants::table1Roti,
+                                    &GameEconomy::PRICE_OF_TABLE_1_ROTI);
+    out.lettuce = b.addOn<Table1_Salad_Lettuce>("Lettuce Bowl", layout.lettuce, "salad_lettuce", {46, -2},
+                                                GameConstants::table1Cucumber,
+                                                &GameEconomy::PRICE_OF_TABLE_1_SALAD_LETTUCE);
+    out.brownSauce = b.addOn<Table1_Sauce_Brown>("Brown Sauce Bottle", layout.brownSauce, "sauce_brown",
+                                                 {-38, 20}, GameConstants::table1BrownSauce,
+                                                 &GameEconomy::PRICE_OF_TABLE_1_SAUCE_BROWN);
+    {
+        GameObject* place = spot("T1_DustbinSpot", kitchen, layout.dustbin, b.s());
+        GameObject* o = picture("T1_Dustbin", place, {0, 0}, "dustbin", false);
+        auto* bin = o->addComponent<Dustbin>();
+        bin->table = table;
+        bin->openAndCloseImages = {"dustbin", "dustbin_open"};
+        out.dustbin = bin;
+    }
+    out.tikka = b.rawItem<Table1_Tikka>("T1_Tikka", layout.tikka, "tikka", GameConstants::table1Tikka,
+                                        &GameEconomy::PRICE_OF_TABLE_1_TIKKA);
+    out.poori = b.addOn<Table1_Poori>("Poori Basket", layout.poori, "poori", {-50, -14},
+                                      GameConstants::table1Poori, &GameEconomy::PRICE_OF_TABLE_1_POORI);
+    out.tomato = b.addOn<Table1_Salad_Tomato>("Tomato Bowl", layout.tomato, "salad_tomato", {44, 4},
+                                              GameConstants::table1Tomato,
+                                              &GameEconomy::PRICE_OF_TABLE_1_SALAD_TOMATO);
+    out.redSauce =
+        b.addOn<Table1_Sauce_Red>("Red Sauce Bottle", layout.redSauce, "sauce_red", {-40, 20},
+                                  GameConstants::table1RedSauce, &GameEconomy::PRICE_OF_TABLE_1_SAUCE_RED);
+    for (Item* item : std::initializer_list<Item*>{out.steak.get(), out.tikka.get(), out.roti.get(),
+                                                   out.poori.get(), out.lettuce.get(), out.tomato.get(),
+                                                   out.brownSauce.get(), out.redSauce.get()})
+        out.itemManager->items.push_back(item);
+
+    // The drink stations: glasses on the shelf's ends, each pitcher drawn last so it pours over everything.
+    GameObject* juiceStation = engine::createObject(kJuiceStation, kitchen);
+    b.kitchen = juiceStation;
+    for (int i = 0; i < 3; ++i) {
+        Table1_SoupHolder* holder = nullptr;
+        auto* cup = b.glass<Table1_SoupHolder, Table1_Juice>("T1_Juice" + std::to_string(i),
+                                                             layout.juiceHolders[i], "juice", i, &holder);
+        out.juiceHolders.push_back(holder);
+        out.juices.push_back(cup);
+    }
+    out.jug = b.pitcher<Table1_Jug>("T1_Jug", layout.jugHome, "juice", Table1_Jug::kTilt, kJugSpout);
+    out.jug->station = juiceStation;
+    for (auto& cup : out.juices)
+        cup->positionOfJug = b.pourSpot(cup.get(), Table1_Jug::kTilt, kJugSpout);
+
+    GameObject* lassiStation = engine::createObject(kLassiStation, kitchen);
+    b.kitchen = lassiStation;
+    for (int i = 0; i < layout.lassiGlasses && i < 3; ++i) {
+        Table1_LassiHolder* holder = nullptr;
+        auto* cup = b.glass<Table1_LassiHolder, Table1_LassiGlass>(
+            "T1_Lassi" + std::to_string(i), layout.lassiHolders[i], "lassi", i, &holder);
+        out.lassiHolders.push_back(holder);
+        out.lassis.push_back(cup);
+    }
+    out.chatti =
+        b.pitcher<Table1_Chatti>("T1_Chatti", layout.chattiHome, "lassi", Table1_Chatti::kTilt, kChattiSpout);
+    out.chatti->station = lassiStation;
+    for (auto& cup : out.lassis)
+        cup->positionOfJug = b.pourSpot(cup.get(), Table1_Chatti::kTilt, kChattiSpout);
+    b.kitchen = kitchen;
+
+    for (auto& h : out.cakeHolders)
+        out.holderManager->readyToServeHolder.push_back(h.get());
+    for (auto& h : out.juiceHolders)
+        out.holderManager->readyToServeHolder.push_back(h.get());
+    for (auto& h : out.lassiHolders)
+        out.holderManager->readyToServeHolder.push_back(h.get());
+
+    // The level file's unlock numbers index this list; a name it does not know stays an empty entry.
+    for (const char* name : kTable1UnlockNames) {
+        GameObject* found = kitchen->findDeep(name);
+        out.unlockItemsbyLevel.push_back(found);
+    }
+
+    table->itemManager = out.itemManager.get();
+    table->stoveManager = out.stoveManager.get();
+    table->plateManager = out.plateManager.get();
+    table->makerManager = out.makerManager.get();
+    table->readyToServeItemHolderManager = out.holderManager.get();
+    table->dustbin = out.dustbin.get();
+    table->tableJug = out.jug;
+    table->tableChatti = out.chatti;
+    if (table->unlockItemsbyLevel.empty()) table->unlockItemsbyLevel = out.unlockItemsbyLevel;
+
+    kitchen->setActive(true);
+    return out;
+}

@@ -1,0 +1,51 @@
+#include "stations/table1/Table1_CookingItem.h"
+
+#include <algorithm>
+
+#include "kitchen/KitchenVisuals.h"
+#include "state/GameConstants.h"
+#include "state/GameEconomy.h"
+#include "stations/table1/Table1_ItemManager.h"
+#include "stations/table1/Table1_Upgrades.h"
+
+void Table1_CookingItem::onTap() {
+    ItemManager* manager = itemManager.get();
+    if (!manager) return;
+    const bool makesCopy = isClickable && !isCooked && !isBurnt;
+    if (makesCopy) gameObject()->localScale = engine::Vec3::one(1);
+    followRawItemTapContract(*manager);
+    // The stove's grow tween starts on the next step, so the copy's scale set now is where it starts from.
+    if (makesCopy)
+        if (auto* copy = itemClone.get(); copy && !copy->isDestroyed())
+            copy->localScale = engine::Vec3::one(kCopyScale);
+}
+
+void Table1_CookingItem::applyUpgrade(const std::string& upgradeKey, int price, const std::string& name) {
+    upgradeNumber = storedUpgradeStep(upgradeKey);
+    setSpriteNative(gameObject(), lookAtLevel(itemUpgradeRaw, upgradeNumber));
+    itemInPlateImage = lookAtLevel(itemUpgradeInPlate, upgradeNumber);
+    const std::vector<std::string>* sets[] = {&Upgraded0mages, &Upgraded1Images, &upgraded2Images};
+    const auto& chosen = *sets[std::clamp(upgradeNumber, 0, 2)];
+    for (size_t i = 0; i < imagesTransforamtion.size() && i < chosen.size(); ++i)
+        imagesTransforamtion[i] = chosen[i];
+    priceOfItem = price;
+    nameOfItem = name;
+}
+
+void Table1_Steak::upgradeItems() {
+    applyUpgrade(GameConstants::upgradeTable1Steak, GameEconomy::instance->PRICE_OF_TABLE_1_STEAK(),
+                 GameConstants::table1Steak);
+}
+
+void Table1_Steak::setPrice() {
+    priceOfItem = GameEconomy::instance->PRICE_OF_TABLE_1_STEAK();
+}
+
+void Table1_Tikka::upgradeItems() {
+    applyUpgrade(GameConstants::upgradeTable1Tikka, GameEconomy::instance->PRICE_OF_TABLE_1_TIKKA(),
+                 GameConstants::table1Tikka);
+}
+
+void Table1_Tikka::setPrice() {
+    priceOfItem = GameEconomy::instance->PRICE_OF_TABLE_1_TIKKA();
+}

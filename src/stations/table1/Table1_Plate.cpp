@@ -1,0 +1,103 @@
+#include "stations/table1/Table1_Plate.h"
+
+#include "kitchen/TutorialPrompts.h"
+#include "platform/PreferenceStore.h"
+#include "state/GameConstants.h"
+#include "state/ProductsGame.h"
+#include "stations/table1/Table1_AdOns.h"
+#include "stations/table1/Table1_CookingItem.h"
+#include "stations/table1/Table1_PlateManager.h"
+#include "stations/table1/Table1_Upgrades.h"
+
+void Table1_Plate::findId() {
+    idOfProduct = ProductsGame::instance ? ProductsGame::instance->findIdsOfTable1(orderNames) : "Garbage";
+}
+
+void Table1_Plate::serveOrder() {
+    if (auto* manager = plateManager.get()) offerPlate(*manager);
+}
+
+void Table1_Plate::increaseDoubleTapCounter() {
+    if (auto* manager = plateManager.get()) throwAwayOnQuickSecondOffer(*manager);
+}
+
+void Table1_Plate::placeMainItemInPlate(CookingItem* item) {
+    putMainItemOnPlate(item);
+}
+
+void Table1_Plate::commonThings(Item* item) {
+    Plate::commonThings(item);
+    if (auto* adOn = dynamic_cast<Table1_AdOns*>(item)) {
+        engine::GameObject* object = item->gameObject();
+        object->localPosition = object->localPosition + adOn->offsetOnPlate;
+    }
+}
+
+void Table1_Plate::adAdOn3(Item* item) {
+    isAdOn3Added = true;
+    commonThings(item);
+}
+
+void Table1_Plate::applyPurchase(const std::string& unlockKey, const std::string& plateName) {
+    isLocked = storedUpgradeStep(unlockKey) < unlockedNumber;
+    if (engine::GameObject* slot = gameObject()->parent()) slot->setActive(!isLocked);
+    nameOfItem = plateName;
+}
+
+void Table1_Plate::tapWithPrompt(const std::string& promptFlag) {
+    if (engine::prefs().getInt(promptFlag, 0) == 1) dismissTutorialPrompt();
+    OrderServingScript::onTap();
+}
+
+template <class Kind> void Table1_Plate::moveContent(bool toTop) {
+    engine::GameObject* contents = parentOfItems.get();
+    if (!contents) return;
+    for (const auto& child : contents->children()) {
+        if (!child->getComponent<Kind>()) continue;
+        if (toTop)
+            child->setAsLastSibling();
+        else
+            child->setAsFirstSibling();
+        return;
+    }
+}
+
+void Table1_SteakPlate::onTap() {
+    tapWithPrompt(GameConstants::table1SteakPlateToturial);
+}
+
+void Table1_SteakPlate::upgradeItems() {
+    applyPurchase(GameConstants::unlockTable1SteakPlates, GameConstants::table1SteakPlate);
+}
+
+// Lettuce lies on top of everything, the roti under everything.
+void Table1_SteakPlate::scalePlate(Item* item) {
+    moveContent<Table1_Salad_Lettuce>(true);
+    moveContent<Table1_Roti>(false);
+    Plate::scalePlate(item);
+}
+
+void Table1_SteakPlate::doFreePlates() {
+    isAdOn3Added = false;
+    Plate::doFreePlates();
+}
+
+void Table1_TikkaPlate::onTap() {
+    tapWithPrompt(GameConstants::table1TikkaPlateToturial);
+}
+
+void Table1_TikkaPlate::upgradeItems() {
+    applyPurchase(GameConstants::unlockTable1TikkaPlates, GameConstants::table1TikkaPlate);
+}
+
+// The tomato slices lie under everything, the tikka on top.
+void Table1_TikkaPlate::scalePlate(Item* item) {
+    moveContent<Table1_Salad_Tomato>(false);
+    moveContent<Table1_Tikka>(true);
+    Plate::scalePlate(item);
+}
+
+void Table1_TikkaPlate::doFreePlates() {
+    isAdOn3Added = false;
+    Plate::doFreePlates();
+}

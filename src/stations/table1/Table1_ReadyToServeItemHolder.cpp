@@ -1,0 +1,73 @@
+#include "stations/table1/Table1_ReadyToServeItemHolder.h"
+
+#include "kitchen/TutorialPrompts.h"
+#include "state/GameConstants.h"
+#include "stations/table1/Table1_Cake.h"
+#include "stations/table1/Table1_Glass.h"
+#include "stations/table1/Table1_ReadyToServeItemHolderManager.h"
+#include "stations/table1/Table1_Upgrades.h"
+
+void Table1_ReadyToServeItemHolder::fillGlass(Table1_Glass* glass) {
+    if (auto* manager = readyToServeItemHolderManager.get()) manager->fillGlass(glass);
+}
+
+engine::GameObject* Table1_ReadyToServeItemHolder::restingPlace() const {
+    if (positionOfItem.size() > 1 && positionOfItem[1]) return positionOfItem[1].get();
+    return gameObject();
+}
+
+// ---- cake holder ----
+
+void Tabl1_CakeHolder::placeItemOnPosition(ReadyToServeItems* item) {
+    if (auto* cake = dynamic_cast<Table1_Cake*>(item)) cake->readyToserveItemHolder = this;
+    ReadyToServeItemHolder::placeItemOnPosition(item);
+    sendTutorialPrompt("T1_C1_Click");
+}
+
+void Tabl1_CakeHolder::upgradeHolders() {
+    if (storedUpgradeStep(GameConstants::upgradeTable1CakeMaker) >= unlockNumber) {
+        ReadyToServeItemHolder::upgradeHolders();
+        return;
+    }
+    isLocked = true;
+    gameObject()->setActive(false);
+}
+
+// ---- glass holders ----
+
+void Table1_GlassHolder::placeItemOnPosition(ReadyToServeItems* item) {
+    if (auto* glass = dynamic_cast<Table1_Glass*>(item)) glass->readyToserveItemHolder = this;
+    ReadyToServeItemHolder::placeItemOnPosition(item);
+}
+
+void Table1_GlassHolder::autoServePowerUpisActive() {
+    if (Table1_Glass* glass = heldGlass()) glass->autoServePowerUpisActive();
+    ReadyToServeItemHolder::autoServePowerUpisActive();
+}
+
+void Table1_GlassHolder::upgradeHolders() {
+    if (storedUpgradeStep(upgradeKey()) < unlockNumber) {
+        isLocked = true;
+        gameObject()->setActive(false);
+        return;
+    }
+    gameObject()->setActive(true);
+    if (Table1_Glass* glass = heldGlass()) glass->upgradeItem();
+    ReadyToServeItemHolder::upgradeHolders();
+}
+
+Table1_Glass* Table1_SoupHolder::heldGlass() const {
+    return glass.get();
+}
+
+const std::string& Table1_SoupHolder::upgradeKey() const {
+    return GameConstants::upgradeTable1JuicerMachine;
+}
+
+Table1_Glass* Table1_LassiHolder::heldGlass() const {
+    return glass.get();
+}
+
+const std::string& Table1_LassiHolder::upgradeKey() const {
+    return GameConstants::upgradeTable1CakeMaker;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Reading a station's stored upgrade step and picking the look of that step.
+#include <string>
+#include <vector>
+
+// The stored step under `key` (0 when nothing was bought).
+int storedUpgradeStep(const std::string& key);
+
+// Entry `level` of `looks`, or the last one there is when the list is shorter (a step outside the list
+// keeps the best look the scene supplies instead of reading past it); empty when the list is empty.
+const std::string& lookAtLevel(const std::vector<std::string>& looks, int level);
