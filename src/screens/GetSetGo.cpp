@@ -7,6 +7,8 @@
 
 void GetSetGo::start() {
     engine::Engine::get().timeScale = 0;
+    // The kitchen shows its real look (bought stations, unlocked shelves) under the countdown already.
+    if (table) table->UpgradeAllItems();
     startRoutine(countdown());
 }
 
