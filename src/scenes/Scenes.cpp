@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Components.h"
+#include "platform/SceneBuilding.h"
 #include "scenes/KitchenScenes.h"
 #include "scenes/Layout.h"
 #include "scenes/LevelListScreen.h"
@@ -20,12 +21,7 @@ namespace {
 
 GameObject* sprite(GameObject* parent, const std::string& name, const std::string& spriteName, Vec2 at, Vec2 size,
                    bool catchesTaps = false) {
-    auto* o = engine::createObject(name, parent);
-    o->localPosition = at;
-    o->size = size;
-    auto* img = o->addComponent<engine::Image>(spriteName);
-    img->tapTarget = catchesTaps;
-    return o;
+    return engine::makePicture(name, parent, spriteName, at, size, catchesTaps)->gameObject();
 }
 
 GameObject* label(GameObject* parent, const std::string& text, Vec2 at, Vec2 size, float fontSize,

@@ -9,6 +9,7 @@
 #include "kitchen/customers/CustomerTuning.h"
 #include "platform/Animation.h"
 #include "platform/Components.h"
+#include "platform/SceneBuilding.h"
 #include "platform/Effects.h"
 #include "platform/Engine.h"
 #include "state/ProductsGame.h"
@@ -21,17 +22,12 @@ using engine::Vec2;
 namespace tune = customer_tuning;
 
 GameObject* node(const std::string& name, GameObject* parent, Vec2 at, Vec2 size = {}) {
-    GameObject* o = engine::createObject(name, parent);
-    o->localPosition = at;
-    o->size = size;
-    return o;
+    return engine::makeNode(name, parent, at, size);
 }
 
 engine::Image* picture(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 at,
                        Vec2 size) {
-    auto* image = node(name, parent, at, size)->addComponent<engine::Image>(sprite);
-    image->tapTarget = false;
-    return image;
+    return engine::makePicture(name, parent, sprite, at, size);
 }
 
 engine::Text* label(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, float fontSize,

@@ -13,6 +13,7 @@
 #include "kitchen/results/ResultsBuilder.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
+#include "platform/SceneBuilding.h"
 #include "screens/DialogFactory.h"
 
 namespace {
@@ -25,17 +26,12 @@ const Color kWhite = Color::rgba(255, 255, 255);
 const Color kOutline = Color::rgba(60, 30, 12, 230);
 
 GameObject* node(const std::string& name, GameObject* parent, Vec2 at, Vec2 size = {}) {
-    GameObject* o = engine::createObject(name, parent);
-    o->localPosition = at;
-    o->size = size;
-    return o;
+    return engine::makeNode(name, parent, at, size);
 }
 
 engine::Image* picture(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 at,
                        Vec2 size) {
-    auto* image = node(name, parent, at, size)->addComponent<engine::Image>(sprite);
-    image->tapTarget = false;
-    return image;
+    return engine::makePicture(name, parent, sprite, at, size);
 }
 
 engine::Text* label(const std::string& name, GameObject* parent, const std::string& text, Vec2 at, Vec2 size,
