@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/Components.h"
 #include "platform/SceneBuilding.h"
@@ -99,20 +100,28 @@ void buildLevelList(GameObject& root) {
     int levels = GameEconomy::instance ? GameEconomy::instance->levelCount() : 0;
     if (!GameEconomy::instance && GameEconomy::preparsedLevelFile)
         levels = std::max(0, int(GameEconomy::preparsedLevelFile->tree[0].size()) - 1);
-    // The stones sit along the meadow's winding path, alternating above and below it.
+    // The stones sit on the meadow's winding path, evenly spaced along its length.
     const auto pathY = [](float x) { return 330 + 150 * std::sin(x * 0.006f) + 40 * std::sin(x * 0.017f); };
-    const float span = 1100.0f / float(std::max(1, std::min(levels, 20) - 1));
+    std::vector<Vec2> along;  // the path sampled every canvas unit of x, with its running length
+    std::vector<float> length;
+    for (float x = 70, run = 0; x <= 1210; x += 1) {
+        if (!along.empty()) run += (Vec2{x, pathY(x)} - along.back()).length();
+        along.push_back({x, pathY(x)});
+        length.push_back(run);
+    }
+    const int shown = std::min(levels, 20);
     for (int i = 0; i < levels; ++i) {
-        const float cx = 90 + float(i % 20) * span;
-        const float x = cx - 640;
-        const float y = pathY(cx) - 360 + (i % 2 ? 62.0f : -62.0f);
-        auto* stone = sprite(screen, "Level " + std::to_string(i + 1), "map_node", {x, y}, {84, 84}, true);
+        const float target = shown > 1 ? length.back() * float(i % 20) / float(shown - 1) : 0;
+        size_t k = 0;
+        while (k + 1 < length.size() && length[k] < target) ++k;
+        const float x = along[k].x - 640, y = along[k].y - 360;
+        auto* stone = sprite(screen, "Level " + std::to_string(i + 1), "map_node", {x, y}, {72, 72}, true);
         LevelListScreen::Tile tile;
         tile.stone = stone->getComponent<engine::Image>();
-        tile.number = label(stone, "", {0, -4}, {90, 60}, 36)->getComponent<engine::Text>();
+        tile.number = label(stone, "", {0, -3}, {70, 50}, 30)->getComponent<engine::Text>();
         for (int s = 0; s < 3; ++s)
             tile.stars.push_back(
-                sprite(stone, "Star", "icon_star_empty", {float(s - 1) * 26, 50 - (s == 1 ? 5.0f : 0.0f)}, {28, 28})
+                sprite(stone, "Star", "icon_star_empty", {float(s - 1) * 21, 38 - (s == 1 ? 4.0f : 0.0f)}, {22, 22})
                     ->getComponent<engine::Image>());
         tile.button = stone->addComponent<engine::Button>();
         tile.button->addListener([listRef = engine::Ref<LevelListScreen>(list), level = i + 1] {
