@@ -6,7 +6,10 @@
 #include <cstdio>
 
 #include "app/ArtSheet.h"
+#include "app/Bot.h"
 #include "app/GameApp.h"
+#include "app/HeadlessHost.h"
+#include "app/LevelValidator.h"
 #include "platform/sdl/SdlAudioOut.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -111,6 +114,12 @@ int runArtSheet(const CommandLine& options) {
 } // namespace
 
 int runDesktop(const CommandLine& options) {
+    // The validation is a tool: it never needs a window.
+    if (options.validateLevels) return runHeadless(options);
+    if (options.bot && options.level <= 0) {
+        std::fprintf(stderr, "spice-street: --bot needs --level N-S\n");
+        return 2;
+    }
     if (SDL_Init(0) != 0) {
         std::fprintf(stderr, "spice-street: cannot start SDL: %s\n", SDL_GetError());
         return 1;
@@ -149,6 +158,10 @@ int runDesktop(const CommandLine& options) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
     bool running = true;
+    // With --bot the bot plays; the window shows its result for a moment, then the run ends with it.
+    std::unique_ptr<Bot> bot = options.bot ? std::make_unique<Bot>(options.seed) : nullptr;
+    constexpr double kBotLimitSeconds = 30 * 60, kResultShownSeconds = 2;
+    double decidedAt = -1;
     while (running && !e.quitRequested()) {
         running = pumpEvents(
             w, [&](float x, float y) { e.tap({x, y}); }, [&](bool down) { e.setKeyHeld(engine::Key::Back, down); }, &e);
@@ -157,9 +170,22 @@ int runDesktop(const CommandLine& options) {
         const double dt = std::min(0.1, double(now - last) / frequency);
         last = now;
         app.step(dt);
+        if (bot) {
+            bot->update(e);
+            if (bot->finished() && decidedAt < 0) decidedAt = e.realtime();
+            if (!bot->finished() && e.realtime() >= kBotLimitSeconds) {
+                bot->giveUp(e);
+                break;
+            }
+            if (decidedAt >= 0 && e.realtime() - decidedAt >= kResultShownSeconds) break;
+        }
         e.draw(list);
         w.renderer->draw(list);
     }
     app.setAudio(nullptr);
+    if (bot) {
+        std::printf("%s\n", bot->result().line().c_str());
+        return bot->result().decided && bot->result().complete ? 0 : 1;
+    }
     return 0;
 }

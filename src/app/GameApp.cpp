@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "app/LevelValidator.h"
 #include "art/SpriteRecipes.h"
 #include "scenes/Scenes.h"
 #include "state/GameConstants.h"
@@ -85,6 +86,8 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
         load = engine_->loadSceneAsync(gp + 2);
         pendingLevel_ = settings.level;
         pendingSubLevel_ = settings.subLevel;
+        // As if the earlier levels had been played: their shelves and stations are there.
+        unlockItemsOfEarlierLevels(settings.level, settings.subLevel);
         if (!load) {
             error = "the kitchen of level " + std::to_string(settings.level) + " is not built yet";
             return false;

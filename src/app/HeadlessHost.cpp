@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "app/ArtSheet.h"
+#include "app/Bot.h"
 #include "app/GameApp.h"
+#include "app/LevelValidator.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace {
@@ -11,6 +13,8 @@ namespace {
 constexpr double kStep = 1.0 / 60.0;
 // A headless run without --seconds still ends: it is for tools and tests, not for play.
 constexpr double kDefaultSeconds = 5.0;
+// A bot run ends with its level's result; this bounds a level that never decides.
+constexpr double kBotLimitSeconds = 30 * 60;
 
 bool writeScreenshot(const engine::DrawList& list, const std::string& path) {
     std::string error;
@@ -27,6 +31,26 @@ bool writeScreenshot(const engine::DrawList& list, const std::string& path) {
     return true;
 }
 
+int runValidation(const CommandLine& options) {
+    LevelValidation validation;
+    validation.levelFile = options.levelFile;
+    validation.seed = options.seed;
+    validation.frameSeconds = kStep;
+    validation.onReport = [](const SubLevelReport& r) {
+        std::printf("%s\n", r.line().c_str());
+        std::fflush(stdout);
+    };
+    const int code = validateLevels(validation);
+    if (code == 2) {
+        std::fprintf(stderr, "spice-street: %s\n", validation.error.c_str());
+        return 2;
+    }
+    int reachable = 0;
+    for (const auto& r : validation.reports) reachable += r.reachable() ? 1 : 0;
+    std::printf("%d/%zu sub-levels reachable\n", reachable, validation.reports.size());
+    return code;
+}
+
 } // namespace
 
 int runHeadless(const CommandLine& options) {
@@ -38,6 +62,12 @@ int runHeadless(const CommandLine& options) {
             return 1;
         }
         return 0;
+    }
+
+    if (options.validateLevels) return runValidation(options);
+    if (options.bot && options.level <= 0) {
+        std::fprintf(stderr, "spice-street: --bot needs --level N-S\n");
+        return 2;
     }
 
     GameApp app;
@@ -57,6 +87,13 @@ int runHeadless(const CommandLine& options) {
     if (!app.storeNotice().empty()) std::fprintf(stderr, "spice-street: %s\n", app.storeNotice().c_str());
 
     engine::Engine& e = app.engine();
+    if (options.bot) {
+        Bot bot(options.seed);
+        playLevelWithBot(app, bot, kStep, options.seconds >= 0 ? options.seconds : kBotLimitSeconds);
+        std::printf("%s\n", bot.result().line().c_str());
+        if (!options.screenshot.empty() && !writeScreenshot(e.draw(), options.screenshot)) return 1;
+        return bot.result().decided && bot.result().complete ? 0 : 1;
+    }
     const double seconds = options.seconds >= 0 ? options.seconds : kDefaultSeconds;
     const long frames = long(seconds / kStep + 0.5);
     for (long i = 0; i < frames && !e.quitRequested(); ++i) app.step(kStep);

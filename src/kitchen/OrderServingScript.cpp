@@ -39,6 +39,7 @@ bool OrderServingScript::countUnmatchedOffer() {
 }
 
 void OrderServingScript::prepareForBin() {
+    isBinned = true;
     playKitchenSound(&SoundManager::trashSound);
     if (auto* image = imageOf(gameObject())) image->tapTarget = false;
 }

@@ -20,6 +20,7 @@ class OrderServingScript : public engine::Behaviour, public engine::TapHandler {
     int priceOfServingItem = 0;
     bool isDrink = false;
     bool isServed = false;
+    bool isBinned = false;  // thrown away, on its way to the bin
     bool isSentToCustomer = false;
     bool isClickable = true;
     bool byDefaultUnlock = false;

@@ -102,6 +102,7 @@ void Plate::doFreePlates() {
     self->setActive(false);
     moveToPlace(self, originalPosition.get());
     isSentToCustomer = false;
+    isBinned = false;
     if (auto* contents = parentOfItems.get())
         for (const auto& child : contents->children())
             engine::destroy(child.get());

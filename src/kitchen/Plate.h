@@ -34,8 +34,10 @@ class Plate : public OrderServingScript {
     virtual void upgradeItems() {}
     virtual void placeMainItemInPlate(CookingItem* /*item*/) {}
     virtual void scalePlate(Item* item);
-    virtual bool canAdOn1Added() const { return isMainItemPlaced && !isAdOn1Added; }
-    virtual bool canAdOn2Added() const { return isMainItemPlaced && !isAdOn2Added; }
+    virtual bool canAdOn1Added() const { return isMainItemPlaced && !isAdOn1Added && !isLeavingCounter(); }
+    virtual bool canAdOn2Added() const { return isMainItemPlaced && !isAdOn2Added && !isLeavingCounter(); }
+    // On its way to a customer or to the bin: nothing more goes onto it.
+    bool isLeavingCounter() const { return isSentToCustomer || isBinned; }
     virtual void adAdOn1(Item* item);
     virtual void adAdOn2(Item* item);
     virtual void commonThings(Item* item);

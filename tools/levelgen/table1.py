@@ -89,7 +89,9 @@ ASSUMPTIONS = {
 # Re-tuning: every target is estimate x share x TUNING x LEVEL_TUNING[level]. After the bot has
 # measured a level, one edit here moves all its targets (e.g. LEVEL_TUNING = {7: 0.9}).
 TUNING = 1.0
-LEVEL_TUNING = {}
+# Set from `spice-street --validate-levels`: the bot beat these levels by more than +100%, mostly on
+# clock levels, where the steak and tikka stoves work side by side faster than the estimate assumes.
+LEVEL_TUNING = {1: 1.28, 2: 1.14, 3: 1.16, 4: 1.21, 5: 1.1, 6: 1.1, 7: 1.21, 8: 1.1, 10: 1.13, 12: 1.1, 15: 1.05, 18: 1.12}
 
 # Changing this salt redraws every customer's orders (same mix, other order).
 SEED_SALT = "spice-street-t1"

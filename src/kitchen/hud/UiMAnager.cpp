@@ -176,12 +176,15 @@ void UiMAnager::bounceThen(engine::GameObject* dialogue, float peak, float secon
         if (done) done();
         return;
     }
-    // Killing first lets only the latest tap on a dialog act: a double tap never runs its action twice.
+    // The first tap's action is on its way: later taps neither run it twice nor push it back.
+    auto running = bounces_.find(dialogue);
+    if (running != bounces_.end() && running->second.isActive()) return;
     engine::tween::kill(dialogue);
     auto bounce = engine::tween::sequence(dialogue);
     bounce.append(engine::tween::scaleTo(dialogue, peak, seconds))
         .append(engine::tween::scaleTo(dialogue, hud_tuning::dialogueRestingScale, seconds));
     if (done) bounce.onComplete(std::move(done));
+    bounces_[dialogue] = bounce.handle();
 }
 
 // ---- pause and exit ----

@@ -1,4 +1,5 @@
 #pragma once
+#include <unordered_map>
 // The kitchen scene's screen: the level HUD (coins and gems, clock or customer counter, target bar, combo
 // circle, pause and advert buttons) and the in-level dialogs (pause, exit, the continuation offer, the second
 // chance, rating, candies, the shop detour and the loading screen). Every open dialog pauses the game: the
@@ -123,4 +124,6 @@ class UiMAnager : public UI {
     // A dialog's button press: a small bounce (peak, back to 1) and then `done`.
     void bounceThen(engine::GameObject* dialogue, float peak, float seconds, std::function<void()> done);
     engine::RoutineId tipsRoutine_ = 0;
+    // The running button bounce of each dialog (keys are only compared, never followed).
+    std::unordered_map<const engine::GameObject*, engine::TweenHandle> bounces_;
 };

@@ -20,7 +20,7 @@ class Table1_Plate : public Plate {
     void commonThings(Item* item) override;
 
     virtual void adAdOn3(Item* item);
-    virtual bool canAdOn3Added() const { return isMainItemPlaced && !isAdOn3Added; }
+    virtual bool canAdOn3Added() const { return isMainItemPlaced && !isAdOn3Added && !isLeavingCounter(); }
 
   protected:
     // The refresh both plates share: bought or not by the stored count under `unlockKey`.

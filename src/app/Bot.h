@@ -1,0 +1,89 @@
+#pragma once
+// A player for the first kitchen that plays through real taps. Every look (a tenth of a second apart) it
+// reads the kitchen the way a player reads the screen: the customers' orders and patience, the stoves, the
+// plates and what lies on them, the glasses and cakes in their holders and any open dialog. Then it taps
+// one thing at the canvas place of that thing, and waits a human reaction time before the next tap. It
+// never calls the game to act; a tap that would not reach its object (a tutorial lock, a dialog on top) is
+// not made.
+//
+//   Bot bot(seed);
+//   while (!bot.finished()) { app.step(1.0 / 60); bot.update(app.engine()); }
+//   std::puts(bot.result().line().c_str());   // "level 3-2: complete coins=212 dishes=14 ..."
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+class Table;
+class OrderServingScript;
+
+class GameApp;
+
+class Bot {
+  public:
+    struct Result {
+        bool decided = false;
+        bool complete = false;
+        int level = 0, subLevel = 0; // sub-level counted from 1
+        int coins = 0, dishes = 0, thumbs = 0;
+        int task = 0; // 0 coins, 1 dishes, 2 thumbs up
+        int target = 0;
+        int reached() const { return task == 1 ? dishes : task == 2 ? thumbs : coins; }
+        const char* taskName() const { return task == 1 ? "dishes" : task == 2 ? "thumbs" : "coins"; }
+        // "level 3-2: complete coins=212 dishes=14 thumbs=0 target=coins 200"
+        std::string line() const;
+    };
+
+    // Seconds between looks, and the range of the pause after each tap.
+    static constexpr double kLookSeconds = 0.1;
+    static constexpr double kReactionMin = 0.15, kReactionMax = 0.3;
+
+    explicit Bot(uint64_t seed = 1);
+
+    // Looks at the kitchen when it is time to and taps at most once; call after every engine step.
+    void update(engine::Engine& engine);
+    // The complete or the failed dialog is showing.
+    bool finished() const { return result_.decided; }
+    const Result& result() const { return result_; }
+    // Stops without a decision (a time limit): the result holds the run as it stands, undecided.
+    void giveUp(engine::Engine& engine);
+    int taps() const { return taps_; }
+
+  private:
+    struct Action {
+        engine::GameObject* object = nullptr;
+        // Throws a servable away: a second tap follows quickly.
+        bool doubleTap = false;
+    };
+
+    bool look(engine::Engine& engine, Action& action);
+    bool handleDialogs(engine::Engine& engine, Table& table, Action& action);
+    bool planKitchen(engine::Engine& engine, Table& table, Action& action);
+    void readResult(Table& table, bool complete);
+    void tap(engine::Engine& engine, engine::GameObject* object);
+    double reaction();
+
+    std::mt19937_64 dice_;
+    engine::Ref<Table> table_;
+    double nextLookAt_ = 0;
+    // The second tap of a throw-away, due at that real time.
+    engine::Ref<engine::GameObject> secondTapOn_;
+    double secondTapAt_ = -1;
+    // The last serving tap: the same servable is not offered again inside the game's double-tap window.
+    engine::Ref<engine::GameObject> lastServed_;
+    double lastServedAt_ = -10;
+    // When each open dialog was first seen; taps wait until its pop has settled.
+    engine::Ref<engine::GameObject> dialogSeen_;
+    double dialogSeenAt_ = 0;
+    Result result_;
+    int taps_ = 0;
+};
+
+// Whether a tap at `point` would reach `target`: the first object from the hit one upwards that handles taps.
+bool tapReaches(const engine::Engine& engine, engine::Vec2 point, const engine::GameObject* target);
+
+// Plays the level the app's kitchen scene is running until its result is decided or `limitSeconds` of
+// real (headless: stepped) time pass, stepping the app by `frameSeconds`. False when the limit was hit.
+bool playLevelWithBot(GameApp& app, Bot& bot, double frameSeconds, double limitSeconds);

@@ -1,0 +1,133 @@
+#include "app/LevelValidator.h"
+
+#include <cmath>
+#include <iterator>
+#include <memory>
+
+#include "app/GameApp.h"
+#include "platform/PreferenceStore.h"
+#include "state/GameConstants.h"
+#include "state/GameEconomy.h"
+#include "state/LevelFile.h"
+#include "stations/table1/Table1Unlocks.h"
+
+namespace {
+
+struct SubLevel {
+    int level, subLevel, gp;
+};
+
+std::vector<SubLevel> subLevelsOf(const LevelDocument& document, int first, int last) {
+    std::vector<SubLevel> out;
+    const auto& levels = document.tree[0];
+    for (int level = 1; level < int(levels.size()); ++level) {
+        if ((first > 0 && level < first) || (last > 0 && level > last)) continue;
+        for (int sub = 1; sub <= int(levels[level].size()); ++sub)
+            out.push_back({level, sub, levels[level][sub - 1][0].value("GP_NO", 0)});
+    }
+    return out;
+}
+
+// Loads the kitchen of a sub-level into the running app and gives the economy that sub-level, the way the
+// map does before the countdown ends. False when the kitchen is not built.
+bool loadSubLevel(GameApp& app, const SubLevel& s, double frameSeconds) {
+    engine::Engine& e = app.engine();
+    std::shared_ptr<engine::SceneLoad> load = e.loadSceneAsync(s.gp + 2);
+    if (!load) return false;
+    while (!load->isDone)
+        app.step(frameSeconds);
+    if (!GameEconomy::instance) return false;
+    GameEconomy::instance->initializeData(s.level, s.subLevel);
+    engine::prefs().setInt(GameConstants::selectedLevelNumber, s.level);
+    engine::prefs().setInt(GameConstants::selectedSubLevelNumber, s.subLevel);
+    return true;
+}
+
+} // namespace
+
+void unlockItemsOfEarlierLevels(int level, int subLevel) {
+    const auto& document = GameEconomy::preparsedLevelFile;
+    if (!document) return;
+    const auto& levels = document->tree[0];
+    for (int l = 1; l <= level && l < int(levels.size()); ++l) {
+        for (int s = 1; s <= int(levels[l].size()); ++s) {
+            if (l == level && s >= subLevel) break;
+            const auto& sub = levels[l][s - 1][0];
+            const int gp = sub.value("GP_NO", 0);
+            // Only the first kitchen names its unlockable objects so far.
+            if (gp != 0) continue;
+            for (const auto& number : sub.value(LevelMembers::unlockItems, nlohmann::json::array())) {
+                const int n = number.get<int>();
+                if (n >= 0 && n < int(std::size(kTable1UnlockNames)))
+                    engine::prefs().setInt(GameConstants::unlockItemKey(kTable1UnlockNames[n]), 1);
+            }
+        }
+    }
+}
+
+int SubLevelReport::marginPercent() const {
+    if (result.target <= 0) return 0;
+    return int(std::lround(100.0 * (result.reached() - result.target) / result.target));
+}
+
+std::string SubLevelReport::line() const {
+    std::string s = std::to_string(level) + "-" + std::to_string(subLevel) + " ";
+    if (!played) return s + "not played (its kitchen is not built)";
+    s += !result.decided ? "undecided" : result.complete ? "complete" : "failed";
+    s += " " + std::string(result.taskName()) + " " + std::to_string(result.reached()) + "/" +
+         std::to_string(result.target);
+    const int m = marginPercent();
+    s += " (" + std::string(m >= 0 ? "+" : "") + std::to_string(m) + "%)";
+    s += " in " + std::to_string(int(std::lround(gameSeconds))) + " s";
+    return s;
+}
+
+int validateLevels(LevelValidation& v) {
+    v.reports.clear();
+    // The first sub-level starts the app; each later one is a fresh load of its kitchen scene.
+    GameApp app;
+    GameSettings settings;
+    settings.levelFile = v.levelFile;
+    settings.memoryStore = true;
+    settings.seed = v.seed;
+    settings.seedGiven = true;
+    {
+        const std::string path = v.levelFile.empty() ? findAssetPath("assets/GameData.json") : v.levelFile;
+        LevelFileCheck check = checkLevelFile(path);
+        if (!check.ok()) {
+            v.error = check.error;
+            return 2;
+        }
+        GameEconomy::preparsedLevelFile = check.document;
+        const std::vector<SubLevel> all = subLevelsOf(*check.document, v.firstLevel, v.lastLevel);
+        if (all.empty()) {
+            v.error = path + ": has no levels to validate";
+            return 2;
+        }
+        settings.level = all.front().level;
+        settings.subLevel = all.front().subLevel;
+    }
+    if (!app.start(settings, v.error)) return 2;
+    const std::vector<SubLevel> all =
+        subLevelsOf(*GameEconomy::preparsedLevelFile, v.firstLevel, v.lastLevel);
+
+    bool allReachable = true;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const SubLevel& s = all[i];
+        SubLevelReport report;
+        report.level = s.level;
+        report.subLevel = s.subLevel;
+        report.played = i == 0 || loadSubLevel(app, s, v.frameSeconds);
+        if (report.played) {
+            Bot bot(v.seed + i);
+            const double startedAt = app.engine().realtime();
+            playLevelWithBot(app, bot, v.frameSeconds, v.limitSeconds);
+            report.gameSeconds = app.engine().realtime() - startedAt;
+            report.result = bot.result();
+        }
+        allReachable = allReachable && report.reachable();
+        v.reports.push_back(report);
+        if (v.onReport) v.onReport(report);
+    }
+    return allReachable ? 0 : 1;
+}
