@@ -136,6 +136,7 @@ int runDesktop(const CommandLine& options) {
     if (!options.scene.empty()) settings.firstScene = options.scene;
     settings.level = options.level;
     settings.subLevel = options.subLevel;
+    settings.adverts = !options.bot;
     settings.seed = options.seed;
     settings.seedGiven = options.seedGiven;
     std::string error;

@@ -72,6 +72,7 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
     art::registerSpriteSizes();
 
     engine_ = std::make_unique<engine::Engine>();
+    setAdvertsEnabled(settings.adverts);
     registerScenes(*engine_);
     firstScene_ = settings.firstScene;
     std::shared_ptr<engine::SceneLoad> load;

@@ -19,6 +19,8 @@ struct GameSettings {
     std::string firstScene = "Main Menu";
     // Start straight in this level and sub-level (0: the menu), in the kitchen the level file names.
     int level = 0, subLevel = 0;
+    // Our local demo adverts (banners, interstitials, rewarded videos): on in the windowed game.
+    bool adverts = false;
 };
 
 class GameApp {

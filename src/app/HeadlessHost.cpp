@@ -91,7 +91,11 @@ int runHeadless(const CommandLine& options) {
         Bot bot(options.seed);
         playLevelWithBot(app, bot, kStep, options.seconds >= 0 ? options.seconds : kBotLimitSeconds);
         std::printf("%s\n", bot.result().line().c_str());
-        if (!options.screenshot.empty() && !writeScreenshot(e.draw(), options.screenshot)) return 1;
+        if (!options.screenshot.empty()) {
+            // Let the result dialog finish its entrance and counting before the picture is taken.
+            for (int i = 0; i < int(3.0 / kStep); ++i) app.step(kStep);
+            if (!writeScreenshot(e.draw(), options.screenshot)) return 1;
+        }
         return bot.result().decided && bot.result().complete ? 0 : 1;
     }
     const double seconds = options.seconds >= 0 ? options.seconds : kDefaultSeconds;

@@ -10,7 +10,11 @@
 #include "scenes/Layout.h"
 #include "scenes/LevelListScreen.h"
 #include "scenes/TitleScreen.h"
+#include "platform/ads/DemoAdService.h"
+#include "platform/ads/DemoVideoAdService.h"
 #include "screens/SoundManager.h"
+#include "screens/ads/AdsManager.h"
+#include "screens/ads/VantorAds.h"
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
 #include "state/ProductsGame.h"
@@ -144,7 +148,20 @@ void buildLevelList(GameObject& root) {
 
 } // namespace
 
+namespace {
+bool advertsEnabled = false;
+}
+
+void setAdvertsEnabled(bool enabled) { advertsEnabled = enabled; }
+
 void addGameServices(GameObject& root) {
+    if (advertsEnabled) {
+        auto* ads = engine::createObject("Ads Manager", &root);
+        ads->addComponent<VantorAds>();
+        auto* manager = ads->addComponent<AdsManager>();
+        manager->fullService = std::make_unique<engine::DemoFullAdService>();
+        manager->videoService = std::make_unique<engine::DemoVideoAdService>();
+    }
     engine::createObject("GameEconomy", &root)->addComponent<GameEconomy>();
     engine::createObject("ProductsGame", &root)->addComponent<ProductsGame>();
     engine::createObject("SoundManager", &root)->addComponent<SoundManager>();
