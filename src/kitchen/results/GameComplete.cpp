@@ -94,6 +94,9 @@ void GameComplete::levelCompleted() {
         s->levelCompleteSound();
     }
     if (!levelText.empty()) setText(levelText[0], caption(*t));
+    for (size_t i = 0; i < earnedStars.size(); ++i)
+        if (auto* star = earnedStars[i].get())
+            star->sprite = int(i) <= t->subLevelNumber ? "star_big" : "star_big_empty";
     // Likewise a key once earned stays earned when a sub-level without the key is played later.
     const std::string keyKey = GameConstants::keyGotKey(t->levelNumber);
     if (t->targetLKeys > store.getInt(keyKey, 0)) store.setInt(keyKey, t->targetLKeys);

@@ -39,6 +39,8 @@ class GameComplete : public engine::Behaviour, public RewardedVideoRequester {
     engine::Ref<engine::Text> earnedCoinsOnLevelFail;
     engine::Ref<engine::Text> keyText, gemsText, totalCoinsText, comboText;
     std::vector<engine::Ref<engine::ParticleEffect>> starsParticles;
+    // The three stars of the complete dialog, left to right: lit up to the sub-level just completed.
+    std::vector<engine::Ref<engine::Image>> earnedStars;
     engine::Ref<engine::GameObject> nextButtonPos;
     // The screen whose coin and gem counters show the rewards (the kitchen HUD).
     engine::Ref<UI> screen;

@@ -62,9 +62,12 @@ void buildComplete(GameObject* parent, GameComplete* results, Vantor_Rewarded_Ca
     engine::Ref<GameComplete> self(results);
     onTap(d.closeButton, self, [](GameComplete& g) { g.clickOnHome(); });
 
-    icon(d.panel, "StarLeft", "star_big", {-104, -128}, {80, 80})->gameObject()->localRotation = -12;
-    icon(d.panel, "StarRight", "star_big", {104, -128}, {80, 80})->gameObject()->localRotation = 12;
-    icon(d.panel, "StarMiddle", "star_big", {0, -142}, {104, 104});
+    engine::Image* leftStar = icon(d.panel, "StarLeft", "star_big", {-104, -128}, {80, 80});
+    leftStar->gameObject()->localRotation = -12;
+    engine::Image* middleStar = icon(d.panel, "StarMiddle", "star_big", {0, -142}, {104, 104});
+    engine::Image* rightStar = icon(d.panel, "StarRight", "star_big", {104, -128}, {80, 80});
+    rightStar->gameObject()->localRotation = 12;
+    results->earnedStars = {leftStar, middleStar, rightStar};
     engine::ParticleSettings sparkle;
     sparkle.sprites = {"particle_star", "particle_confetti", "particle_sparkle"};
     sparkle.burst = 40;
