@@ -94,8 +94,13 @@ void Tutorial::MoveHandOnPositionAndClick(engine::GameObject* position) {
     engine::Ref<engine::GameObject> spot(position);
     // Back on the spot before each press, so the hand follows an object that moves.
     auto putOnSpot = [handRef, spot] {
-        if (handRef && spot) handRef->setWorldPosition(spot->worldPosition());
+        if (!handRef || !spot) return;
+        const engine::Vec2 at = spot->worldPosition();
+        handRef->setWorldPosition(at);
+        // Near the bottom edge the hand comes from above, pointing down, so it stays on screen.
+        handRef->localRotation = at.y > engine::kCanvasHeight - kHandFlipMargin ? 180.0f : 0.0f;
     };
+    putOnSpot();
     engine::tween::sequence(h)
         .appendCallback(putOnSpot)
         .append(engine::tween::scaleTo(h, kHandPressScale, kHandPressTime).setEase(engine::Ease::OutQuad))

@@ -61,6 +61,8 @@ class Tutorial : public TutorialPrompts {
     // Timings of the hand and the bar; they run on real time so they move under a paused game too.
     static constexpr float kHandPressTime = 0.3f;
     static constexpr float kHandPressScale = 1.2f;
+    // Targets this close to the bottom edge are pointed at from above.
+    static constexpr float kHandFlipMargin = 150.0f;
     static constexpr float kDragLegTime = 0.5f;
     static constexpr float kBarSlideTime = 0.3f;
 
