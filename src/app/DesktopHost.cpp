@@ -130,23 +130,10 @@ int runDesktop(const CommandLine& options) {
     if (options.artSheet) return runArtSheet(options);
 
     GameApp app;
-    GameSettings settings;
-    settings.dataDir = options.dataDir;
-    settings.levelFile = options.levelFile;
-    if (!options.scene.empty()) settings.firstScene = options.scene;
-    settings.level = options.level;
-    settings.subLevel = options.subLevel;
-    settings.adverts = !options.bot;
-    settings.seed = options.seed;
-    settings.seedGiven = options.seedGiven;
-    std::string error;
-    if (!app.start(settings, error)) {
-        std::fprintf(stderr, "spice-street: %s\n", error.c_str());
-        return 2;
-    }
-    if (!app.storeNotice().empty()) std::fprintf(stderr, "spice-street: %s\n", app.storeNotice().c_str());
+    if (!startForHost(app, gameSettingsFrom(options, /*headless=*/false))) return 2;
 
     Window w;
+    std::string error;
     if (!w.open(error)) {
         std::fprintf(stderr, "spice-street: %s\n", error.c_str());
         return 1;

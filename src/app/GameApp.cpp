@@ -1,8 +1,10 @@
 #include "app/GameApp.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <unistd.h>
 
+#include "app/CommandLine.h"
 #include "app/LevelValidator.h"
 #include "art/SpriteRecipes.h"
 #include "scenes/Scenes.h"
@@ -113,4 +115,28 @@ void GameApp::step(double seconds) {
         engine::prefs().setInt(GameConstants::selectedSubLevelNumber, pendingSubLevel_);
         pendingLevel_ = 0;
     }
+}
+
+GameSettings gameSettingsFrom(const CommandLine& options, bool headless) {
+    GameSettings settings;
+    settings.dataDir = options.dataDir;
+    settings.levelFile = options.levelFile;
+    if (!options.scene.empty()) settings.firstScene = options.scene;
+    settings.level = options.level;
+    settings.subLevel = options.subLevel;
+    settings.seed = options.seed;
+    // Headless runs are always deterministic (the default seed is 1); the windowed game rolls fresh dice.
+    settings.seedGiven = headless || options.seedGiven;
+    settings.adverts = !headless && !options.bot;
+    return settings;
+}
+
+bool startForHost(GameApp& app, const GameSettings& settings) {
+    std::string error;
+    if (!app.start(settings, error)) {
+        std::fprintf(stderr, "spice-street: %s\n", error.c_str());
+        return false;
+    }
+    if (!app.storeNotice().empty()) std::fprintf(stderr, "spice-street: %s\n", app.storeNotice().c_str());
+    return true;
 }

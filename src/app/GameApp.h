@@ -48,5 +48,12 @@ private:
     int pendingLevel_ = 0, pendingSubLevel_ = 0;
 };
 
+struct CommandLine;
+// The settings a host starts the game with, from the command line; `headless` runs always use the seed.
+GameSettings gameSettingsFrom(const CommandLine& options, bool headless);
+
+// Starts `app` for a host; on failure prints the one line and returns false (exit code 2).
+bool startForHost(GameApp& app, const GameSettings& settings);
+
 // Where the shipped data lives: next to the binary's source tree or installed beside it.
 std::string findAssetPath(const std::string& relative);

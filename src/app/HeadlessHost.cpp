@@ -71,20 +71,7 @@ int runHeadless(const CommandLine& options) {
     }
 
     GameApp app;
-    GameSettings settings;
-    settings.dataDir = options.dataDir;
-    settings.levelFile = options.levelFile;
-    if (!options.scene.empty()) settings.firstScene = options.scene;
-    settings.level = options.level;
-    settings.subLevel = options.subLevel;
-    settings.seed = options.seed;
-    settings.seedGiven = true;  // headless runs are always deterministic; the default seed is 1
-    std::string error;
-    if (!app.start(settings, error)) {
-        std::fprintf(stderr, "spice-street: %s\n", error.c_str());
-        return 2;
-    }
-    if (!app.storeNotice().empty()) std::fprintf(stderr, "spice-street: %s\n", app.storeNotice().c_str());
+    if (!startForHost(app, gameSettingsFrom(options, /*headless=*/true))) return 2;
 
     engine::Engine& e = app.engine();
     if (options.bot) {
