@@ -5,6 +5,8 @@
 #include "kitchen/customers/CustomerCounterBuilder.h"
 #include "kitchen/customers/Table1_CustomerManager.h"
 #include "kitchen/hud/HudBuilder.h"
+#include "kitchen/hud/TargetedScript.h"
+#include "kitchen/hud/UiMAnager.h"
 #include "kitchen/tutorial/TutorialOverlay.h"
 #include "kitchen/tutorial/Tutorial.h"
 #include "platform/Components.h"
@@ -46,6 +48,14 @@ GameObject* addGetSetGo(GameObject& parent, Table* table) {
     return overlay;
 }
 
+// The side-target icon on the HUD's target bar, which the side-target hints point at.
+engine::Ref<GameObject> sideTargetIconOf(const KitchenHud& hud) {
+    UiMAnager* ui = hud.ui;
+    TargetedScript* bar = ui ? ui->targetedScript.get() : nullptr;
+    engine::Image* icon = bar ? bar->sideTargetImage.get() : nullptr;
+    return icon ? engine::Ref<GameObject>(icon->gameObject()) : engine::Ref<GameObject>();
+}
+
 } // namespace
 
 void buildKitchen1(GameObject& root) {
@@ -66,7 +76,7 @@ void buildKitchen1(GameObject& root) {
     buildCustomerCounter(*kitchen, *customers, table);
 
     Table1Kitchen food = buildTable1Kitchen(*kitchen, Table1KitchenLayout{});
-    buildKitchenHud(*kitchen, table);
+    KitchenHud hud = buildKitchenHud(*kitchen, table);
 
     // The tutorial points at the stations by number; the first of each kind is the one a new player has.
     Tutorial* tutorial = buildTutorialOverlay(kitchen);
@@ -81,7 +91,7 @@ void buildKitchen1(GameObject& root) {
         objectOf(food.steak),   first(food.steakStoves), first(food.steakPlates), objectOf(food.tikka),
         first(food.tikkaStoves), first(food.tikkaPlates), objectOf(food.chatti),    objectOf(food.jug),
         objectOf(food.roti),    objectOf(food.poori),    objectOf(food.lettuce),    objectOf(food.tomato),
-        objectOf(food.brownSauce), objectOf(food.redSauce), engine::Ref<GameObject>(),
+        objectOf(food.brownSauce), objectOf(food.redSauce), sideTargetIconOf(hud),
     };
 
     addGetSetGo(*kitchen, table);

@@ -24,6 +24,14 @@ bool LevelListScreen::isOpen(int levelNumber) {
 void LevelListScreen::start() {
     if (auto* s = SoundManager::_instance) s->changeTrack(s->levelSelectionMusic);
     refresh();
+    // A replay from the level-end dialog comes back here asking for the same sub-level again.
+    auto& p = engine::prefs();
+    if (p.getInt(GameConstants::shouldTargetScreenOn, 0) == 1) {
+        p.setInt(GameConstants::shouldTargetScreenOn, 0);
+        const int level = p.getInt(GameConstants::selectedLevelNumber, 0);
+        const int sub = p.getInt(GameConstants::selectedSubLevelNumber, 0);
+        if (level > 0 && sub >= 1 && sub <= 3) playLevel(level, sub);
+    }
 }
 
 void LevelListScreen::refresh() {
@@ -46,11 +54,13 @@ void LevelListScreen::refresh() {
 
 void LevelListScreen::selectLevel(int levelNumber) {
     if (loading_ || !isOpen(levelNumber)) return;
-    auto* econ = GameEconomy::instance;
-    if (!econ) return;
     if (auto* s = SoundManager::_instance) s->buttonSound();
-    const int sub = nextSubLevelOf(levelNumber);
-    if (!econ->initializeData(levelNumber, sub)) return;
+    playLevel(levelNumber, nextSubLevelOf(levelNumber));
+}
+
+void LevelListScreen::playLevel(int levelNumber, int sub) {
+    auto* econ = GameEconomy::instance;
+    if (loading_ || !econ || !econ->initializeData(levelNumber, sub)) return;
     auto& p = engine::prefs();
     p.setInt(GameConstants::selectedLevelNumber, levelNumber);
     p.setInt(GameConstants::selectedSubLevelNumber, sub);

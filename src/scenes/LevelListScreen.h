@@ -25,6 +25,8 @@ public:
     void start() override;
     void update() override;
     void selectLevel(int levelNumber);
+    // Loads the kitchen of `levelNumber` with sub-level `sub` (1 to 3) as the current level.
+    void playLevel(int levelNumber, int sub);
     void goHome();
 
     // Stars earned on a level: the last completed sub-level once the level counts as completed.
