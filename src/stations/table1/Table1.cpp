@@ -2,28 +2,13 @@
 
 #include "kitchen/ReadyToServeItemHolderManager.h"
 #include "screens/ads/VantorAds.h"
-#include "stations/table1/Table1_Glass.h"
-
-#if __has_include("stations/table1/Table1_Jug.h")
-#include "stations/table1/Table1_Jug.h"
-#define SPICE_HAS_TABLE1_JUG 1
-#else
-#define SPICE_HAS_TABLE1_JUG 0
-#endif
-#if __has_include("stations/table1/Table1_Chatti.h")
 #include "stations/table1/Table1_Chatti.h"
-#define SPICE_HAS_TABLE1_CHATTI 1
-#else
-#define SPICE_HAS_TABLE1_CHATTI 0
-#endif
+#include "stations/table1/Table1_Glass.h"
+#include "stations/table1/Table1_Jug.h"
 
 void Table1::UpgradeAllItems() {
-#if SPICE_HAS_TABLE1_JUG
     if (auto* jug = tableJug.get()) jug->upgradeItem();
-#endif
-#if SPICE_HAS_TABLE1_CHATTI
     if (auto* chatti = tableChatti.get()) chatti->upgradeItem();
-#endif
     Table::UpgradeAllItems();
     // The kitchen plays without a banner; the loading screen shows it again on the way out.
     VantorAds::Hide_Banner();
