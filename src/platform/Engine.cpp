@@ -474,20 +474,25 @@ DrawList Engine::draw() const {
 
 void Engine::draw(DrawList& out) const {
     out.clear();
-    drawNode(*sceneRoot_, out, 1.0f);
-    drawNode(*persistentRoot_, out, 1.0f);
+    const WorldTransform identity;
+    drawNode(*sceneRoot_, identity, out, 1.0f);
+    drawNode(*persistentRoot_, identity, out, 1.0f);
 }
 
-void Engine::drawNode(const GameObject& node, DrawList& out, float opacity) const {
+// Each node's transform is built from its parent's as the walk goes down, so a frame costs one pass, and
+// an animation clip's visual offset on a parent carries its children along (a customer bobs with its face).
+void Engine::drawNode(const GameObject& node, const WorldTransform& parent, DrawList& out, float opacity) const {
     if (!node.activeSelf()) return;
     const float o = opacity * node.opacity;
     if (o <= 0.0f) return;
-    WorldTransform t = node.world();
-    t.position = t.position + node.visualOffset;
-    t.scale = {t.scale.x * node.visualScale.x, t.scale.y * node.visualScale.y};
-    t.rotation += node.visualRotation;
+    WorldTransform t;
+    const Vec2 local = node.localPosition + node.visualOffset;
+    t.position = parent.position + rotateClockwise({local.x * parent.scale.x, local.y * parent.scale.y}, parent.rotation);
+    t.scale = {parent.scale.x * node.localScale.x * node.visualScale.x,
+               parent.scale.y * node.localScale.y * node.visualScale.y};
+    t.rotation = parent.rotation + node.localRotation + node.visualRotation;
     for (int i = 0; i < node.componentCount(); ++i) node.componentAt(i)->appendDraw(out, t, o);
-    for (int i = 0; i < node.childCount(); ++i) drawNode(*node.child(i), out, o);
+    for (int i = 0; i < node.childCount(); ++i) drawNode(*node.child(i), t, out, o);
 }
 
 // ---------------------------------------------------------------- scenes

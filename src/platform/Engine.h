@@ -139,7 +139,7 @@ private:
     void callAwakeAndEnable(GameObject* object);
     void callDisable(GameObject* object);
     GameObject* hitTestIn(const GameObject& node, Vec2 p) const;
-    void drawNode(const GameObject& node, DrawList& out, float opacity) const;
+    void drawNode(const GameObject& node, const WorldTransform& parent, DrawList& out, float opacity) const;
     std::shared_ptr<SceneLoad> beginLoad(const SceneDefinition* def);
 
     static Engine* current_;
