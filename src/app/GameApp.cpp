@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/LevelValidator.h"
 #include "art/SpriteRecipes.h"
+#include "platform/sdl/DesktopReminderService.h"
 #include "scenes/Scenes.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
@@ -41,6 +42,7 @@ GameApp::~GameApp() {
     // The engine first: its objects may still read the services below while they are torn down.
     engine_.reset();
     engine::setAudioOut(nullptr);
+    engine::setReminders(nullptr);
     engine::setRandom(nullptr);
     engine::setPrefs(nullptr);
 }
@@ -64,6 +66,10 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
         engine::StoreOpenResult opened = engine::openSqliteStore((fs::path(dir) / "preferences.sqlite").string());
         store_ = std::move(opened.store);
         storeNotice_ = opened.notice;
+        if (settings.desktopReminders) {
+            reminders_ = std::make_unique<host::DesktopReminderService>(dir);
+            engine::setReminders(reminders_.get());
+        }
     }
     engine::setPrefs(store_.get());
 
@@ -128,6 +134,7 @@ GameSettings gameSettingsFrom(const CommandLine& options, bool headless) {
     // Headless runs are always deterministic (the default seed is 1); the windowed game rolls fresh dice.
     settings.seedGiven = headless || options.seedGiven;
     settings.adverts = !headless && !options.bot;
+    settings.desktopReminders = !headless && !options.bot;
     return settings;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "platform/ReminderService.h"
 #include "platform/WallClock.h"
 
 struct GameSettings {
@@ -21,6 +22,8 @@ struct GameSettings {
     int level = 0, subLevel = 0;
     // Our local demo adverts (banners, interstitials, rewarded videos): on in the windowed game.
     bool adverts = false;
+    // Reminders shown by the desktop while the game is closed: on in the windowed game.
+    bool desktopReminders = false;
 };
 
 class GameApp {
@@ -42,6 +45,7 @@ public:
 private:
     std::unique_ptr<engine::PreferenceStore> store_;
     std::unique_ptr<engine::Random> random_;
+    std::unique_ptr<engine::ReminderService> reminders_;
     std::unique_ptr<engine::Engine> engine_;
     std::string storeNotice_;
     std::string firstScene_;

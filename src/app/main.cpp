@@ -5,10 +5,14 @@
 #include "app/CommandLine.h"
 #include "app/DesktopHost.h"
 #include "app/HeadlessHost.h"
+#include "platform/sdl/DesktopReminderService.h"
 #include "screens/SoundClips.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // A reminder the game scheduled earlier: this process only waits for it and shows it.
+    if (!args.empty() && args[0] == host::kReminderWaiterFlag)
+        return host::runReminderWaiter(std::vector<std::string>(args.begin() + 1, args.end()));
     ParseResult parsed = parseCommandLine(args);
     if (!parsed.options) {
         std::fprintf(stderr, "spice-street: %s\n", parsed.error.c_str());

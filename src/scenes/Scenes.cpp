@@ -12,6 +12,7 @@
 #include "scenes/TitleScreen.h"
 #include "platform/ads/DemoAdService.h"
 #include "platform/ads/DemoVideoAdService.h"
+#include "screens/NotificationsHandler.h"
 #include "screens/SoundManager.h"
 #include "screens/ads/AdsManager.h"
 #include "screens/ads/VantorAds.h"
@@ -45,6 +46,7 @@ void buildMainMenu(GameObject& root) {
     auto* screen = engine::createObject("Main Menu", &root);
     screen->localPosition = {640, 360};
     auto* title = screen->addComponent<TitleScreen>();
+    screen->addComponent<NotificationsHandler>();
     sprite(screen, "Background", "bg_menu", {0, 0}, {1280, 720}, true);
 
     auto* logo = engine::createObject("Logo", screen);

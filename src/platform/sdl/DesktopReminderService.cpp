@@ -1,0 +1,220 @@
+#include "platform/sdl/DesktopReminderService.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace host {
+
+namespace {
+
+const char* kCancelFileName = "reminders-cancelled";
+const char* kAppName = "Spice Street";
+
+// Freedesktop icon names closest to a phone's stock bell, heart and message icons.
+const char* iconName(engine::ReminderIcon icon) {
+    switch (icon) {
+    case engine::ReminderIcon::Bell:
+        return "appointment-soon";
+    case engine::ReminderIcon::Heart:
+        return "emblem-favorite";
+    case engine::ReminderIcon::Message:
+        return "mail-unread";
+    }
+    return "appointment-soon";
+}
+
+int64_t unixMillisecondsNow() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string readFirstLine(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+bool parseWhole(const std::string& text, long long& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtoll(text.c_str(), &end, 10);
+    return errno == 0 && end && *end == '\0';
+}
+
+} // namespace
+
+std::string findOnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path && *path ? path : "/usr/local/bin:/usr/bin:/bin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        if (dir.empty()) continue;
+        const std::string candidate = dir + "/" + program;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
+}
+
+std::string gvariantString(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::vector<std::string> desktopNotificationCommand(const engine::Reminder& reminder,
+                                                    const ProgramFinder& find) {
+    const std::string icon = iconName(reminder.smallIcon);
+    if (std::string notifySend = find("notify-send"); !notifySend.empty()) {
+        std::vector<std::string> argv = {notifySend, std::string("--app-name=") + kAppName, "--icon=" + icon};
+        if (reminder.sound) argv.push_back("--hint=string:sound-name:message-new-instant");
+        argv.push_back(reminder.title);
+        argv.push_back(reminder.message);
+        return argv;
+    }
+    if (std::string gdbus = find("gdbus"); !gdbus.empty()) {
+        const std::string hints = reminder.sound ? "{'sound-name': <'message-new-instant'>}" : "@a{sv} {}";
+        return {gdbus,
+                "call",
+                "--session",
+                "--dest=org.freedesktop.Notifications",
+                "--object-path=/org/freedesktop/Notifications",
+                "--method=org.freedesktop.Notifications.Notify",
+                gvariantString(kAppName),
+                "0",
+                gvariantString(icon),
+                gvariantString(reminder.title),
+                gvariantString(reminder.message),
+                "@as []",
+                hints,
+                "-1"};
+    }
+    return {};
+}
+
+DesktopReminderService::DesktopReminderService(std::string stateDirectory, std::string waiter,
+                                               CommandBuilder command)
+    : stateDirectory_(std::move(stateDirectory)), waiter_(std::move(waiter)), command_(std::move(command)) {
+    if (waiter_.empty()) {
+        std::error_code ec;
+        waiter_ = fs::read_symlink("/proc/self/exe", ec).string();
+    }
+    if (!command_) command_ = [](const engine::Reminder& r) { return desktopNotificationCommand(r); };
+}
+
+std::string DesktopReminderService::generationFile() const {
+    return (fs::path(stateDirectory_) / kCancelFileName).string();
+}
+
+long long DesktopReminderService::readGeneration() const {
+    long long generation = 0;
+    return parseWhole(readFirstLine(generationFile()), generation) ? generation : 0;
+}
+
+void DesktopReminderService::schedule(const engine::Reminder& reminder) {
+    const std::vector<std::string> command = command_(reminder);
+    if (command.empty() || waiter_.empty()) {
+        if (!saidUnavailable_)
+            std::fprintf(stderr,
+                         "spice-street: this desktop has no notification command (notify-send or gdbus); "
+                         "reminders are off\n");
+        saidUnavailable_ = true;
+        return;
+    }
+    const int64_t due =
+        unixMillisecondsNow() + int64_t(std::llround(std::max(0.0, reminder.delaySeconds) * 1000.0));
+    std::vector<std::string> args = {waiter_, kReminderWaiterFlag, std::to_string(due), generationFile(),
+                                     std::to_string(readGeneration())};
+    args.insert(args.end(), command.begin(), command.end());
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    for (int fd = 0; fd <= 2; ++fd)
+        posix_spawn_file_actions_addopen(&files, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, waiter_.c_str(), &files, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+    if (failed != 0) {
+        std::fprintf(stderr, "spice-street: cannot start a reminder: %s\n", std::strerror(failed));
+        return;
+    }
+    // The waiter hands its job to a child of its own and returns at once, so nothing is left to reap.
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+void DesktopReminderService::cancelAll() {
+    std::error_code ec;
+    fs::create_directories(stateDirectory_, ec);
+    const std::string path = generationFile();
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << readGeneration() + 1 << "\n";
+        if (!out) return;
+    }
+    fs::rename(temporary, path, ec);
+}
+
+int runReminderWaiter(const std::vector<std::string>& args) {
+    long long due = 0;
+    if (args.size() < 4 || !parseWhole(args[0], due)) return 2;
+    const std::string cancelFile = args[1];
+    const std::string generation = args[2];
+    std::vector<std::string> command(args.begin() + 3, args.end());
+
+    // Detach: the parent returns to the game at once; the child is adopted by init and outlives it.
+    const pid_t child = fork();
+    if (child < 0) return 1;
+    if (child > 0) return 0;
+
+    auto stillWanted = [&] {
+        const std::string now = readFirstLine(cancelFile);
+        return (now.empty() ? std::string("0") : now) == generation;
+    };
+    for (;;) {
+        if (!stillWanted()) _exit(0);
+        const int64_t left = due - unixMillisecondsNow();
+        if (left <= 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min<int64_t>(left, 1000)));
+    }
+    std::vector<char*> argv;
+    for (auto& a : command)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+} // namespace host

@@ -1,0 +1,55 @@
+#pragma once
+// Reminders on a desktop: each one is a small waiter process of our own binary that sleeps until the
+// reminder is due and then runs the desktop's notification command (notify-send, or gdbus talking to the
+// freedesktop notification server). The waiter runs in its own session, so it outlives the game; it is
+// started from an argument vector, never through a shell.
+//
+// Cancelling writes a new number into a file in the game's data directory; every waiter checks that file
+// once a second and quits when the number it was started with is gone, so a cancelled reminder never shows.
+// Where the desktop has no notification command the service says so once on stderr and drops requests.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ReminderService.h"
+
+namespace host {
+
+// Where a program lives on PATH; empty when it is not there.
+using ProgramFinder = std::function<std::string(const std::string& program)>;
+std::string findOnPath(const std::string& program);
+
+// The argument vector that shows `reminder` on this desktop; empty when there is no notification command.
+std::vector<std::string> desktopNotificationCommand(const engine::Reminder& reminder,
+                                                    const ProgramFinder& find = findOnPath);
+
+// Text as a GVariant string literal (what gdbus reads its arguments as).
+std::string gvariantString(const std::string& text);
+
+class DesktopReminderService final : public engine::ReminderService {
+  public:
+    using CommandBuilder = std::function<std::vector<std::string>(const engine::Reminder&)>;
+    // `stateDirectory` holds the cancel file; `waiter` is the binary started as the waiter (our own by
+    // default); `command` builds what the waiter runs (the desktop's notification command by default).
+    explicit DesktopReminderService(std::string stateDirectory, std::string waiter = "",
+                                    CommandBuilder command = nullptr);
+
+    void schedule(const engine::Reminder& reminder) override;
+    void cancelAll() override;
+
+  private:
+    std::string generationFile() const;
+    long long readGeneration() const;
+
+    std::string stateDirectory_;
+    std::string waiter_;
+    CommandBuilder command_;
+    bool saidUnavailable_ = false;
+};
+
+// The waiter's first argument; main() hands the rest to runReminderWaiter.
+inline constexpr const char* kReminderWaiterFlag = "--reminder-waiter";
+// args: <due, Unix milliseconds> <cancel file> <generation> <program> [program arguments...]
+int runReminderWaiter(const std::vector<std::string>& args);
+
+} // namespace host

@@ -1,0 +1,106 @@
+// The desktop reminders: the command each desktop gets, and real waiter processes that outlive the call.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/sdl/DesktopReminderService.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+engine::Reminder energyReminder() {
+    engine::Reminder r;
+    r.title = "Energy Restored";
+    r.message = "Come and \"serve\" the Customers!";
+    r.smallIcon = engine::ReminderIcon::Bell;
+    return r;
+}
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        path = fs::temp_directory_path() / ("spice-reminders-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+bool appearsWithin(const fs::path& file, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (fs::exists(file)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return fs::exists(file);
+}
+
+} // namespace
+
+TEST(DesktopReminderCommand, UsesTheNotificationCommandTheDesktopHas) {
+    struct Case {
+        const char* has; // the one program on PATH
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"notify-send",
+         {"/bin/notify-send", "--app-name=Spice Street", "--icon=appointment-soon",
+          "--hint=string:sound-name:message-new-instant", "Energy Restored",
+          "Come and \"serve\" the Customers!"}},
+        {"gdbus",
+         {"/bin/gdbus", "call", "--session", "--dest=org.freedesktop.Notifications",
+          "--object-path=/org/freedesktop/Notifications", "--method=org.freedesktop.Notifications.Notify",
+          "\"Spice Street\"", "0", "\"appointment-soon\"", "\"Energy Restored\"",
+          "\"Come and \\\"serve\\\" the Customers!\"", "@as []", "{'sound-name': <'message-new-instant'>}",
+          "-1"}},
+        {"xcowsay", {}},
+    };
+    for (const auto& c : cases) {
+        auto find = [&](const std::string& program) {
+            return program == c.has ? "/bin/" + program : std::string();
+        };
+        EXPECT_EQ(host::desktopNotificationCommand(energyReminder(), find), c.expected) << c.has;
+    }
+}
+
+TEST(DesktopReminderService, WithoutANotificationCommandSaysSoOnceAndGoesOn) {
+    TempDir dir;
+    host::DesktopReminderService service(dir.path.string(), "",
+                                         [](const engine::Reminder&) { return std::vector<std::string>{}; });
+    ::testing::internal::CaptureStderr();
+    service.schedule(energyReminder());
+    service.schedule(energyReminder());
+    service.cancelAll();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("reminders are off"), std::string::npos) << said;
+    EXPECT_EQ(said.find("reminders are off"), said.rfind("reminders are off")) << said;
+}
+
+// A real waiter of the game's binary runs the command once the delay is over, after schedule() returned.
+TEST(DesktopReminderService, AWaiterShowsTheReminderAfterItsDelayUnlessCancelled) {
+    TempDir dir;
+    const fs::path shown = dir.path / "shown";
+    const fs::path dropped = dir.path / "dropped";
+    fs::path target;
+    host::DesktopReminderService service(dir.path.string(), SPICE_BINARY, [&](const engine::Reminder&) {
+        return std::vector<std::string>{"/usr/bin/touch", target.string()};
+    });
+
+    engine::Reminder soon = energyReminder();
+    soon.delaySeconds = 0.5;
+    target = shown;
+    service.schedule(soon);
+    EXPECT_FALSE(fs::exists(shown)); // schedule() does not wait for the reminder
+    EXPECT_TRUE(appearsWithin(shown, 10));
+
+    soon.delaySeconds = 1;
+    target = dropped;
+    service.schedule(soon);
+    service.cancelAll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    EXPECT_FALSE(fs::exists(dropped));
+}
