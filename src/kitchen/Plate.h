@@ -32,6 +32,15 @@ class Plate : public OrderServingScript {
     void autoServePowerUpisActive() override { isAutoServeOn = true; }
 
     virtual void upgradeItems() {}
+    // Each kind of plate answers for itself whether it takes what the plate manager offers and, when it
+    // does, places it (sending the placement's tutorial prompt through `manager` first).
+    virtual bool takeCookedItem(CookingItem* /*item*/, PlateManager& /*manager*/) { return false; }
+    virtual bool takeAdOn(Item* /*item*/, PlateManager& /*manager*/) { return false; }
+    // For add-ons cut into pieces first: a fresh piece onto a tray, and a piece from a tray onto a plate.
+    virtual bool takePieceOnTray(Item* /*piece*/, PlateManager& /*manager*/) { return false; }
+    virtual bool takePieceFromTray(Item* /*piece*/, PlateManager& /*manager*/) { return false; }
+    // Unlocked and still without its main item.
+    bool takesMainItem() const { return !isMainItemPlaced && !isLocked; }
     virtual void placeMainItemInPlate(CookingItem* /*item*/) {}
     virtual void scalePlate(Item* item);
     virtual bool canAdOn1Added() const { return isMainItemPlaced && !isAdOn1Added && !isLeavingCounter(); }

@@ -1,5 +1,6 @@
 #pragma once
-// Routes cooked items and add-ons to the right plate and carries out the plates' side of auto serve.
+// Offers cooked items and add-ons to the plates in plate order (each plate answers whether it takes them)
+// and carries out the plates' side of auto serve.
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -10,7 +11,6 @@ class Table;
 class Plate;
 class Item;
 class CookingItem;
-class Table2_Salad_Cucumber;
 
 // A tutorial id sent just before a placement in a given level; with a flag, only while that stored flag is 1.
 struct PlacementPrompt {
@@ -40,10 +40,15 @@ class PlateManager : public engine::Behaviour {
     virtual void serveReadyItems();
     virtual void trashItem(engine::GameObject* item);
 
-    void placeCucumberInCucumberPlate(Table2_Salad_Cucumber* cucumber);
-    void placeCucumberInPlate(Item* item);
+    // A freshly cut piece goes to the first free tray place; with none it is destroyed.
+    void placeCucumberInCucumberPlate(Item* piece);
+    // A piece on a tray goes to the first plate that takes it; with none it stays on the tray.
+    void placeCucumberInPlate(Item* piece);
 
-  protected:
     // Sends the tutorial id that placing this kind of thing teaches in the current level, if any.
     void sendPlacementPrompt(std::initializer_list<PlacementPrompt> prompts) const;
+
+  private:
+    // Offers to each plate in order until one takes it; false when none did.
+    template <class Offer> bool offerInPlateOrder(Offer offer);
 };

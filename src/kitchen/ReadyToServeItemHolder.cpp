@@ -4,6 +4,13 @@
 #include "kitchen/ReadyToServeItems.h"
 #include "platform/Tween.h"
 
+bool ReadyToServeItemHolder::takeReadyItem(engine::GameObject* readyToServeItem) {
+    auto* item = readyToServeItem->getComponent<ReadyToServeItems>();
+    if (!item || !isFree || !holds(*item)) return false;
+    placeItemOnPosition(item);
+    return true;
+}
+
 void ReadyToServeItemHolder::placeItemOnPosition(ReadyToServeItems* item) {
     isFree = false;
     engine::GameObject* object = item->gameObject();

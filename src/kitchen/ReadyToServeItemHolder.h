@@ -5,6 +5,7 @@
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 
+class Item;
 class ReadyToServeItems;
 
 class ReadyToServeItemHolder : public engine::Behaviour {
@@ -21,6 +22,12 @@ class ReadyToServeItemHolder : public engine::Behaviour {
     // [0] the waypoint, [1] the resting place.
     std::vector<engine::Ref<engine::GameObject>> positionOfItem;
 
+    // Each kind of holder answers for itself which ready items it keeps.
+    virtual bool holds(const ReadyToServeItems& /*item*/) const { return false; }
+    // Takes a new ready item when it is free and holds its kind; holders with several places override it.
+    virtual bool takeReadyItem(engine::GameObject* readyToServeItem);
+    // Holders whose item takes toppings where it waits put the topping on and say so.
+    virtual bool takeTopping(Item* /*topping*/) { return false; }
     // The item flies in over the waypoint and settles as the holder's first child.
     virtual void placeItemOnPosition(ReadyToServeItems* item);
     virtual void autoServePowerUpisActive();

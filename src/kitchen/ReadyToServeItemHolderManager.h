@@ -1,6 +1,6 @@
 #pragma once
-// Routes new ready items and their toppings to the right holder and carries out the holders' side of
-// auto serve.
+// Offers new ready items and their toppings to the holders in order (each holder answers whether it takes
+// them) and carries out the holders' side of auto serve.
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -23,6 +23,10 @@ class ReadyToServeItemHolderManager : public engine::Behaviour {
     virtual void glassFilled() {}
     virtual void lassiGlassFilled() {}
 
+    // A topping goes to the first holder whose item takes it; with none it is destroyed.
     void placeItemInIceCream(Item* item);
     void placeItemInPie(Item* item);
+
+  private:
+    void placeTopping(Item* item);
 };

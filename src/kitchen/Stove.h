@@ -36,6 +36,8 @@ class Stove : public engine::Behaviour {
     float timeOfStoveForBurn = 0;
     float scaleOfItem = 1;
 
+    // Each kind of stove answers for itself which raw items it cooks.
+    virtual bool cooks(const CookingItem& /*item*/) const { return false; }
     virtual void getItem(CookingItem* /*item*/) {}
     virtual void disableSmoke();
     virtual void setTimes() {}

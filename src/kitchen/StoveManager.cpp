@@ -5,32 +5,12 @@
 #include "kitchen/Stove.h"
 #include "kitchen/Table.h"
 #include "platform/Engine.h"
-#include "stations/table1/Table1_CookingItem.h"
-#include "stations/table1/Table1_Stove.h"
-#include "stations/table2/Table2_CookingItem.h"
-#include "stations/table2/Table2_Stove.h"
-
-namespace {
-
-template <class StoveKind, class ItemKind> bool pair(const Stove& stove, const CookingItem& item) {
-    return dynamic_cast<const StoveKind*>(&stove) && dynamic_cast<const ItemKind*>(&item);
-}
-
-} // namespace
-
-bool StoveManager::cooksKind(const Stove& stove, const CookingItem& item) {
-    return pair<Table1_SteakStove, Table1_Steak>(stove, item) ||
-           pair<Table1_TikkaStove, Table1_Tikka>(stove, item) ||
-           pair<Table2_OctopusStove, Table2_Octopus>(stove, item) ||
-           pair<Table2_LobsterStove, Table2_Lobster>(stove, item) ||
-           pair<Table2_CornStove, Table2_Pasta>(stove, item);
-}
 
 void StoveManager::placeItemOnStove(CookingItem* item) {
     if (!item) return;
     for (auto& ref : stoves) {
         Stove* stove = ref.get();
-        if (!stove || !stove->isFree || stove->isLocked || !cooksKind(*stove, *item)) continue;
+        if (!stove || !stove->isFree || stove->isLocked || !stove->cooks(*item)) continue;
         playKitchenSound(&SoundManager::itemTapSound);
         stove->getItem(item);
         return;

@@ -24,7 +24,4 @@ class StoveManager : public engine::Behaviour {
     virtual void resumeGame();
     virtual void itemIsBurnt(int number);
     virtual void doFreeStoves();
-
-    // Whether `stove` is the kind of stove that cooks `item`.
-    static bool cooksKind(const Stove& stove, const CookingItem& item);
 };

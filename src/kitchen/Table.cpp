@@ -124,7 +124,7 @@ void Table::placeItemsInPlate(Item* item) {
     if (auto* plates = plateManager.get()) plates->adAdOn(item);
 }
 
-void Table::placeCucumberInCucumberPlate(Table2_Salad_Cucumber* cucumber) {
+void Table::placeCucumberInCucumberPlate(Item* cucumber) {
     if (auto* plates = plateManager.get()) plates->placeCucumberInCucumberPlate(cucumber);
 }
 

@@ -17,7 +17,6 @@ class Dustbin;
 class Item;
 class CookingItem;
 class OrderServingScript;
-class Table2_Salad_Cucumber;
 class UiMAnager;
 class CustomerManager;
 class CoolCandiesManager;
@@ -111,7 +110,7 @@ class Table : public engine::Behaviour {
     // ---- relays ----
     void clickedOnItemForServing(OrderServingScript* plateClicked);
     void placeItemsInPlate(Item* item);
-    void placeCucumberInCucumberPlate(Table2_Salad_Cucumber* cucumber);
+    void placeCucumberInCucumberPlate(Item* cucumber);
     void placeCucumberInPlate(Item* cucumber);
     void placeItemInIceCream(Item* item);
     void placeItemInPie(Item* item);

@@ -9,6 +9,14 @@
 #include "stations/table1/Table1_PlateManager.h"
 #include "stations/table1/Table1_Upgrades.h"
 
+namespace {
+
+template <class Kind> bool is(const Item* item) {
+    return dynamic_cast<const Kind*>(item) != nullptr;
+}
+
+} // namespace
+
 void Table1_Plate::findId() {
     idOfProduct = ProductsGame::instance ? ProductsGame::instance->findIdsOfTable1(orderNames) : "Garbage";
 }
@@ -100,4 +108,59 @@ void Table1_TikkaPlate::scalePlate(Item* item) {
 void Table1_TikkaPlate::doFreePlates() {
     isAdOn3Added = false;
     Plate::doFreePlates();
+}
+
+bool Table1_SteakPlate::takeCookedItem(CookingItem* item, PlateManager& manager) {
+    using C = GameConstants;
+    if (!is<Table1_Steak>(item) || !takesMainItem()) return false;
+    manager.sendPlacementPrompt({{1, "T1_A1", &C::table1SteakToturial}, {3, "T1_A2"}, {5, "T1_A3"}, {9, "T1_A4"}});
+    placeMainItemInPlate(item);
+    return true;
+}
+
+bool Table1_TikkaPlate::takeCookedItem(CookingItem* item, PlateManager& manager) {
+    using C = GameConstants;
+    if (!is<Table1_Tikka>(item) || !takesMainItem()) return false;
+    manager.sendPlacementPrompt({{1, "T1_B1", &C::table1TikkaToturial}, {4, "T1_B2"}, {7, "T1_B3"}, {10, "T1_B4"}});
+    placeMainItemInPlate(item);
+    return true;
+}
+
+// Salad in slot 1, sauce in slot 2, the bread in slot 3; the first rule that holds places the add-on.
+bool Table1_SteakPlate::takeAdOn(Item* item, PlateManager& manager) {
+    if (is<Table1_Salad_Lettuce>(item) && canAdOn1Added()) {
+        manager.sendPlacementPrompt({{3, "T1_A2"}, {5, "T1_A3"}});
+        adAdOn1(item);
+        return true;
+    }
+    if (is<Table1_Roti>(item) && canAdOn3Added()) {
+        manager.sendPlacementPrompt({{3, "T1_A2"}, {5, "T1_A3"}, {9, "T1_A4"}});
+        adAdOn3(item);
+        return true;
+    }
+    if (is<Table1_Sauce_Brown>(item) && canAdOn2Added()) {
+        manager.sendPlacementPrompt({{5, "T1_A3"}, {9, "T1_A4"}});
+        adAdOn2(item);
+        return true;
+    }
+    return false;
+}
+
+bool Table1_TikkaPlate::takeAdOn(Item* item, PlateManager& manager) {
+    if (is<Table1_Salad_Tomato>(item) && canAdOn1Added()) {
+        manager.sendPlacementPrompt({{4, "T1_B2"}, {7, "T1_B3"}});
+        adAdOn1(item);
+        return true;
+    }
+    if (is<Table1_Poori>(item) && canAdOn3Added()) {
+        manager.sendPlacementPrompt({{4, "T1_B2"}, {7, "T1_B3"}, {10, "T1_B4"}});
+        adAdOn3(item);
+        return true;
+    }
+    if (is<Table1_Sauce_Red>(item) && canAdOn2Added()) {
+        manager.sendPlacementPrompt({{7, "T1_B3"}, {10, "T1_B4"}});
+        adAdOn2(item);
+        return true;
+    }
+    return false;
 }

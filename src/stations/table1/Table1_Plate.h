@@ -34,6 +34,8 @@ class Table1_Plate : public Plate {
 class Table1_SteakPlate : public Table1_Plate {
   public:
     ENGINE_CLONEABLE(Table1_SteakPlate)
+    bool takeCookedItem(CookingItem* item, PlateManager& manager) override;
+    bool takeAdOn(Item* item, PlateManager& manager) override;
 
     void onTap() override;
     void upgradeItems() override;
@@ -44,6 +46,8 @@ class Table1_SteakPlate : public Table1_Plate {
 class Table1_TikkaPlate : public Table1_Plate {
   public:
     ENGINE_CLONEABLE(Table1_TikkaPlate)
+    bool takeCookedItem(CookingItem* item, PlateManager& manager) override;
+    bool takeAdOn(Item* item, PlateManager& manager) override;
 
     void onTap() override;
     void upgradeItems() override;

@@ -18,6 +18,10 @@ engine::GameObject* Table1_ReadyToServeItemHolder::restingPlace() const {
 
 // ---- cake holder ----
 
+bool Tabl1_CakeHolder::holds(const ReadyToServeItems& item) const {
+    return dynamic_cast<const Table1_Cake*>(&item) != nullptr;
+}
+
 void Tabl1_CakeHolder::placeItemOnPosition(ReadyToServeItems* item) {
     if (auto* cake = dynamic_cast<Table1_Cake*>(item)) cake->readyToserveItemHolder = this;
     ReadyToServeItemHolder::placeItemOnPosition(item);

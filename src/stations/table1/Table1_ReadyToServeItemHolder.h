@@ -26,6 +26,8 @@ class Tabl1_CakeHolder : public Table1_ReadyToServeItemHolder {
   public:
     ENGINE_CLONEABLE(Tabl1_CakeHolder)
 
+    bool holds(const ReadyToServeItems& item) const override;
+
     void placeItemOnPosition(ReadyToServeItems* item) override;
     void upgradeHolders() override;
 };

@@ -8,6 +8,7 @@
 #include "platform/Components.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "stations/table1/Table1_CookingItem.h"
 #include "stations/table1/Table1_StoveManager.h"
 #include "stations/table1/Table1_Upgrades.h"
 
@@ -100,4 +101,12 @@ void Table1_TikkaStove::upgradeItems() {
 void Table1_TikkaStove::playTutorial() {
     sendCookedPrompt(GameEconomy::instance->levelNumber,
                      {{1, "T1_B1"}, {4, "T1_B2"}, {7, "T1_B3"}, {10, "T1_B4"}});
+}
+
+bool Table1_SteakStove::cooks(const CookingItem& item) const {
+    return dynamic_cast<const Table1_Steak*>(&item) != nullptr;
+}
+
+bool Table1_TikkaStove::cooks(const CookingItem& item) const {
+    return dynamic_cast<const Table1_Tikka*>(&item) != nullptr;
 }

@@ -36,6 +36,8 @@ class Table1_SteakStove : public Table1_Stove {
   public:
     ENGINE_CLONEABLE(Table1_SteakStove)
 
+    bool cooks(const CookingItem& item) const override;
+
     void setTimes() override;
     void upgradeItems() override;
     void playTutorial() override;
@@ -44,6 +46,8 @@ class Table1_SteakStove : public Table1_Stove {
 class Table1_TikkaStove : public Table1_Stove {
   public:
     ENGINE_CLONEABLE(Table1_TikkaStove)
+
+    bool cooks(const CookingItem& item) const override;
 
     void setTimes() override;
     void upgradeItems() override;

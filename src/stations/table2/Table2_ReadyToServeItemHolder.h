@@ -1,6 +1,7 @@
 #pragma once
-// The second kitchen's holders. The kitchen's routing tells them apart by kind.
+// The second kitchen's holders; each answers which ready item it keeps.
 #include "kitchen/ReadyToServeItemHolder.h"
+#include "stations/table2/Table2_VegiCup.h"
 
 class Table2_ReadyToServeItemHolder : public ReadyToServeItemHolder {
   public:
@@ -10,4 +11,5 @@ class Table2_ReadyToServeItemHolder : public ReadyToServeItemHolder {
 class Table2_Vegi_CupHolder : public Table2_ReadyToServeItemHolder {
   public:
     ENGINE_CLONEABLE(Table2_Vegi_CupHolder)
+    bool holds(const ReadyToServeItems& item) const override { return dynamic_cast<const Table2_VegiCup*>(&item); }
 };

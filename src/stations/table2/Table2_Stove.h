@@ -1,6 +1,7 @@
 #pragma once
-// The second kitchen's stoves. The kitchen's routing tells them apart by kind.
+// The second kitchen's stoves; each answers which raw item it cooks.
 #include "kitchen/Stove.h"
+#include "stations/table2/Table2_CookingItem.h"
 
 class Table2_Stove : public Stove {
   public:
@@ -10,14 +11,17 @@ class Table2_Stove : public Stove {
 class Table2_OctopusStove : public Table2_Stove {
   public:
     ENGINE_CLONEABLE(Table2_OctopusStove)
+    bool cooks(const CookingItem& item) const override { return dynamic_cast<const Table2_Octopus*>(&item); }
 };
 
 class Table2_LobsterStove : public Table2_Stove {
   public:
     ENGINE_CLONEABLE(Table2_LobsterStove)
+    bool cooks(const CookingItem& item) const override { return dynamic_cast<const Table2_Lobster*>(&item); }
 };
 
 class Table2_CornStove : public Table2_Stove {
   public:
     ENGINE_CLONEABLE(Table2_CornStove)
+    bool cooks(const CookingItem& item) const override { return dynamic_cast<const Table2_Pasta*>(&item); }
 };
