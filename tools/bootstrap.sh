@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config python3
           libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
           nlohmann-json3-dev libsqlite3-dev libgtest-dev libbenchmark-dev
-          fonts-noto-color-emoji fonts-comfortaa fonts-quicksand)
+          fonts-noto-color-emoji fonts-comfortaa fonts-quicksand
+          desktop-file-utils dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

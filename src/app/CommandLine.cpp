@@ -45,6 +45,7 @@ std::string usageText() {
            "  --scene NAME          start in the scene NAME (\"Main Menu\", \"Levels Upgrades\")\n"
            "  --validate-levels     play every sub-level with the bot and report the margins\n"
            "  --export-sounds DIR   write every synthesized sound as a WAV file into DIR\n"
+           "  --export-icons DIR    write the game's icon as PNG files (32 to 256 pixels) into DIR\n"
            "  --help                show this text\n";
 }
 
@@ -85,6 +86,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(c.screenshot) || c.screenshot.empty()) return fail("--screenshot needs a file name, e.g. out.png");
         } else if (a == "--export-sounds") {
             if (!value(c.exportSounds) || c.exportSounds.empty()) return fail("--export-sounds needs a directory");
+        } else if (a == "--export-icons") {
+            if (!value(c.exportIcons) || c.exportIcons.empty()) return fail("--export-icons needs a directory");
         } else if (a == "--level") {
             if (!value(v) || !parseLevel(v, c.level, c.subLevel))
                 return fail("--level needs a level and sub-level like 3-2 (level 1-80, sub-level 1-3)");

@@ -18,6 +18,7 @@ struct CommandLine {
     std::string dataDir;
     std::string screenshot;
     std::string exportSounds;
+    std::string exportIcons;
     int level = 0, subLevel = 0;  // --level N-S
     std::string levelFile;        // --level-file FILE (defaults to the shipped one)
     std::string scene;            // --scene NAME: start in that scene instead of the main menu

@@ -1,6 +1,7 @@
 #include "app/DesktopHost.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "app/Bot.h"
 #include "app/GameApp.h"
 #include "app/HeadlessHost.h"
+#include "app/IconExport.h"
 #include "app/LevelValidator.h"
 #include "platform/sdl/SdlAudioOut.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -34,8 +36,19 @@ struct Window {
             return false;
         }
         SDL_SetWindowMinimumSize(window, 640, 360);
+        setIcon();
         renderer = host::SdlRenderer::createForWindow(window, &error);
         return renderer != nullptr;
+    }
+
+    // The icon the package installs; a game run from a tree without it simply keeps the default one.
+    void setIcon() {
+        const std::string path = findAssetPath("icons/" + app::iconFileName(128));
+        if (path.empty()) return;
+        if (SDL_Surface* icon = IMG_Load(path.c_str())) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        }
     }
 
     void toggleFullscreen() {

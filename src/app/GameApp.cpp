@@ -15,25 +15,52 @@
 
 namespace fs = std::filesystem;
 
-std::string findAssetPath(const std::string& relative) {
-    // Installed next to the binary, or the source tree the binary was built from.
+namespace {
+
+// Installed (bin/ beside share/spice-street/), next to the binary, the source tree of a build inside it
+// (build/<kind>/spice-street), then the working directory, in that order. No build machine's path is compiled
+// in, so a packaged binary only ever reads its own data.
+std::vector<fs::path> assetRoots() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     std::vector<fs::path> roots;
     if (!ec) {
-        roots.push_back(exe.parent_path());
-        roots.push_back(exe.parent_path().parent_path());
-        roots.push_back(exe.parent_path().parent_path().parent_path());
+        const fs::path bin = exe.parent_path();
+        roots.push_back(bin.parent_path() / "share" / "spice-street");
+        roots.push_back(bin);
+        roots.push_back(bin.parent_path());
+        roots.push_back(bin.parent_path().parent_path());
     }
-#ifdef SPICE_SOURCE_DIR
-    roots.push_back(SPICE_SOURCE_DIR);
-#endif
-    roots.push_back(fs::current_path(ec));
-    for (const auto& root : roots) {
-        const fs::path candidate = root / relative;
+    const fs::path cwd = fs::current_path(ec);
+    if (!ec) roots.push_back(cwd);
+    return roots;
+}
+
+} // namespace
+
+std::string findAssetPath(const std::string& relative) {
+    std::error_code ec;
+    for (const auto& root : assetRoots()) {
+        const fs::path candidate = (root / relative).lexically_normal();
         if (fs::exists(candidate, ec)) return candidate.string();
     }
-    return relative;
+    return "";
+}
+
+std::string assetSearchReport(const std::string& relative) {
+    std::string places;
+    for (const auto& root : assetRoots()) {
+        if (!places.empty()) places += ", ";
+        places += root.lexically_normal().string();
+    }
+    return "cannot find the game's " + relative + " (looked in " + places + ")";
+}
+
+std::string levelFilePath(const std::string& given, std::string& error) {
+    if (!given.empty()) return given;
+    const std::string path = findAssetPath("assets/GameData.json");
+    if (path.empty()) error = assetSearchReport("assets/GameData.json");
+    return path;
 }
 
 GameApp::GameApp() = default;
@@ -51,7 +78,8 @@ void GameApp::setAudio(engine::AudioOut* out) { engine::setAudioOut(out); }
 
 bool GameApp::start(const GameSettings& settings, std::string& error) {
     // The level file decides whether the game can start at all, so it goes first.
-    const std::string levelPath = settings.levelFile.empty() ? findAssetPath("assets/GameData.json") : settings.levelFile;
+    const std::string levelPath = levelFilePath(settings.levelFile, error);
+    if (levelPath.empty()) return false;
     LevelFileCheck check = checkLevelFile(levelPath);
     if (!check.ok()) {
         error = check.error;

@@ -59,5 +59,10 @@ GameSettings gameSettingsFrom(const CommandLine& options, bool headless);
 // Starts `app` for a host; on failure prints the one line and returns false (exit code 2).
 bool startForHost(GameApp& app, const GameSettings& settings);
 
-// Where the shipped data lives: next to the binary's source tree or installed beside it.
+// Where the shipped data lives: installed in ../share/spice-street beside the binary's folder, next to the
+// binary, or in the source tree it was built from. Empty when no place has it.
 std::string findAssetPath(const std::string& relative);
+// One line naming every place findAssetPath looks for `relative`, for when it found nothing.
+std::string assetSearchReport(const std::string& relative);
+// `given` when set, else the shipped level file; empty (and `error` set) when there is none.
+std::string levelFilePath(const std::string& given, std::string& error);

@@ -92,7 +92,8 @@ int validateLevels(LevelValidation& v) {
     settings.seed = v.seed;
     settings.seedGiven = true;
     {
-        const std::string path = v.levelFile.empty() ? findAssetPath("assets/GameData.json") : v.levelFile;
+        const std::string path = levelFilePath(v.levelFile, v.error);
+        if (path.empty()) return 2;
         LevelFileCheck check = checkLevelFile(path);
         if (!check.ok()) {
             v.error = check.error;

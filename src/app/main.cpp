@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopHost.h"
 #include "app/HeadlessHost.h"
+#include "app/IconExport.h"
 #include "platform/sdl/DesktopReminderService.h"
 #include "screens/SoundClips.h"
 
@@ -26,6 +27,14 @@ int main(int argc, char** argv) {
     if (!options.exportSounds.empty()) {
         if (!exportAllClipsAsWav(options.exportSounds)) {
             std::fprintf(stderr, "spice-street: cannot write the sounds into %s\n", options.exportSounds.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    if (!options.exportIcons.empty()) {
+        std::string error;
+        if (!app::exportIcons(options.exportIcons, &error)) {
+            std::fprintf(stderr, "spice-street: %s\n", error.c_str());
             return 1;
         }
         return 0;

@@ -291,6 +291,15 @@ void addIcons(Table& t) {
            ellipse(14, 13, 44, 44, hex(0xF7B52A), hex(0xFFD95A)).border(hex(0xE09410), 2),
            star(20, 18, 32, 32, 5, 0.48f, hex(0xFFF3B0), hex(0xFFC93A), 2).border(hex(0xD88A06), 2),
            ellipse(14, 8, 26, 14, hex(0xFFFFFF, 150), hex(0xFFFFFF, 0)).rot(-25)});
+    // The game's own icon (menus, window, package): a spicy curry on a plate over a warm street-sign tile.
+    t.add("app_icon", RecipeKind::Icon, 256, 256,
+          {rrect(8, 12, 240, 236, 56, hex(0xFFB347), hex(0xE8531E))
+               .border(hex(0x9C2E0E), 8)
+               .gloss(0.35f)
+               .shadow(pal::shadow, 0, 6, 8),
+           ellipse(30, 150, 196, 70, hex(0x9C2E0E, 90)).soft(10),
+           emoji("🍛", 28, 52, 196, 196).shadow(pal::softShadow, 0, 4, 5),
+           emoji("🌶️", 146, 16, 88, 88).rot(20).shadow(pal::softShadow, 0, 3, 4)});
     icon("icon_gem", "💎");
     icon("icon_energy", "⚡");
     icon("icon_heart", "❤️");
