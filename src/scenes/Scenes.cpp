@@ -6,13 +6,12 @@
 
 #include "platform/Components.h"
 #include "platform/SceneBuilding.h"
+#include "platform/ads/DemoAdService.h"
+#include "platform/ads/DemoVideoAdService.h"
 #include "scenes/KitchenScenes.h"
 #include "scenes/Layout.h"
 #include "scenes/LevelListScreen.h"
-#include "scenes/TitleScreen.h"
-#include "platform/ads/DemoAdService.h"
-#include "platform/ads/DemoVideoAdService.h"
-#include "screens/NotificationsHandler.h"
+#include "scenes/MainMenuScene.h"
 #include "screens/SoundManager.h"
 #include "screens/ads/AdsManager.h"
 #include "screens/ads/VantorAds.h"
@@ -25,8 +24,8 @@ using engine::Vec2;
 
 namespace {
 
-GameObject* sprite(GameObject* parent, const std::string& name, const std::string& spriteName, Vec2 at, Vec2 size,
-                   bool catchesTaps = false) {
+GameObject* sprite(GameObject* parent, const std::string& name, const std::string& spriteName, Vec2 at,
+                   Vec2 size, bool catchesTaps = false) {
     return engine::makePicture(name, parent, spriteName, at, size, catchesTaps)->gameObject();
 }
 
@@ -39,42 +38,6 @@ GameObject* label(GameObject* parent, const std::string& text, Vec2 at, Vec2 siz
     t->outlineColor = layout::outline;
     t->outlineWidth = 3;
     return o;
-}
-
-void buildMainMenu(GameObject& root) {
-    addGameServices(root);
-    auto* screen = engine::createObject("Main Menu", &root);
-    screen->localPosition = {640, 360};
-    auto* title = screen->addComponent<TitleScreen>();
-    screen->addComponent<NotificationsHandler>();
-    sprite(screen, "Background", "bg_menu", {0, 0}, {1280, 720}, true);
-
-    auto* logo = engine::createObject("Logo", screen);
-    logo->localPosition = {0, -150};
-    sprite(logo, "Board", "panel_title", {0, 0}, {760, 190});
-    label(logo, "Spice Street", {0, -14}, {740, 110}, layout::titleSize, layout::saffron);
-    label(logo, "three kitchens, one busy street", {0, 58}, {700, 40}, layout::bodySize);
-    title->logo = logo;
-
-    auto addToggle = [&](const std::string& name, Vec2 at, auto onTap) {
-        auto* b = sprite(screen, name, "button_round_orange", at, {layout::roundButton, layout::roundButton}, true);
-        auto* icon = sprite(b, "Icon", "icon_sound_on", {0, 0}, {52, 52});
-        auto* button = b->addComponent<engine::Button>();
-        engine::Ref<TitleScreen> screenRef(title);
-        button->addListener([screenRef, onTap] {
-            if (screenRef) onTap(*screenRef);
-        });
-        return icon->getComponent<engine::Image>();
-    };
-    title->soundIcon = addToggle("Sound", {520, -290}, [](TitleScreen& s) { s.toggleSound(); });
-    title->musicIcon = addToggle("Music", {410, -290}, [](TitleScreen& s) { s.toggleMusic(); });
-
-    auto* play = sprite(screen, "Play", "button_green", {0, 205}, {300, 104}, true);
-    label(play, "Play", {0, -4}, {280, 80}, 48);
-    play->addComponent<engine::Button>()->addListener([screenRef = engine::Ref<TitleScreen>(title)] {
-        if (screenRef) screenRef->play();
-    });
-    title->playButton = play;
 }
 
 void buildLevelList(GameObject& root) {
@@ -96,7 +59,8 @@ void buildLevelList(GameObject& root) {
     list->coinsText = counter("icon_coin", {-500, -292});
     list->gemsText = counter("icon_gem", {-280, -292});
 
-    auto* home = sprite(screen, "Home", "button_round_orange", {560, -292}, {layout::roundButton, layout::roundButton}, true);
+    auto* home = sprite(screen, "Home", "button_round_orange", {560, -292},
+                        {layout::roundButton, layout::roundButton}, true);
     sprite(home, "Icon", "icon_home", {0, 0}, {52, 52});
     home->addComponent<engine::Button>()->addListener([listRef = engine::Ref<LevelListScreen>(list)] {
         if (listRef) listRef->goHome();
@@ -108,7 +72,7 @@ void buildLevelList(GameObject& root) {
         levels = std::max(0, int(GameEconomy::preparsedLevelFile->tree[0].size()) - 1);
     // The stones sit on the meadow's winding path, evenly spaced along its length.
     const auto pathY = [](float x) { return 330 + 150 * std::sin(x * 0.006f) + 40 * std::sin(x * 0.017f); };
-    std::vector<Vec2> along;  // the path sampled every canvas unit of x, with its running length
+    std::vector<Vec2> along; // the path sampled every canvas unit of x, with its running length
     std::vector<float> length;
     for (float x = 70, run = 0; x <= 1210; x += 1) {
         if (!along.empty()) run += (Vec2{x, pathY(x)} - along.back()).length();
@@ -119,16 +83,17 @@ void buildLevelList(GameObject& root) {
     for (int i = 0; i < levels; ++i) {
         const float target = shown > 1 ? length.back() * float(i % 20) / float(shown - 1) : 0;
         size_t k = 0;
-        while (k + 1 < length.size() && length[k] < target) ++k;
+        while (k + 1 < length.size() && length[k] < target)
+            ++k;
         const float x = along[k].x - 640, y = along[k].y - 360;
         auto* stone = sprite(screen, "Level " + std::to_string(i + 1), "map_node", {x, y}, {72, 72}, true);
         LevelListScreen::Tile tile;
         tile.stone = stone->getComponent<engine::Image>();
         tile.number = label(stone, "", {0, -3}, {70, 50}, 30)->getComponent<engine::Text>();
         for (int s = 0; s < 3; ++s)
-            tile.stars.push_back(
-                sprite(stone, "Star", "icon_star_empty", {float(s - 1) * 21, 38 - (s == 1 ? 4.0f : 0.0f)}, {22, 22})
-                    ->getComponent<engine::Image>());
+            tile.stars.push_back(sprite(stone, "Star", "icon_star_empty",
+                                        {float(s - 1) * 21, 38 - (s == 1 ? 4.0f : 0.0f)}, {22, 22})
+                                     ->getComponent<engine::Image>());
         tile.button = stone->addComponent<engine::Button>();
         tile.button->addListener([listRef = engine::Ref<LevelListScreen>(list), level = i + 1] {
             if (listRef) listRef->selectLevel(level);
@@ -154,7 +119,9 @@ namespace {
 bool advertsEnabled = false;
 }
 
-void setAdvertsEnabled(bool enabled) { advertsEnabled = enabled; }
+void setAdvertsEnabled(bool enabled) {
+    advertsEnabled = enabled;
+}
 
 void addGameServices(GameObject& root) {
     if (advertsEnabled) {
