@@ -13,6 +13,7 @@
 #include "app/IconExport.h"
 #include "app/LevelValidator.h"
 #include "platform/sdl/SdlAudioOut.h"
+#include "platform/sdl/SdlPointer.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace {
@@ -64,8 +65,8 @@ struct Window {
 };
 
 // Handles the events every mode shares; returns false when the window is closed.
-template <class OnTap, class OnBack>
-bool pumpEvents(Window& w, OnTap onTap, OnBack onBack, engine::Engine* e) {
+template <class OnPointer, class OnBack>
+bool pumpEvents(Window& w, host::SdlPointer& pointer, OnPointer onPointer, OnBack onBack, engine::Engine* e) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
@@ -77,24 +78,18 @@ bool pumpEvents(Window& w, OnTap onTap, OnBack onBack, engine::Engine* e) {
         case SDL_KEYUP:
             if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) onBack(false);
             break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
-                float x, y;
-                if (w.renderer->windowToCanvas(ev.button.x, ev.button.y, x, y)) onTap(x, y);
-            }
-            break;
-        case SDL_FINGERDOWN: {
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(w.window, &ww, &wh);
-            float x, y;
-            if (w.renderer->windowToCanvas(int(ev.tfinger.x * ww), int(ev.tfinger.y * wh), x, y)) onTap(x, y);
-            break;
-        }
         case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_LEAVE)
+                if (auto in = pointer.cancel()) onPointer(*in);
             if (e && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) e->setApplicationPaused(true);
             if (e && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) e->setApplicationPaused(false);
             break;
-        default: break;
+        default: {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(w.window, &ww, &wh);
+            if (auto in = pointer.translate(ev, w.renderer->letterbox(), ww, wh)) onPointer(*in);
+            break;
+        }
         }
     }
     return true;
@@ -110,10 +105,12 @@ int runArtSheet(const CommandLine& options) {
     int page = std::clamp(options.artSheetPage, 0, app::artSheetPageCount() - 1);
     engine::DrawList list = app::buildArtSheet(page);
     bool running = true;
+    host::SdlPointer pointer;
     while (running) {
         running = pumpEvents(
-            w,
-            [&](float, float) {
+            w, pointer,
+            [&](const engine::PointerInput& in) {
+                if (in.kind != engine::PointerInput::Kind::Up) return;
                 page = (page + 1) % app::artSheetPageCount();
                 list = app::buildArtSheet(page);
             },
@@ -159,13 +156,15 @@ int runDesktop(const CommandLine& options) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
     bool running = true;
+    host::SdlPointer pointer;
     // With --bot the bot plays; the window shows its result for a moment, then the run ends with it.
     std::unique_ptr<Bot> bot = options.bot ? std::make_unique<Bot>(options.seed) : nullptr;
     constexpr double kBotLimitSeconds = 30 * 60, kResultShownSeconds = 2;
     double decidedAt = -1;
     while (running && !e.quitRequested()) {
         running = pumpEvents(
-            w, [&](float x, float y) { e.tap({x, y}); }, [&](bool down) { e.setKeyHeld(engine::Key::Back, down); }, &e);
+            w, pointer, [&](const engine::PointerInput& in) { e.pointer(in); },
+            [&](bool down) { e.setKeyHeld(engine::Key::Back, down); }, &e);
         const Uint64 now = SDL_GetPerformanceCounter();
         // A long stall (window dragged, machine asleep) must not fast-forward the kitchen.
         const double dt = std::min(0.1, double(now - last) / frequency);

@@ -417,36 +417,114 @@ void WaitUntil::await_suspend(coro::coroutine_handle<> h) const {
 
 // ---------------------------------------------------------------- input
 
-void Engine::tap(Vec2 canvasPoint) { pendingTaps_.push_back(canvasPoint); }
+void Engine::pointerDown(Vec2 p) { pendingPointer_.push_back({PointerInput::Kind::Down, p}); }
+void Engine::pointerMove(Vec2 p) { pendingPointer_.push_back({PointerInput::Kind::Move, p}); }
+void Engine::pointerUp(Vec2 p) { pendingPointer_.push_back({PointerInput::Kind::Up, p}); }
+void Engine::pointerCancel() { pendingPointer_.push_back({PointerInput::Kind::Cancel, {}}); }
+void Engine::pointer(const PointerInput& input) { pendingPointer_.push_back(input); }
 
-void Engine::setKeyHeld(Key, bool held) { keyHeldNext_ = held; }
+void Engine::tap(Vec2 p) {
+    pointerDown(p);
+    pointerUp(p);
+}
 
-bool Engine::getKey(Key) const { return keyHeld_; }
+void Engine::setKeyHeld(Key, bool held) {
+    if (held && !keyHeldNext_) keyPressedNext_ = true;
+    keyHeldNext_ = held;
+}
 
-bool Engine::getKeyDown(Key) const { return keyHeld_ && !keyHeldPrev_; }
+bool Engine::getKey(Key) const { return keyHeld_ || keyDown_; }
+
+bool Engine::getKeyDown(Key) const { return keyDown_; }
+
+namespace {
+
+template <class Handler>
+std::vector<Handler*> enabledHandlersOn(const GameObject& o) {
+    std::vector<Handler*> out;
+    for (int i = 0; i < o.componentCount(); ++i) {
+        Component* c = o.componentAt(i);
+        auto* h = dynamic_cast<Handler*>(c);
+        if (!h || !c->enabled) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+        out.push_back(h);
+    }
+    return out;
+}
+
+} // namespace
+
+GameObject* Engine::tapTargetAt(Vec2 p) const {
+    // The tap goes to the nearest object, from the hit one upwards, that handles taps.
+    for (GameObject* o = hitTest(p); o; o = o->parent())
+        if (!enabledHandlersOn<TapHandler>(*o).empty()) return o;
+    return nullptr;
+}
+
+DragHandler* Engine::dragHandlerOf(GameObject* o) const {
+    if (!o || !o->activeInHierarchy()) return nullptr;
+    auto handlers = enabledHandlersOn<DragHandler>(*o);
+    return handlers.empty() ? nullptr : handlers.front();
+}
+
+void Engine::handlePointer(const PointerInput& in) {
+    using Kind = PointerInput::Kind;
+    const PointerEvent event{in.kind == Kind::Cancel ? press_.position : in.position, press_.start,
+                             in.kind == Kind::Cancel ? Vec2{} : in.position - press_.position};
+    switch (in.kind) {
+    case Kind::Down: {
+        if (press_.active) handlePointer({Kind::Cancel, {}});
+        press_ = Press{};
+        press_.active = press_.canTap = true;
+        press_.start = press_.position = in.position;
+        GameObject* hit = hitTest(in.position);
+        press_.target = tapTargetAt(in.position);
+        for (GameObject* o = hit; o; o = o->parent())
+            if (dragHandlerOf(o)) {
+                press_.dragObject = o;
+                break;
+            }
+        return;
+    }
+    case Kind::Move:
+        if (!press_.active) return;
+        press_.position = in.position;
+        if (!press_.dragging && (in.position - press_.start).length() > kDragThreshold) {
+            press_.canTap = false;
+            if (DragHandler* d = dragHandlerOf(press_.dragObject.get())) {
+                press_.dragging = true;
+                d->onBeginDrag(event);
+            }
+        }
+        if (press_.dragging)
+            if (DragHandler* d = dragHandlerOf(press_.dragObject.get())) d->onDrag(event);
+        return;
+    case Kind::Up:
+    case Kind::Cancel: {
+        if (!press_.active) return;
+        const Press ended = press_;
+        press_ = Press{};
+        press_.position = event.position;
+        if (ended.dragging) {
+            if (DragHandler* d = dragHandlerOf(ended.dragObject.get())) d->onEndDrag(event);
+            return;
+        }
+        if (in.kind == Kind::Cancel || !ended.canTap || (in.position - ended.start).length() > kDragThreshold) return;
+        GameObject* target = ended.target.get();
+        if (!target || tapTargetAt(in.position) != target) return;
+        for (auto* h : enabledHandlersOn<TapHandler>(*target)) h->onTap();
+        return;
+    }
+    }
+}
 
 void Engine::processInput() {
-    keyHeldPrev_ = keyHeld_;
     keyHeld_ = keyHeldNext_;
-    auto taps = std::move(pendingTaps_);
-    pendingTaps_.clear();
-    for (Vec2 p : taps) {
-        GameObject* hit = hitTest(p);
-        // The tap goes to the nearest object, from the hit one upwards, that handles taps.
-        for (GameObject* o = hit; o; o = o->parent()) {
-            std::vector<TapHandler*> handlers;
-            for (int i = 0; i < o->componentCount(); ++i) {
-                Component* c = o->componentAt(i);
-                auto* h = dynamic_cast<TapHandler*>(c);
-                if (!h || !c->enabled) continue;
-                if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
-                handlers.push_back(h);
-            }
-            if (handlers.empty()) continue;
-            for (auto* h : handlers) h->onTap();
-            break;
-        }
-    }
+    keyDown_ = keyPressedNext_;
+    keyPressedNext_ = false;
+    auto inputs = std::move(pendingPointer_);
+    pendingPointer_.clear();
+    for (const PointerInput& in : inputs) handlePointer(in);
 }
 
 GameObject* Engine::hitTest(Vec2 canvasPoint) const {

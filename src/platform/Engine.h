@@ -20,6 +20,11 @@ namespace engine {
 
 enum class Key { Back };
 
+struct PointerInput {
+    enum class Kind { Down, Move, Up, Cancel } kind;
+    Vec2 position;
+};
+
 // Progress of an asynchronous scene load.
 struct SceneLoad {
     std::string sceneName;
@@ -89,10 +94,23 @@ public:
     uint64_t frameCount() const { return frame_; }
 
     // ---- input ----
-    // A tap at a canvas point, delivered at the next input step.
+    // The parts of one press, in canvas units, handled at the next input step (see Pointer.h).
+    void pointerDown(Vec2 canvasPoint);
+    void pointerMove(Vec2 canvasPoint);
+    void pointerUp(Vec2 canvasPoint);
+    void pointerCancel();
+    void pointer(const PointerInput& input);
+    // A press and release at one canvas point.
     void tap(Vec2 canvasPoint);
+    // Whether a press is in progress after the last input step, and where the pointer is.
+    bool isPressing() const { return press_.active; }
+    Vec2 pointerPosition() const { return press_.position; }
+    // The host reports the key's state as it changes. A press counts in the next frame even when the
+    // key went down and up between two frames.
     void setKeyHeld(Key key, bool held);
+    // Held now, or pressed since the previous frame.
     bool getKey(Key key) const;
+    // Pressed since the previous frame: true in exactly one frame per press.
     bool getKeyDown(Key key) const;
     // The object a tap at this point would reach, or null.
     GameObject* hitTest(Vec2 canvasPoint) const;
@@ -130,6 +148,9 @@ public:
 
 private:
     void processInput();
+    void handlePointer(const PointerInput& input);
+    GameObject* tapTargetAt(Vec2 canvasPoint) const;
+    DragHandler* dragHandlerOf(GameObject* hit) const;
     void updateBehaviours();
     void stepRoutines();
     void resumeTask(RoutineTask& task);
@@ -157,8 +178,14 @@ private:
     double time_ = 0, realtime_ = 0;
     uint64_t frame_ = 0;
 
-    std::vector<Vec2> pendingTaps_;
-    bool keyHeld_ = false, keyHeldPrev_ = false, keyHeldNext_ = false;
+    struct Press {
+        bool active = false, dragging = false, canTap = false;
+        Vec2 start, position;
+        Ref<GameObject> target, dragObject;
+    };
+    std::vector<PointerInput> pendingPointer_;
+    Press press_;
+    bool keyHeld_ = false, keyDown_ = false, keyHeldNext_ = false, keyPressedNext_ = false;
 
     std::vector<SceneDefinition> scenes_;
     struct PendingLoad {

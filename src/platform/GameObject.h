@@ -13,6 +13,7 @@
 
 #include "platform/DrawList.h"
 #include "platform/Math.h"
+#include "platform/Pointer.h"
 
 namespace engine {
 
@@ -94,13 +95,6 @@ private:
 // Every component class declares this in its body so clones copy the right type.
 #define ENGINE_CLONEABLE(Type) \
     std::unique_ptr<engine::Component> clone() const override { return std::make_unique<Type>(*this); }
-
-// Implemented by components that react to a tap on their object (or on a child that catches taps).
-class TapHandler {
-public:
-    virtual ~TapHandler() = default;
-    virtual void onTap() = 0;
-};
 
 struct WorldTransform {
     Vec2 position;  // canvas position of the object's centre

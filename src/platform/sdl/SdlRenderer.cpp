@@ -65,7 +65,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, st
         if (error) *error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_RenderSetLogicalSize(r->renderer_, kCanvasW, kCanvasH);
+    // No SDL logical size: it would also rewrite the input events, and the host maps input itself.
     int ow = kCanvasW, oh = kCanvasH;
     SDL_GetRendererOutputSize(r->renderer_, &ow, &oh);
     // Sprites are rasterized at the window's density (capped: memory and start-up time grow with its square).
@@ -112,7 +112,24 @@ SdlRenderer::~SdlRenderer() {
     if (ttfStarted_) TTF_Quit();
 }
 
+engine::Letterbox SdlRenderer::letterbox() const {
+    if (!window_) return engine::Letterbox::fit(kCanvasW, kCanvasH, kCanvasW, kCanvasH);
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    return engine::Letterbox::fit(ww, wh, ow, oh);
+}
+
 void SdlRenderer::draw(const engine::DrawList& list) {
+    if (window_) {
+        // Follows the window's size every frame (resizes, full screen); the viewport is in canvas units.
+        const engine::Letterbox box = letterbox();
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderSetScale(renderer_, box.scale, box.scale);
+        const SDL_Rect viewport{int(std::lround(box.offsetX / box.scale)), int(std::lround(box.offsetY / box.scale)),
+                                kCanvasW, kCanvasH};
+        SDL_RenderSetViewport(renderer_, &viewport);
+    }
     SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
@@ -306,15 +323,6 @@ bool SdlRenderer::savePng(const std::string& path) const {
         IMG_SavePNG(shot, path.c_str()) == 0;
     SDL_FreeSurface(shot);
     return ok;
-}
-
-bool SdlRenderer::windowToCanvas(int windowX, int windowY, float& canvasX, float& canvasY) const {
-    if (!window_) {
-        canvasX = float(windowX), canvasY = float(windowY);
-    } else {
-        SDL_RenderWindowToLogical(renderer_, windowX, windowY, &canvasX, &canvasY);
-    }
-    return canvasX >= 0 && canvasY >= 0 && canvasX < kCanvasW && canvasY < kCanvasH;
 }
 
 } // namespace host

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/DrawList.h"
+#include "platform/Letterbox.h"
 #include "platform/sdl/SpriteAtlas.h"
 
 namespace host {
@@ -29,8 +30,8 @@ class SdlRenderer : public engine::Renderer {
     void draw(const engine::DrawList& list) override;
     // The last frame as a PNG file.
     bool savePng(const std::string& path) const;
-    // Window pixels -> canvas units (for touch and mouse mapping); false outside the canvas.
-    bool windowToCanvas(int windowX, int windowY, float& canvasX, float& canvasY) const;
+    // Where the canvas sits in the window now, to map mouse and touch positions onto it.
+    engine::Letterbox letterbox() const;
     // Colour of the canvas under the first command (the bars around it are always dark).
     void setBackground(engine::Color c) { background_ = c; }
 
