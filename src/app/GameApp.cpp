@@ -124,7 +124,10 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
         pendingLevel_ = settings.level;
         pendingSubLevel_ = settings.subLevel;
         // As if the earlier levels had been played: their shelves and stations are there.
-        unlockItemsOfEarlierLevels(settings.level, settings.subLevel);
+        {
+            engine::StoreTransaction unlocks;
+            unlockItemsOfEarlierLevels(settings.level, settings.subLevel);
+        }
         if (!load) {
             error = "the kitchen of level " + std::to_string(settings.level) + " is not built yet";
             return false;
@@ -144,6 +147,7 @@ void GameApp::step(double seconds) {
     engine_->step(seconds);
     // A run started at a level: the economy wakes with the first scene, then takes the level before play.
     if (pendingLevel_ > 0 && engine_->activeSceneName() == firstScene_ && GameEconomy::instance) {
+        engine::StoreTransaction selection;
         GameEconomy::instance->initializeData(pendingLevel_, pendingSubLevel_);
         engine::prefs().setInt(GameConstants::selectedLevelNumber, pendingLevel_);
         engine::prefs().setInt(GameConstants::selectedSubLevelNumber, pendingSubLevel_);

@@ -195,6 +195,8 @@ void Table::giveFullTimeToAllCustomer() {
 }
 
 void Table::playGame() {
+    // What the start of a run stores (unlocked items, tutorial flags) lands as one commit.
+    engine::StoreTransaction start;
     isGameCompleted = false;
     GameEconomy* econ = GameEconomy::instance;
     if (econ) {
@@ -392,8 +394,12 @@ void Table::commonThingsOnGameComplete() {
 void Table::levelCompleted() {
     isSucceeded = true;
     UiMAnager* ui = uiManager.get();
+    // The run's pay and the progress it earns land as one unit, before any dialog: a kill never keeps the
+    // coins without the sub-level, nor the reverse.
+    engine::StoreTransaction result;
     if (GameEconomy* econ = GameEconomy::instance)
         econ->SET_GET_TOTAL_COINS_OF_GAME(currentCoins + (ui ? ui->getComboCoins() : 0));
+    if (ui) ui->recordCompletion();
     const int completions = engine::prefs().getInt(GameConstants::dialogueCounter, 0);
     if (completions == 5 && engine::prefs().getInt(GameConstants::callRateDialogue, 0) == 0) {
         if (ui) ui->callRateDialogue();

@@ -69,6 +69,16 @@ PreferenceStore& prefs() {
     return installedStore ? *installedStore : *fallback;
 }
 
+StoreTransaction::StoreTransaction() : StoreTransaction(prefs()) {}
+
+StoreTransaction::StoreTransaction(PreferenceStore& store) : store_(store) {
+    ++store_.openTransactions_;
+}
+
+StoreTransaction::~StoreTransaction() {
+    if (--store_.openTransactions_ == 0) store_.commitTransaction();
+}
+
 void setPrefs(PreferenceStore* store) {
     installedStore = store;
 }

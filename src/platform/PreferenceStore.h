@@ -17,6 +17,43 @@ class PreferenceStore {
     virtual std::string getString(const std::string& key, const std::string& defaultValue = "") const = 0;
     virtual void setString(const std::string& key, const std::string& value) = 0;
     virtual bool hasKey(const std::string& key) const = 0;
+
+    // True while a StoreTransaction on this store is open.
+    bool inTransaction() const { return openTransactions_ > 0; }
+
+  protected:
+    // Called when the outermost transaction ends: make everything written since it began durable, as one
+    // commit. Stores that keep nothing on disk have nothing to do.
+    virtual void commitTransaction() {}
+
+  private:
+    friend class StoreTransaction;
+    int openTransactions_ = 0;
+};
+
+// Several writes committed as one unit: while a transaction is open, writes are readable at once but
+// reach the disk together when the outermost transaction on the store ends, in one synced commit. A crash
+// or a failed disk never keeps part of them: after a kill either all are there or none is, and a commit
+// the disk refuses is retried whole with the next write.
+//
+// Transactions nest: an inner one (a helper that wraps its own writes, called by code that wraps more)
+// commits nothing by itself. There is no rollback; check a price before taking it, then write.
+//
+//   {
+//       engine::StoreTransaction purchase;            // on engine::prefs()
+//       econ->SUBTRACT_TOTAL_GEMS_OF_GAME(price);
+//       econ->SET_GET_TOTAL_BOOST_NO_BURN(1);
+//   }                                                 // both land, or neither
+class StoreTransaction {
+  public:
+    StoreTransaction();
+    explicit StoreTransaction(PreferenceStore& store);
+    ~StoreTransaction();
+    StoreTransaction(const StoreTransaction&) = delete;
+    StoreTransaction& operator=(const StoreTransaction&) = delete;
+
+  private:
+    PreferenceStore& store_;
 };
 
 // A store that lives only in memory, for tests and tools.
@@ -30,8 +67,9 @@ struct StoreOpenResult {
 };
 
 // Opens (creating when needed) the SQLite store at `path`; every write is committed when made.
-// Never fails: `store` is always set, falling back to memory when the file cannot be used.
-StoreOpenResult openSqliteStore(const std::string& path);
+// Never fails: `store` is always set, falling back to memory when the file cannot be used. `vfs` names a
+// registered SQLite file system (tests inject faults through one); empty means the default.
+StoreOpenResult openSqliteStore(const std::string& path, const std::string& vfs = "");
 
 // $XDG_DATA_HOME/<game>/ or ~/.local/share/<game>/ (created when missing).
 std::string defaultDataDirectory(const std::string& gameName);

@@ -1,6 +1,7 @@
 #include "platform/SqlitePreferenceStore.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <ctime>
@@ -103,10 +104,12 @@ std::string moveAside(const std::string& path) {
 
 } // namespace
 
-SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::open(const std::string& path) {
+SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::open(const std::string& path,
+                                                               const std::string& vfs) {
     OpenAttempt attempt;
     sqlite3* db = nullptr;
-    int problem = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int problem = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                  vfs.empty() ? nullptr : vfs.c_str());
     std::map<std::string, StoredValue> values;
     sqlite3_stmt* upsert = nullptr;
     if (problem == SQLITE_OK) {
@@ -181,7 +184,11 @@ bool SqlitePreferenceStore::isReadOnly() const {
 void SqlitePreferenceStore::store(const std::string& key, Value value) {
     values_[key] = std::move(value);
     unsaved_.insert(key);
-    saveUnsaved();
+    if (!inTransaction()) saveUnsaved();
+}
+
+void SqlitePreferenceStore::commitTransaction() {
+    if (!unsaved_.empty()) saveUnsaved();
 }
 
 void SqlitePreferenceStore::saveUnsaved() {
@@ -197,8 +204,17 @@ void SqlitePreferenceStore::saveUnsaved() {
     failureReported_ = true;
 }
 
-// Writes every unsaved key; several keys (left over from failed writes) go in one transaction.
+// Writes every unsaved key; several keys (a transaction's, or left over from failed writes) go in one
+// commit.
 bool SqlitePreferenceStore::writeUnsaved() {
+    const auto started = std::chrono::steady_clock::now();
+    const bool written = writeUnsavedRows();
+    writeCost_.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (written) ++writeCost_.syncedCommits;
+    return written;
+}
+
+bool SqlitePreferenceStore::writeUnsavedRows() {
     const bool batch = unsaved_.size() > 1;
     if (batch && !execute(db_, "BEGIN IMMEDIATE")) return false;
     bool written = true;
@@ -233,13 +249,13 @@ std::string cannotSaveNotice(const std::string& why) {
 
 } // namespace
 
-StoreOpenResult openSqliteStore(const std::string& path) {
+StoreOpenResult openSqliteStore(const std::string& path, const std::string& vfs) {
     std::error_code ignored;
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
 
     StoreOpenResult result;
-    SqlitePreferenceStore::OpenAttempt attempt = SqlitePreferenceStore::open(path);
+    SqlitePreferenceStore::OpenAttempt attempt = SqlitePreferenceStore::open(path, vfs);
     if (attempt.damaged) {
         std::fprintf(stderr, "preferences: %s is damaged (%s)\n", path.c_str(), attempt.error.c_str());
         const std::string keptAs = moveAside(path);
@@ -249,7 +265,7 @@ StoreOpenResult openSqliteStore(const std::string& path) {
             std::fprintf(stderr, "preferences: could not move %s aside\n", path.c_str());
             return result;
         }
-        attempt = SqlitePreferenceStore::open(path);
+        attempt = SqlitePreferenceStore::open(path, vfs);
         result.notice = "Your saved progress could not be read; it was kept as " + keptAs +
                         " and a fresh save was started.";
     }

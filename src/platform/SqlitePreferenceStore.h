@@ -1,5 +1,6 @@
 #pragma once
-// The preference store on disk: one SQLite file in WAL mode, one committed transaction per write.
+// The preference store on disk: one SQLite file in WAL mode, one committed transaction per write, or one
+// per StoreTransaction for the writes made inside it.
 // Values are also kept in memory, so reads never touch the disk and a write the disk refuses
 // (full, read-only, locked) stays readable for this run and is retried with the next write.
 #include "platform/PreferenceStore.h"
@@ -21,8 +22,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
         std::string error;                            // what went wrong, for the log
     };
 
-    // Opens or creates the file. Does not move anything aside; openSqliteStore does that.
-    static OpenAttempt open(const std::string& path);
+    // Opens or creates the file. Does not move anything aside; openSqliteStore does that. `vfs` names a
+    // registered SQLite file system (tests inject faults through one); empty means the default.
+    static OpenAttempt open(const std::string& path, const std::string& vfs = "");
     ~SqlitePreferenceStore() override;
 
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
@@ -39,6 +41,17 @@ class SqlitePreferenceStore final : public PreferenceStore {
     // True when the file could only be opened for reading, so nothing written will be kept.
     bool isReadOnly() const;
 
+    // What saving has cost so far: commits that reached the disk (each one synced) and the time spent
+    // writing, failed attempts included.
+    struct WriteCost {
+        int syncedCommits = 0;
+        double seconds = 0;
+    };
+    const WriteCost& writeCost() const { return writeCost_; }
+
+  protected:
+    void commitTransaction() override;
+
   private:
     using Value = std::variant<int, std::string>;
 
@@ -47,6 +60,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     void store(const std::string& key, Value value);
     void saveUnsaved();
     bool writeUnsaved();
+    bool writeUnsavedRows();
 
     sqlite3* db_;
     sqlite3_stmt* upsert_;
@@ -54,6 +68,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     std::map<std::string, Value> values_;
     std::set<std::string> unsaved_;
     bool failureReported_ = false;
+    WriteCost writeCost_;
 };
 
 } // namespace engine

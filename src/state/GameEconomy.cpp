@@ -82,6 +82,7 @@ void GameEconomy::setPreffrenceValue(const std::string& preffrenceName, int valu
 
 void GameEconomy::voidLoadPReffrences() {
     auto& store = engine::prefs();
+    engine::StoreTransaction defaults(store);
     for (const std::string* key : kFirstRunKeys) {
         const std::string name =
             key ? *key : GameConstants::coinsUpgradedKey(GameConstants::upgradeTable1JuicerMachine);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <memory>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -257,6 +258,24 @@ TEST(SqlitePreferenceStoreTest, AStoreThatCannotBeOpenedFallsBackToMemoryAndSays
     EXPECT_TRUE(fs::is_directory(path));
 }
 
+// Another connection holding the file's write lock for as long as it lives.
+class WriteLock {
+  public:
+    explicit WriteLock(const std::string& path) {
+        held_ = sqlite3_open(path.c_str(), &db_) == SQLITE_OK &&
+                sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~WriteLock() {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+    bool held() const { return held_; }
+
+  private:
+    sqlite3* db_ = nullptr;
+    bool held_ = false;
+};
+
 // Another connection holds the write lock, so the store's writes fail: values stay readable, the failure
 // is logged once, and they are saved with the next write that succeeds.
 TEST(SqlitePreferenceStoreTest, FailedWritesStayReadableAndAreRetried) {
@@ -267,9 +286,8 @@ TEST(SqlitePreferenceStoreTest, FailedWritesStayReadableAndAreRetried) {
     SqlitePreferenceStore& store = *attempt.store;
     store.setInt("TotalCoins", 1);
 
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto other = std::make_unique<WriteLock>(path);
+    ASSERT_TRUE(other->held());
 
     testing::internal::CaptureStderr();
     store.setInt("TotalCoins", 2);
@@ -280,8 +298,7 @@ TEST(SqlitePreferenceStoreTest, FailedWritesStayReadableAndAreRetried) {
     EXPECT_EQ(store.getInt("TotalCoins"), 2);
     EXPECT_EQ(store.getString("energyTimeInMiliSecondsToStore"), "63900000000000");
 
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    other.reset();
     testing::internal::CaptureStderr();
     store.setInt("LevelNumber", 3);
     testing::internal::GetCapturedStderr();
@@ -292,6 +309,81 @@ TEST(SqlitePreferenceStoreTest, FailedWritesStayReadableAndAreRetried) {
     EXPECT_EQ(reopened.store->getInt("TotalCoins"), 2);
     EXPECT_EQ(reopened.store->getString("energyTimeInMiliSecondsToStore"), "63900000000000");
     EXPECT_EQ(reopened.store->getInt("LevelNumber"), 3);
+}
+
+// How many rows the file itself holds for `key`, read over a connection of its own.
+int rowsOnDisk(const std::string& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    int rows = -1;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM preferences WHERE key = ?", -1, &q, nullptr);
+        sqlite3_bind_text(q, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(q) == SQLITE_ROW) rows = sqlite3_column_int(q, 0);
+        sqlite3_finalize(q);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+// Nested transactions: the writes are readable at once, but nothing reaches the file until the outermost
+// one ends, and then everything does in one synced commit.
+TEST(SqlitePreferenceStoreTest, ATransactionReachesTheFileWholeWhenTheOutermostEnds) {
+    TempDirectory dir;
+    const std::string path = dir.file("prefs.db");
+    SqlitePreferenceStore::OpenAttempt attempt = SqlitePreferenceStore::open(path);
+    ASSERT_NE(attempt.store, nullptr);
+    SqlitePreferenceStore& store = *attempt.store;
+    const int commitsBefore = store.writeCost().syncedCommits;
+    {
+        StoreTransaction purchase(store);
+        store.setInt("TotalGemsOfTheGame", 5);
+        {
+            StoreTransaction inner(store);
+            store.setInt("NoBurnBoost", 3);
+        }
+        store.setString("energyTimeInMiliSecondsToStore", "63900000000000");
+        EXPECT_TRUE(store.inTransaction());
+        EXPECT_EQ(store.getInt("NoBurnBoost"), 3);
+        EXPECT_EQ(rowsOnDisk(path, "TotalGemsOfTheGame"), 0);
+        EXPECT_EQ(rowsOnDisk(path, "NoBurnBoost"), 0) << "the inner transaction committed on its own";
+        EXPECT_EQ(store.writeCost().syncedCommits, commitsBefore);
+    }
+    EXPECT_FALSE(store.inTransaction());
+    EXPECT_EQ(store.writeCost().syncedCommits, commitsBefore + 1);
+    for (const char* key : {"TotalGemsOfTheGame", "NoBurnBoost", "energyTimeInMiliSecondsToStore"})
+        EXPECT_EQ(rowsOnDisk(path, key), 1) << key;
+}
+
+// A transaction the disk refuses stays readable and lands whole with the next write that succeeds.
+TEST(SqlitePreferenceStoreTest, ARefusedTransactionIsRetriedWhole) {
+    TempDirectory dir;
+    const std::string path = dir.file("prefs.db");
+    SqlitePreferenceStore::OpenAttempt attempt = SqlitePreferenceStore::open(path);
+    ASSERT_NE(attempt.store, nullptr);
+    SqlitePreferenceStore& store = *attempt.store;
+    store.setInt("TotalGemsOfTheGame", 40);
+
+    auto other = std::make_unique<WriteLock>(path);
+    ASSERT_TRUE(other->held());
+    testing::internal::CaptureStderr();
+    {
+        StoreTransaction purchase(store);
+        store.setInt("TotalGemsOfTheGame", 10);
+        store.setInt("NoBurnBoost", 3);
+    }
+    EXPECT_FALSE(store.allWritesSaved());
+    EXPECT_EQ(store.getInt("TotalGemsOfTheGame"), 10);
+    other.reset();
+    store.setInt("LevelNumber", 2);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(store.allWritesSaved());
+
+    attempt.store.reset();
+    StoreOpenResult reopened = openSqliteStore(path);
+    EXPECT_EQ(reopened.store->getInt("TotalGemsOfTheGame"), 10);
+    EXPECT_EQ(reopened.store->getInt("NoBurnBoost"), 3);
+    EXPECT_EQ(reopened.store->getInt("LevelNumber"), 2);
 }
 
 TEST(GlobalPreferenceStoreTest, FallsBackToMemoryUntilAStoreIsInstalled) {

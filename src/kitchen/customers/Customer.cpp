@@ -9,6 +9,7 @@
 #include "platform/Animation.h"
 #include "platform/Effects.h"
 #include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
 #include "progression/AchievmentAndMissionHandler.h"
 #include "state/GameEconomy.h"
 #include "state/ProductsGame.h"
@@ -269,6 +270,7 @@ void Customer::gotFood(int orderNumber) {
                     break;
                 }
             if (!stillShown) {
+                engine::StoreTransaction served;
                 AchievmentAndMissionHandler::GOOD_DAY(1);
                 AchievmentAndMissionHandler::CUSTOMER_BONUS(1);
                 AchievmentAndMissionHandler::FAMOUS_RESTAURANT_IN_TOWN(1);

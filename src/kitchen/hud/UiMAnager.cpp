@@ -88,6 +88,10 @@ void UiMAnager::showGemsAndCoins() {
     showGems();
 }
 
+void UiMAnager::recordCompletion() {
+    if (gameComplete) gameComplete->recordCompletion();
+}
+
 void UiMAnager::completeLevel() {
     if (gameComplete) gameComplete->levelCompleted();
 }

@@ -82,6 +82,8 @@ class UiMAnager : public UI {
     // targetNumber is the side target - 1 (0 angry, 1 burnt, 2 thrown away).
     void showSecondChanceDialogue(int targetNumber);
     void callRateDialogue();
+    // Stores the completed run's progress; completeLevel then shows it (and stores it if nobody did).
+    void recordCompletion();
     void completeLevel();
     void failLevel();
     void loadScene(const std::string& sceneName);

@@ -61,10 +61,11 @@ void GameComplete::popIn(engine::GameObject* dialogue, bool pauseAfter) {
 
 // ---- level complete ----
 
-void GameComplete::levelCompleted() {
+void GameComplete::recordCompletion() {
     Table* t = table.get();
-    if (!t || resultShown_) return;
-    resultShown_ = true;
+    if (!t || resultRecorded_) return;
+    resultRecorded_ = true;
+    engine::StoreTransaction result;
     switch (t->subLevelNumber) {
     case 0:
         randomGemsToAdd = 2;
@@ -79,7 +80,6 @@ void GameComplete::levelCompleted() {
         break;
     }
     if (GameEconomy* econ = GameEconomy::instance) econ->SET_GET_TOTAL_GEMS_OF_GAME(randomGemsToAdd);
-    refreshCounters();
 
     engine::PreferenceStore& store = engine::prefs();
     if (store.getInt(GameConstants::levelNumber, 0) < t->levelNumber)
@@ -88,6 +88,18 @@ void GameComplete::levelCompleted() {
     const std::string subLevels = GameConstants::subLevelKey(t->levelNumber);
     store.setInt(subLevels, std::max(store.getInt(subLevels, 1), t->subLevelNumber + 1));
     store.setInt(GameConstants::coinsAndGemsAnimationPlay, 1);
+    // Likewise a key once earned stays earned when a sub-level without the key is played later.
+    const std::string keyKey = GameConstants::keyGotKey(t->levelNumber);
+    if (t->targetLKeys > store.getInt(keyKey, 0)) store.setInt(keyKey, t->targetLKeys);
+}
+
+void GameComplete::levelCompleted() {
+    Table* t = table.get();
+    if (!t || resultShown_) return;
+    resultShown_ = true;
+    engine::StoreTransaction result;
+    recordCompletion();
+    refreshCounters();
 
     if (SoundManager* s = sound()) {
         s->stopMusic();
@@ -97,9 +109,6 @@ void GameComplete::levelCompleted() {
     for (size_t i = 0; i < earnedStars.size(); ++i)
         if (auto* star = earnedStars[i].get())
             star->sprite = int(i) <= t->subLevelNumber ? "star_big" : "star_big_empty";
-    // Likewise a key once earned stays earned when a sub-level without the key is played later.
-    const std::string keyKey = GameConstants::keyGotKey(t->levelNumber);
-    if (t->targetLKeys > store.getInt(keyKey, 0)) store.setInt(keyKey, t->targetLKeys);
 
     for (const auto& row : combinationOfReward)
         if (row) row->setActive(false);
@@ -196,6 +205,7 @@ void GameComplete::levelFailed() {
     if (!t || resultShown_) return;
     // One result per run: a second failure report (a double tap, two paths at once) takes no more energy.
     resultShown_ = true;
+    engine::StoreTransaction result;
     setText(earnedCoinsOnLevelFail, std::to_string(t->currentCoins));
     if (GameEconomy* econ = GameEconomy::instance) econ->SUBTRACT_TOTAL_ENERGY_OF_GAME(1);
 

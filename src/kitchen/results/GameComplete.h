@@ -3,7 +3,8 @@
 // the map, counts the run's coins up on screen and offers a rewarded video that pays them twice more.
 // Failed: shows the reached and required target and takes one energy. Both lead back to the map.
 //
-//   gameComplete->levelCompleted();        // after the controller paid the run's coins and combo coins
+//   gameComplete->recordCompletion();      // with the run's coins, in the controller's StoreTransaction
+//   gameComplete->levelCompleted();        // then (perhaps after the rating dialog) the dialog
 //   gameComplete->levelFailed();
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ class GameComplete : public engine::Behaviour, public RewardedVideoRequester {
     // The screen whose coin and gem counters show the rewards (the kitchen HUD).
     engine::Ref<UI> screen;
 
+    // Stores what a completed run earns (the gem reward, the sub-level and the key for the map), once per
+    // run; levelCompleted does it too when nobody did before.
+    void recordCompletion();
     void levelCompleted();
     void levelFailed();
     // Paid by the video button's canvas on the main loop, once per watched video.
@@ -63,4 +67,5 @@ class GameComplete : public engine::Behaviour, public RewardedVideoRequester {
     void popIn(engine::GameObject* dialogue, bool pauseAfter);
     void refreshCounters();
     bool resultShown_ = false;
+    bool resultRecorded_ = false;
 };
