@@ -235,7 +235,7 @@ DrawList buildArtSheet(int page) {
 }
 
 bool writeArtSheetPng(const std::string& path, int page, std::string* error) {
-    std::unique_ptr<host::SdlRenderer> r = host::SdlRenderer::createOffscreen(error);
+    std::unique_ptr<host::SdlRenderer> r = host::SdlRenderer::createOffscreen(error, /*useSpriteCache=*/true);
     if (!r) return false;
     r->draw(buildArtSheet(page));
     if (!r->savePng(path)) {

@@ -38,8 +38,11 @@ struct Window {
         }
         SDL_SetWindowMinimumSize(window, 640, 360);
         setIcon();
-        renderer = host::SdlRenderer::createForWindow(window, &error);
-        return renderer != nullptr;
+        renderer = host::SdlRenderer::createForWindow(window, &error, /*useSpriteCache=*/true);
+        if (!renderer) return false;
+        // Scene loads now wait for their sprites, made by the atlas's workers while frames go on.
+        engine::setSpriteSupply(&renderer->atlas());
+        return true;
     }
 
     // The icon the package installs; a game run from a tree without it simply keeps the default one.
@@ -58,6 +61,7 @@ struct Window {
     }
 
     ~Window() {
+        engine::setSpriteSupply(nullptr);
         renderer.reset();
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -140,6 +140,7 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
         error = "no scene named '" + settings.firstScene + "'";
         return false;
     }
+    firstLoad_ = load;
     return true;
 }
 

@@ -41,6 +41,8 @@ public:
     // A line for the player when the save had to be started afresh; empty otherwise.
     const std::string& storeNotice() const { return storeNotice_; }
     void setAudio(engine::AudioOut* out);
+    // True once the scene the run started with is live (a load takes a few frames).
+    bool firstSceneLoaded() const { return !firstLoad_ || firstLoad_->isDone; }
 
 private:
     std::unique_ptr<engine::PreferenceStore> store_;
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::string storeNotice_;
     std::string firstScene_;
+    std::shared_ptr<engine::SceneLoad> firstLoad_;
     int pendingLevel_ = 0, pendingSubLevel_ = 0;
 };
 

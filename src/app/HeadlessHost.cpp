@@ -15,10 +15,12 @@ constexpr double kStep = 1.0 / 60.0;
 constexpr double kDefaultSeconds = 5.0;
 // A bot run ends with its level's result; this bounds a level that never decides.
 constexpr double kBotLimitSeconds = 30 * 60;
+// Bounds the wait for the first scene before a screenshot.
+constexpr int kMaxLoadFrames = 600;
 
 bool writeScreenshot(const engine::DrawList& list, const std::string& path) {
     std::string error;
-    auto renderer = host::SdlRenderer::createOffscreen(&error);
+    auto renderer = host::SdlRenderer::createOffscreen(&error, /*useSpriteCache=*/true);
     if (!renderer) {
         std::fprintf(stderr, "spice-street: cannot render offscreen: %s\n", error.c_str());
         return false;
@@ -88,6 +90,8 @@ int runHeadless(const CommandLine& options) {
     const double seconds = options.seconds >= 0 ? options.seconds : kDefaultSeconds;
     const long frames = long(seconds / kStep + 0.5);
     for (long i = 0; i < frames && !e.quitRequested(); ++i) app.step(kStep);
+    // A picture always shows the first scene, however short the run.
+    for (int i = 0; i < kMaxLoadFrames && !app.firstSceneLoaded() && !e.quitRequested(); ++i) app.step(kStep);
 
     if (!options.screenshot.empty() && !writeScreenshot(e.draw(), options.screenshot)) return 1;
     return 0;

@@ -1,5 +1,6 @@
 #pragma once
 // Audio output seam: one source for overlapping one-shot effects, one looping music source.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,11 @@ struct AudioClip {
     std::string name;
     int sampleRate = 44100;
     std::vector<int16_t> samples;
+    // Set on a clip whose samples are synthesized after it is handed out: false until they are written,
+    // and nothing may read them before. Null for a clip made complete.
+    std::shared_ptr<const std::atomic<bool>> made;
+
+    bool ready() const { return !made || made->load(std::memory_order_acquire); }
     double seconds() const { return sampleRate > 0 ? double(samples.size()) / sampleRate : 0.0; }
 };
 using ClipHandle = std::shared_ptr<const AudioClip>;
@@ -25,6 +31,8 @@ public:
     virtual void playMusic(const ClipHandle& clip) = 0;
     virtual void stopMusic() = 0;
     virtual void setMusicVolume(float volume) = 0;
+    // False for silence: nothing is heard, so no clip needs to be made.
+    virtual bool hasDevice() const { return true; }
 };
 
 // Silence: the host without an audio device.
@@ -34,6 +42,7 @@ public:
     void playMusic(const ClipHandle&) override {}
     void stopMusic() override {}
     void setMusicVolume(float) override {}
+    bool hasDevice() const override { return false; }
 };
 
 // Remembers what was asked of it, for tests.

@@ -32,6 +32,9 @@ public:
 
     void appendDraw(DrawList& list, const WorldTransform& t, float opacity) const override;
     bool catchesTaps() const override { return enabled && tapTarget; }
+    void listSprites(std::vector<std::string>& out) const override {
+        if (!sprite.empty()) out.push_back(sprite);
+    }
 };
 
 // A text label drawn in its object's box, wrapped at the box width.

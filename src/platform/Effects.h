@@ -48,6 +48,9 @@ public:
     void awake() override;
     void update() override;
     void appendDraw(DrawList& list, const WorldTransform& t, float opacity) const override;
+    void listSprites(std::vector<std::string>& out) const override {
+        out.insert(out.end(), settings.sprites.begin(), settings.sprites.end());
+    }
 
 private:
     struct Particle {
@@ -80,6 +83,9 @@ public:
     void awake() override;
     void update() override;
     void appendDraw(DrawList& list, const WorldTransform& t, float opacity) const override;
+    void listSprites(std::vector<std::string>& out) const override {
+        out.insert(out.end(), frames.begin(), frames.end());
+    }
 
 private:
     bool playing_ = false;

@@ -600,6 +600,21 @@ std::shared_ptr<SceneLoad> Engine::loadSceneAsync(int buildIndex) {
     return nullptr;
 }
 
+namespace {
+void collectSprites(const GameObject& node, std::vector<std::string>& out) {
+    for (int i = 0; i < node.componentCount(); ++i) node.componentAt(i)->listSprites(out);
+    for (int i = 0; i < node.childCount(); ++i) collectSprites(*node.child(i), out);
+}
+} // namespace
+
+std::vector<std::string> spritesShownBy(const GameObject& root) {
+    std::vector<std::string> names;
+    collectSprites(root, names);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
 std::shared_ptr<SceneLoad> Engine::beginLoad(const SceneDefinition* def) {
     auto op = std::make_shared<SceneLoad>();
     op->sceneName = def->name;
@@ -622,11 +637,18 @@ void Engine::advanceSceneLoads() {
         load.staged = std::make_unique<GameObject>("<loading>");
         load.staged->active_ = false;
         if (load.def->build) load.def->build(*load.staged);
-        load.op->progress = 0.9f;
+        load.sprites = spritesShownBy(*load.staged);
+        spriteSupply().request(load.sprites);
+        load.op->progress = 0.1f;
         load.stage = 2;
         return;
     }
     default: {
+        // The scene goes live only once every sprite it shows is made; until then the bar moves with them.
+        const size_t ready = size_t(std::count_if(load.sprites.begin(), load.sprites.end(),
+                                                  [](const std::string& n) { return spriteSupply().isReady(n); }));
+        load.op->progress = 0.1f + 0.8f * (load.sprites.empty() ? 1.0f : float(ready) / float(load.sprites.size()));
+        if (ready < load.sprites.size()) return;
         // Swap: the old scene ends, the new one goes live; surviving objects stay.
         while (sceneRoot_->childCount() > 0) destroyNow(sceneRoot_->child(sceneRoot_->childCount() - 1));
         std::vector<GameObject*> moved;

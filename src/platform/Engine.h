@@ -4,6 +4,10 @@
 // Frame order (Engine::step): input -> behaviours' start/update -> routines -> tweens ->
 // scene-load progress -> deferred destruction. Drawing (Engine::draw) is separate so a host can
 // draw at its own pace; headless hosts call step() with a fixed delta.
+//
+// A scene load takes at least three steps: the request (progress 0.1), the hidden build, which asks the
+// sprite supply for every sprite the new objects show, then the swap, once those sprites are ready
+// (progress climbs to 0.9 as they are made).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +18,7 @@
 #include "platform/DrawList.h"
 #include "platform/GameObject.h"
 #include "platform/Routine.h"
+#include "platform/SpriteSupply.h"
 #include "platform/Tween.h"
 
 namespace engine {
@@ -193,12 +198,16 @@ private:
         std::shared_ptr<SceneLoad> op;
         int stage = 0;
         std::unique_ptr<GameObject> staged;
+        std::vector<std::string> sprites;  // what the staged scene shows, made before it goes live
     };
     std::vector<PendingLoad> loads_;
     std::string activeSceneName_;
     int activeSceneIndex_ = -1;
     bool quitRequested_ = false;
 };
+
+// Every sprite the objects of this subtree (shown or hidden) may draw, sorted and without repeats.
+std::vector<std::string> spritesShownBy(const GameObject& root);
 
 template <class T>
 T* Engine::findComponent(bool includeInactive) const {

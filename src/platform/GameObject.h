@@ -83,6 +83,8 @@ public:
     virtual void appendDraw(DrawList&, const struct WorldTransform&, float /*opacity*/) const {}
     // True when this component makes its object catch taps.
     virtual bool catchesTaps() const { return false; }
+    // Every sprite this component may draw, so a scene load can have them made before the scene shows.
+    virtual void listSprites(std::vector<std::string>& /*out*/) const {}
 
     bool enabled = true;
 

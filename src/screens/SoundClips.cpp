@@ -6,9 +6,13 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <condition_variable>
+#include <deque>
 #include <functional>
-#include <future>
+#include <mutex>
 #include <sstream>
+#include <thread>
+#include <unordered_map>
 
 using namespace engine::synth;
 
@@ -1336,10 +1340,6 @@ Buffer fiestaTrack() {
     return finishLoop(std::move(b), 0.2f);
 }
 
-engine::ClipHandle handle(const std::string& name, const Buffer& buffer) {
-    return std::make_shared<const engine::AudioClip>(toClip(name, buffer));
-}
-
 struct EffectRecipe {
     const char* field;
     std::vector<std::function<Buffer()>> variants;
@@ -1413,6 +1413,166 @@ std::vector<EffectRecipe> effectRecipes() {
     };
 }
 
+// One clip of the bank and how to make it.
+struct ClipSlot {
+    std::string name;
+    std::function<Buffer()> compose;
+    const char* field = nullptr; // effect field; null for music
+};
+
+// Every clip in table order: the effects, then the music loops.
+std::vector<ClipSlot> clipSlots() {
+    std::vector<ClipSlot> slots;
+    for (EffectRecipe& recipe : effectRecipes()) {
+        for (size_t i = 0; i < recipe.variants.size(); ++i) {
+            std::string name = recipe.variants.size() == 1 ? recipe.field
+                                                           : recipe.field + std::string("_") + std::to_string(i + 1);
+            slots.push_back({std::move(name), std::move(recipe.variants[i]), recipe.field});
+        }
+    }
+    slots.push_back({"music_mainMenu", mainMenuTrack});
+    slots.push_back({"music_levelSelection", levelMapTrack});
+    slots.push_back({"music_kitchen1", streetMarketTrack});
+    slots.push_back({"music_kitchen2", seasideBistroTrack});
+    slots.push_back({"music_kitchen3", fiestaTrack});
+    return slots;
+}
+
+// Files each clip under its field, and the loops in the order clipSlots() lists them.
+SoundBank bankOf(const std::vector<ClipSlot>& slots, const std::vector<engine::ClipHandle>& clips) {
+    SoundBank bank;
+    std::vector<engine::ClipHandle> music;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i].field)
+            bank.effects[slots[i].field].push_back(clips[i]);
+        else
+            music.push_back(clips[i]);
+    }
+    bank.mainMenuMusic = music.at(0);
+    bank.levelSelectionMusic = music.at(1);
+    bank.gamePlayMusic = {music.at(2), music.at(3), music.at(4)};
+    return bank;
+}
+
+// Synthesizes the game's clips on worker threads that start with the first wanted clip.
+class ClipMaker {
+  public:
+    ClipMaker() {
+        slots_ = clipSlots();
+        std::vector<engine::ClipHandle> handles;
+        for (const ClipSlot& slot : slots_) {
+            Job job;
+            job.clip = std::make_shared<engine::AudioClip>();
+            job.clip->name = slot.name;
+            job.made = std::make_shared<std::atomic<bool>>(false);
+            job.clip->made = job.made;
+            indexOf_.emplace(job.clip.get(), jobs_.size());
+            handles.push_back(job.clip);
+            jobs_.push_back(std::move(job));
+        }
+        bank_ = bankOf(slots_, handles);
+    }
+    ~ClipMaker() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : workers_)
+            t.join();
+    }
+
+    const SoundBank& bank() const { return bank_; }
+
+    void want(const engine::ClipHandle& clip, bool soon) {
+        if (!clip) return;
+        auto it = indexOf_.find(clip.get());
+        if (it == indexOf_.end()) return;
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue(it->second, soon);
+    }
+    void wantEffects() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (size_t i = 0; i < slots_.size(); ++i)
+            if (slots_[i].field) queue(i, false);
+    }
+    void makeAllNow() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (size_t i = 0; i < slots_.size(); ++i)
+            queue(i, false);
+        done_.wait(lock, [&] { return finished_ == int(jobs_.size()); });
+    }
+    int synthesized() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return finished_;
+    }
+
+  private:
+    struct Job {
+        std::shared_ptr<engine::AudioClip> clip;
+        std::shared_ptr<std::atomic<bool>> made;
+        bool queued = false;
+    };
+    // A few threads: the loops take tens of milliseconds each and must not hold up the effects.
+    static constexpr int kWorkers = 2;
+
+    // Under the lock.
+    void queue(size_t index, bool soon) {
+        Job& job = jobs_[index];
+        if (job.queued) {
+            if (!soon) return;
+            auto q = std::find(pending_.begin(), pending_.end(), index);
+            if (q == pending_.end()) return; // being made now, or made
+            pending_.erase(q);
+        }
+        job.queued = true;
+        if (soon)
+            pending_.push_front(index);
+        else
+            pending_.push_back(index);
+        if (workers_.empty())
+            for (int i = 0; i < kWorkers; ++i)
+                workers_.emplace_back([this] { work(); });
+        wake_.notify_one();
+    }
+
+    void work() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || !pending_.empty(); });
+            if (stopping_) return;
+            const size_t index = pending_.front();
+            pending_.pop_front();
+            lock.unlock();
+            engine::AudioClip made = toClip(slots_[index].name, slots_[index].compose());
+            Job& job = jobs_[index];
+            job.clip->sampleRate = made.sampleRate;
+            job.clip->samples = std::move(made.samples);
+            job.made->store(true, std::memory_order_release);
+            lock.lock();
+            ++finished_;
+            done_.notify_all();
+        }
+    }
+
+    std::vector<ClipSlot> slots_;
+    std::vector<Job> jobs_;
+    std::unordered_map<const engine::AudioClip*, size_t> indexOf_;
+    SoundBank bank_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::deque<size_t> pending_;
+    std::vector<std::thread> workers_;
+    int finished_ = 0;
+    bool stopping_ = false;
+};
+
+ClipMaker& clipMaker() {
+    static ClipMaker maker;
+    return maker;
+}
+
 } // namespace
 
 const std::vector<engine::ClipHandle>& SoundBank::list(const std::string& field) const {
@@ -1437,41 +1597,46 @@ std::vector<engine::ClipHandle> SoundBank::allClips() const {
 }
 
 SoundBank buildSoundBank() {
-    // The loops are the bulk of the work; each renders on its own thread while the effects render here.
-    auto track = [](const char* name, Buffer (*compose)()) {
-        return std::async(std::launch::async, [name, compose] { return handle(name, compose()); });
-    };
-    auto menu = track("music_mainMenu", mainMenuTrack);
-    auto map = track("music_levelSelection", levelMapTrack);
-    auto table1 = track("music_kitchen1", streetMarketTrack);
-    auto table2 = track("music_kitchen2", seasideBistroTrack);
-    auto table3 = track("music_kitchen3", fiestaTrack);
-
-    SoundBank bank;
-    for (const EffectRecipe& recipe : effectRecipes()) {
-        auto& clips = bank.effects[recipe.field];
-        for (size_t i = 0; i < recipe.variants.size(); ++i) {
-            const std::string name = recipe.variants.size() == 1
-                                         ? recipe.field
-                                         : recipe.field + std::string("_") + std::to_string(i + 1);
-            clips.push_back(handle(name, recipe.variants[i]()));
-        }
-    }
-    bank.mainMenuMusic = menu.get();
-    bank.levelSelectionMusic = map.get();
-    bank.gamePlayMusic = {table1.get(), table2.get(), table3.get()};
-    return bank;
+    const std::vector<ClipSlot> slots = clipSlots();
+    std::vector<engine::ClipHandle> clips(slots.size());
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> pool;
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    for (unsigned w = 0; w < workers; ++w)
+        pool.emplace_back([&] {
+            for (size_t i = next++; i < slots.size(); i = next++)
+                clips[i] = std::make_shared<const engine::AudioClip>(toClip(slots[i].name, slots[i].compose()));
+        });
+    for (auto& t : pool)
+        t.join();
+    return bankOf(slots, clips);
 }
 
 const SoundBank& soundBank() {
-    static const SoundBank bank = buildSoundBank();
-    return bank;
+    return clipMaker().bank();
+}
+
+void makeClip(const engine::ClipHandle& clip, bool soon) {
+    clipMaker().want(clip, soon);
+}
+
+void makeEveryEffect() {
+    clipMaker().wantEffects();
+}
+
+void makeEveryClipNow() {
+    clipMaker().makeAllNow();
+}
+
+int synthesizedClipCount() {
+    return clipMaker().synthesized();
 }
 
 bool exportAllClipsAsWav(const std::string& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) return false;
+    makeEveryClipNow();
     bool ok = true;
     for (const auto& clip : soundBank().allClips())
         ok = writeWav((std::filesystem::path(dir) / (clip->name + ".wav")).string(), *clip) && ok;

@@ -1,5 +1,7 @@
 #pragma once
-// The game's sounds, synthesized at start-up: every effect clip the sound manager names, and the music loops.
+// The game's sounds: every effect clip the sound manager names, and the music loops, synthesized by our own
+// code. The game's bank hands out every clip at once but synthesizes one only when it is wanted, on worker
+// threads, so a run without an audio device synthesizes nothing.
 #include "platform/AudioOut.h"
 
 #include <map>
@@ -21,11 +23,20 @@ struct SoundBank {
     std::vector<engine::ClipHandle> allClips() const;
 };
 
-// Synthesizes every clip; takes a fraction of a second.
+// A complete bank, every clip synthesized now (in parallel); separate from the game's bank.
 SoundBank buildSoundBank();
 
-// The game's bank, built on first use.
+// The game's bank: every clip named at once, none synthesized until wanted. A clip not made yet reports
+// ready() == false and must not be played until it does.
 const SoundBank& soundBank();
+// Queues a clip of the game's bank for synthesis; `soon` puts it ahead of everything queued.
+void makeClip(const engine::ClipHandle& clip, bool soon);
+// Queues every effect of the game's bank, in the table's order (the menu's taps and pop-ups come first).
+void makeEveryEffect();
+// Synthesizes whatever of the game's bank is not made yet and waits for all of it.
+void makeEveryClipNow();
+// How many clips of the game's bank have been synthesized in this process.
+int synthesizedClipCount();
 
 // Writes every clip of the bank as `dir`/<clip name>.wav (creating `dir`); false when a file cannot be
 // written.

@@ -30,6 +30,55 @@ void SoundManager::awake() {
     }
     engine::Engine::get().dontDestroyOnLoad(gameObject());
     if (buttons.empty()) assignDefaultClips();
+    // Without a device nothing is heard, so nothing is made. With one, the effects are made in the
+    // background in table order, the menu's first; each track when it is first played.
+    if (engine::audioOut().hasDevice()) makeEveryEffect();
+}
+
+namespace {
+double now() {
+    return engine::Engine::exists() ? engine::Time::realtime() : 0.0;
+}
+} // namespace
+
+void SoundManager::update() {
+    if (musicWaiting_ && (!musicAudioSource.clip || musicAudioSource.clip->ready())) {
+        musicWaiting_ = false;
+        musicAudioSource.play();
+    }
+    if (waiting_.empty()) return;
+    const double t = now();
+    std::vector<Waiting> still;
+    for (Waiting& w : waiting_) {
+        if (t - w.askedAt > kLateSoundSeconds) continue;
+        if (w.clip->ready())
+            soundAudioSource.playOneShot(w.clip, w.volume);
+        else
+            still.push_back(std::move(w));
+    }
+    waiting_ = std::move(still);
+}
+
+void SoundManager::playWhenMade(const engine::ClipHandle& clip, float volume) {
+    if (!clip || !engine::audioOut().hasDevice() || !soundAudioSource.enabled()) return;
+    if (clip->ready()) {
+        soundAudioSource.playOneShot(clip, volume);
+        return;
+    }
+    makeClip(clip, /*soon=*/true);
+    waiting_.push_back({clip, volume, now()});
+}
+
+void SoundManager::startMusic() {
+    const engine::ClipHandle& clip = musicAudioSource.clip;
+    if (clip && !clip->ready()) {
+        if (!engine::audioOut().hasDevice()) return;
+        makeClip(clip, /*soon=*/true);
+        musicWaiting_ = true;
+        return;
+    }
+    musicWaiting_ = false;
+    musicAudioSource.play();
 }
 
 void SoundManager::onDestroy() {
@@ -105,10 +154,11 @@ void SoundManager::assignDefaultClips() {
 void SoundManager::playMusic() {
     if (engine::prefs().getInt(kMusicStatusKey, 1) != 1) return;
     musicAudioSource.setEnabled(true);
-    musicAudioSource.play();
+    startMusic();
 }
 
 void SoundManager::stopMusic() {
+    musicWaiting_ = false;
     musicAudioSource.setEnabled(false);
 }
 
@@ -137,7 +187,7 @@ void SoundManager::playRandom(const std::vector<engine::ClipHandle>& clips, floa
 
 void SoundManager::playClip(const engine::ClipHandle& clip, float volume) {
     if (!isSoundOn()) return;
-    soundAudioSource.playOneShot(clip, volume);
+    playWhenMade(clip, volume);
 }
 
 void SoundManager::buttonSound(float volume) {
@@ -174,7 +224,7 @@ void SoundManager::coinsThroughSound(float volume) {
 }
 // The spin wheel's prize is heard even with effects switched off.
 void SoundManager::CoinsRewardSound(float volume) {
-    soundAudioSource.playOneShot(coins_reward, volume);
+    playWhenMade(coins_reward, volume);
 }
 
 void SoundManager::sparckleSound(float volume) {

@@ -21,6 +21,13 @@ class SoundManager : public engine::Behaviour {
     // duplicate destroys its own object.
     void awake() override;
     void onDestroy() override;
+    // Plays what was asked for before its clip was made, once it is (see kLateSoundSeconds).
+    void update() override;
+
+    // Clips are synthesized when first wanted. A one-shot asked for before its clip is made plays when it
+    // is, if that is within this many seconds; any later it no longer matches what caused it, and is
+    // skipped. Music always starts once made; the track before it plays on until then.
+    static constexpr double kLateSoundSeconds = 0.25;
 
     // Becomes `_instance` unless another instance already is; false means this one is a duplicate
     // whose scene object should be destroyed.
@@ -157,6 +164,17 @@ class SoundManager : public engine::Behaviour {
     engine::ClipHandle frying;
 
   private:
+    struct Waiting {
+        engine::ClipHandle clip;
+        float volume;
+        double askedAt;
+    };
     void playRandom(const std::vector<engine::ClipHandle>& clips, float volume);
     void playClip(const engine::ClipHandle& clip, float volume);
+    // Plays now if made; otherwise has it made first and keeps the request.
+    void playWhenMade(const engine::ClipHandle& clip, float volume);
+    void startMusic();
+
+    std::vector<Waiting> waiting_;
+    bool musicWaiting_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/Animation.h"
 #include "platform/Components.h"
+#include "platform/Effects.h"
 #include "platform/Engine.h"
 #include "platform/Tween.h"
 
@@ -345,6 +346,51 @@ TEST_F(EngineFixture, SceneLoadReportsProgressAndKeepsSurvivingObjects) {
     EXPECT_NE(e.find("map"), nullptr);
     EXPECT_EQ(e.find("economy"), service);
     EXPECT_EQ(e.loadSceneAsync("No Such Scene"), nullptr);
+}
+
+// A supply that makes one requested sprite per frame, as a slow host would.
+struct SlowSpriteSupply : SpriteSupply {
+    std::vector<std::string> requested, made;
+    void request(const std::vector<std::string>& names) override {
+        requested.insert(requested.end(), names.begin(), names.end());
+    }
+    bool isReady(const std::string& name) override {
+        return std::find(made.begin(), made.end(), name) != made.end();
+    }
+    void makeOne() {
+        if (made.size() < requested.size()) made.push_back(requested[made.size()]);
+    }
+};
+
+TEST_F(EngineFixture, SceneGoesLiveOnlyOnceEverySpriteItShowsIsMade) {
+    SlowSpriteSupply supply;
+    setSpriteSupply(&supply);
+    e.registerScene({"Kitchen", 2, [&](GameObject& root) {
+                         createObject("floor", &root)->addComponent<Image>("bg_kitchen");
+                         auto* hidden = createObject("dialog", &root);
+                         hidden->addComponent<Image>("panel_dialog");
+                         hidden->setActive(false);
+                         createObject("stove", hidden)->addComponent<SpriteEffect>()->frames = {"flame_0", "flame_1"};
+                         createObject("steam", &root)->addComponent<ParticleEffect>()->settings.sprites = {"particle_steam"};
+                         createObject("again", &root)->addComponent<Image>("bg_kitchen");
+                     }});
+    auto op = e.loadSceneAsync("Kitchen");
+    std::vector<float> progress;
+    for (int i = 0; i < 20 && !op->isDone; ++i) {
+        e.step(kFrame);
+        progress.push_back(op->progress);
+        supply.makeOne();
+    }
+    setSpriteSupply(nullptr);
+    ASSERT_TRUE(op->isDone);
+    // Hidden objects and effects count; a sprite shown twice is asked for once.
+    std::vector<std::string> expected{"bg_kitchen", "flame_0", "flame_1", "panel_dialog", "particle_steam"};
+    EXPECT_EQ(supply.requested, expected);
+    // The request, the build, then a frame for each sprite made; the last of them is the swap.
+    EXPECT_EQ(progress.size(), 2u + expected.size());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_LT(progress[progress.size() - 2], 0.9f);
+    EXPECT_EQ(e.activeSceneName(), "Kitchen");
 }
 
 TEST_F(EngineFixture, DrawListFollowsSiblingOrderOpacityAndVisibility) {

@@ -34,6 +34,7 @@ bool isMusic(const SoundBank& bank, const engine::ClipHandle& clip) {
 }
 
 TEST(SoundClipsTest, EveryClipFitsItsLengthAndIsLoudWithoutClipping) {
+    makeEveryClipNow();
     const SoundBank& bank = soundBank();
     ASSERT_EQ(bank.gamePlayMusic.size(), 3u);
     for (const auto& clip : bank.allClips()) {
@@ -57,6 +58,7 @@ TEST(SoundClipsTest, ClipNamesAreDistinct) {
 }
 
 TEST(SoundClipsTest, MusicLoopsJoinWithoutAJump) {
+    makeEveryClipNow();
     const SoundBank& bank = soundBank();
     std::vector<engine::ClipHandle> loops = bank.gamePlayMusic;
     loops.push_back(bank.mainMenuMusic);

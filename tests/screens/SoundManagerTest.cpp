@@ -1,5 +1,6 @@
 #include "screens/SoundManager.h"
 
+#include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "screens/SoundClips.h"
@@ -83,6 +84,8 @@ bool clipBelongsTo(const std::string& clip, const std::string& field) {
 
 class SoundManagerTest : public ::testing::Test {
   protected:
+    // The game's bank makes clips when first wanted; these tests listen to made ones.
+    static void SetUpTestSuite() { makeEveryClipNow(); }
     void SetUp() override {
         engine::setPrefs(store.get());
         engine::setAudioOut(&out);
@@ -265,6 +268,66 @@ TEST_F(SoundManagerTest, TheFirstInstanceStaysTheOnlyOne) {
     }
     EXPECT_EQ(SoundManager::_instance, &sound) << "a duplicate going away keeps the instance";
     EXPECT_TRUE(sound.registerInstance());
+}
+
+// A clip handed out before its samples are synthesized, made when the test says.
+struct UnmadeClip {
+    std::shared_ptr<std::atomic<bool>> made = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<engine::AudioClip> clip = std::make_shared<engine::AudioClip>();
+    explicit UnmadeClip(const char* name) {
+        clip->name = name;
+        clip->made = made;
+    }
+    void finish() {
+        clip->samples.assign(4410, 1000);
+        made->store(true);
+    }
+};
+
+TEST_F(SoundManagerTest, ASoundAskedForBeforeItsClipIsMadePlaysWhenMadeUnlessItsMomentPassed) {
+    engine::Engine e;
+    constexpr double kFrame = 1.0 / 60.0;
+    struct Case {
+        const char* label;
+        double madeAfter;
+        bool heard;
+    };
+    const Case cases[] = {
+        {"made a few frames later", 0.1, true},
+        {"made just in time", SoundManager::kLateSoundSeconds - 0.05, true},
+        {"made after its moment", SoundManager::kLateSoundSeconds + 0.1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        UnmadeClip tap("itemTap");
+        sound.itemTap = tap.clip;
+        out.oneShots.clear();
+        sound.itemTapSound(0.7f);
+        EXPECT_TRUE(out.oneShots.empty()) << "nothing plays before it is made";
+        for (double t = 0; t < 1.0; t += kFrame) {
+            e.step(kFrame);
+            if (t >= c.madeAfter && !tap.clip->ready()) tap.finish();
+            sound.update();
+        }
+        ASSERT_EQ(out.oneShots.size(), c.heard ? 1u : 0u);
+        if (c.heard) {
+            EXPECT_FLOAT_EQ(out.oneShots[0].volume, 0.7f);
+        }
+    }
+
+    // Music is never too late: the old track plays on until the new one is made, however long that takes.
+    sound.changeTrack(sound.mainMenuMusic);
+    UnmadeClip track("music_slow");
+    sound.changeTrack(track.clip);
+    for (int i = 0; i < 120; ++i) {
+        e.step(kFrame);
+        sound.update();
+    }
+    EXPECT_EQ(out.music, "music_mainMenu");
+    track.finish();
+    e.step(kFrame);
+    sound.update();
+    EXPECT_EQ(out.music, "music_slow");
 }
 
 TEST(SoundManagerLifetimeTest, InstanceIsForgottenWhenItGoes) {

@@ -13,12 +13,13 @@ void AudioSource::play() {
         audioOut().stopMusic();
         return;
     }
+    if (!clip->ready()) return;
     audioOut().setMusicVolume(volume);
     audioOut().playMusic(clip);
 }
 
 void AudioSource::playOneShot(const ClipHandle& oneShot, float oneShotVolume) {
-    if (!enabled_ || !oneShot) return;
+    if (!enabled_ || !oneShot || !oneShot->ready()) return;
     audioOut().playOneShot(oneShot, oneShotVolume * volume);
 }
 

@@ -18,9 +18,11 @@ class AudioSource {
     bool enabled() const { return enabled_; }
     // Disabling a music source stops the music; enabling does not start it.
     void setEnabled(bool on);
-    // Music: starts `clip` from the start, looping (a null clip stops the music). Nothing when disabled.
+    // Music: starts `clip` from the start, looping (a null clip stops the music). Nothing when disabled or
+    // the clip is not made yet.
     void play();
-    // Effects: plays `oneShot` once over whatever sounds. Nothing when disabled or the clip is null.
+    // Effects: plays `oneShot` once over whatever sounds. Nothing when disabled, or the clip is null or not
+    // made yet.
     void playOneShot(const ClipHandle& oneShot, float oneShotVolume);
 
   private:

@@ -51,7 +51,7 @@ SdlAudioOut::~SdlAudioOut() {
 }
 
 Mix_Chunk* SdlAudioOut::chunkFor(const ClipHandle& clip) {
-    if (!clip || clip->samples.empty()) return nullptr;
+    if (!clip || !clip->ready() || clip->samples.empty()) return nullptr;
     if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sampleRate, format_, Uint8(channels_), frequency_) < 0)

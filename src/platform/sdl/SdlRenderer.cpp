@@ -55,7 +55,8 @@ std::vector<Piece> piecesOf(const SpriteAtlas::Sprite& s, float w, float h) {
 
 } // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, std::string* error) {
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, std::string* error,
+                                                          bool useSpriteCache) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->window_ = window;
@@ -70,11 +71,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, st
     SDL_GetRendererOutputSize(r->renderer_, &ow, &oh);
     // Sprites are rasterized at the window's density (capped: memory and start-up time grow with its square).
     float density = std::clamp(std::min(float(ow) / kCanvasW, float(oh) / kCanvasH), 1.0f, 2.0f);
-    if (!r->init(density, error)) return nullptr;
+    if (!r->init(density, useSpriteCache, error)) return nullptr;
     return r;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(std::string* error) {
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(std::string* error, bool useSpriteCache) {
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_RGBA32);
     if (!r->surface_) {
@@ -86,11 +87,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(std::string* error) {
         if (error) *error = std::string("cannot create the offscreen renderer: ") + SDL_GetError();
         return nullptr;
     }
-    if (!r->init(1.0f, error)) return nullptr;
+    if (!r->init(1.0f, useSpriteCache, error)) return nullptr;
     return r;
 }
 
-bool SdlRenderer::init(float density, std::string* error) {
+bool SdlRenderer::init(float density, bool useSpriteCache, std::string* error) {
     density_ = density;
     if (TTF_Init() != 0) {
         if (error) *error = std::string("cannot start the font library: ") + TTF_GetError();
@@ -98,7 +99,8 @@ bool SdlRenderer::init(float density, std::string* error) {
     }
     ttfStarted_ = true;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    atlas_ = SpriteAtlas::build(renderer_, density, error);
+    atlas_ = SpriteAtlas::create(renderer_, density, useSpriteCache ? defaultSpriteCacheDirectory(density) : "",
+                                 error);
     if (!atlas_) return false;
     text_ = std::make_unique<TextCache>();
     return text_->init(renderer_, error);
@@ -121,6 +123,12 @@ engine::Letterbox SdlRenderer::letterbox() const {
 }
 
 void SdlRenderer::draw(const engine::DrawList& list) {
+    atlas_->collect();
+    std::vector<std::string> unready;
+    for (const engine::DrawCommand& c : list)
+        if (c.kind == engine::DrawCommand::Kind::Sprite && c.color.a > 0 && !atlas_->find(c.sprite))
+            unready.push_back(c.sprite);
+    if (!unready.empty()) atlas_->makeNow(unready);
     if (window_) {
         // Follows the window's size every frame (resizes, full screen); the viewport is in canvas units.
         const engine::Letterbox box = letterbox();

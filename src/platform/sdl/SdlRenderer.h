@@ -17,16 +17,18 @@ class TextCache;
 
 class SdlRenderer : public engine::Renderer {
   public:
-    // Draws into the window (accelerated when possible, software otherwise). Builds the sprite atlas at the
-    // window's pixel density.
-    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, std::string* error = nullptr);
+    // Draws into the window (accelerated when possible, software otherwise), with sprites made at the
+    // window's pixel density. With `useSpriteCache` made sprites are kept in the user's cache directory.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, std::string* error = nullptr,
+                                                        bool useSpriteCache = false);
     // Draws into a 1280 x 720 RGBA surface; needs no window and no video driver.
-    static std::unique_ptr<SdlRenderer> createOffscreen(std::string* error = nullptr);
+    static std::unique_ptr<SdlRenderer> createOffscreen(std::string* error = nullptr, bool useSpriteCache = false);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // One whole frame: clears, draws the list back to front, and presents it in a window.
+    // One whole frame: clears, draws the list back to front, and presents it in a window. Sprites of the
+    // list that are not made yet are made first (in parallel), so the frame waits rather than shows a gap.
     void draw(const engine::DrawList& list) override;
     // The last frame as a PNG file.
     bool savePng(const std::string& path) const;
@@ -37,11 +39,12 @@ class SdlRenderer : public engine::Renderer {
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     SDL_Surface* offscreenSurface() const { return surface_; } // nullptr for a window
+    SpriteAtlas& atlas() { return *atlas_; }
     const SpriteAtlas& atlas() const { return *atlas_; }
 
   private:
     SdlRenderer() = default;
-    bool init(float density, std::string* error);
+    bool init(float density, bool useSpriteCache, std::string* error);
     void drawSprite(const engine::DrawCommand& c);
     void drawRadial(const engine::DrawCommand& c, const SpriteAtlas::Sprite& s, float w, float h, bool flip);
     void drawText(const engine::DrawCommand& c);

@@ -3,78 +3,205 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <thread>
+#include <sched.h>
 
 #include "art/SpriteRecipes.h"
-#include "platform/sdl/SpriteRaster.h"
 
 namespace host {
 namespace {
 
-SDL_Surface* surfaceFrom(const Image& img) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, img.w, img.h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return nullptr;
-    std::vector<uint8_t> bytes = toStraightRgba8(img);
-    for (int y = 0; y < img.h; ++y)
-        std::copy_n(&bytes[size_t(y) * size_t(img.w) * 4], size_t(img.w) * 4,
-                    static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-    return s;
+// The surface shares the bytes; it must be freed before they are.
+SDL_Surface* surfaceOver(std::vector<uint8_t>& rgba, int w, int h) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+}
+
+// Rasterizing leaves the main thread free for frames: one core is kept for it where there are several.
+unsigned workerCount() {
+    const unsigned cores = usableCores();
+    return std::clamp(cores > 2 ? cores - 1 : cores, 1u, 8u);
 }
 
 } // namespace
 
-std::unique_ptr<SpriteAtlas> SpriteAtlas::build(SDL_Renderer* renderer, float scale, std::string* error) {
-    auto start = std::chrono::steady_clock::now();
+unsigned usableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::create(SDL_Renderer* renderer, float scale, const std::string& cacheDir,
+                                                 std::string* error) {
     std::unique_ptr<EmojiFont> font = EmojiFont::open(error);
     if (!font) return nullptr;
-    const auto& recipes = art::allRecipes();
-    GlyphMap glyphs;
-    font->renderAll(recipes, glyphs);
-
-    // Rasterizing is pure CPU work on shared read-only data: spread it over the cores.
-    std::vector<Image> images(recipes.size());
-    std::atomic<size_t> next{0};
-    unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> pool;
-    for (unsigned i = 0; i < workers; ++i)
-        pool.emplace_back([&] {
-            for (size_t n = next++; n < recipes.size(); n = next++)
-                images[n] = rasterizeRecipe(recipes[n], scale, glyphs);
-        });
-    for (auto& t : pool)
-        t.join();
-
     std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
+    atlas->renderer_ = renderer;
     atlas->scale_ = scale;
-    for (size_t n = 0; n < recipes.size(); ++n) {
-        SDL_Surface* s = surfaceFrom(images[n]);
-        SDL_Texture* tex = s ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
-        if (s) SDL_FreeSurface(s);
-        if (!tex) {
-            if (error)
-                *error = "cannot create the texture of sprite " + recipes[n].name + ": " + SDL_GetError();
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-        atlas->sprites_[recipes[n].name] =
-            Sprite{tex, images[n].w, images[n].h, recipes[n].w, recipes[n].h, recipes[n].slice};
-        images[n] = Image();
+    atlas->cache_ = std::make_unique<SpriteCache>(cacheDir, spriteCacheKey(scale, font->identity()));
+    atlas->glyphs_ = std::make_unique<GlyphCache>(std::move(font));
+    const auto& recipes = art::allRecipes();
+    atlas->sprites_.resize(recipes.size());
+    atlas->state_.assign(recipes.size(), State::Idle);
+    for (size_t i = 0; i < recipes.size(); ++i) {
+        atlas->indexOf_.emplace(recipes[i].name, i);
+        atlas->sprites_[i] = Sprite{nullptr, 0, 0, recipes[i].w, recipes[i].h, recipes[i].slice};
     }
-    atlas->buildSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (unsigned i = 0; i < workerCount(); ++i)
+        atlas->workers_.emplace_back([a = atlas.get()] { a->work(); });
     return atlas;
 }
 
 SpriteAtlas::~SpriteAtlas() {
-    for (auto& [name, sprite] : sprites_)
-        SDL_DestroyTexture(sprite.texture);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    workAvailable_.notify_all();
+    for (auto& t : workers_)
+        t.join();
+    for (Sprite& s : sprites_)
+        if (s.texture) SDL_DestroyTexture(s.texture);
+}
+
+void SpriteAtlas::work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        workAvailable_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        const size_t index = queue_.front();
+        queue_.pop_front();
+        lock.unlock();
+        Made made = make(index);
+        lock.lock();
+        made_.push_back(std::move(made));
+        workFinished_.notify_all();
+    }
+}
+
+// Runs on a worker: the float image lives only inside this call.
+SpriteAtlas::Made SpriteAtlas::make(size_t index) {
+    const art::SpriteRecipe& recipe = art::allRecipes()[index];
+    Made made{index, 0, 0, {}};
+    if (cache_->load(recipe.name, made.w, made.h, made.rgba)) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++cached_;
+        return made;
+    }
+    {
+        Image image = rasterizeRecipe(recipe, scale_, *glyphs_);
+        made.w = image.w, made.h = image.h;
+        made.rgba = toStraightRgba8(image);
+    }
+    cache_->store(recipe.name, made.w, made.h, made.rgba);
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++rasterized_;
+    return made;
+}
+
+// Main thread. False for an unknown name or one already made.
+bool SpriteAtlas::enqueue(const std::string& name, bool urgent) {
+    auto it = indexOf_.find(name);
+    if (it == indexOf_.end()) return false;
+    const size_t index = it->second;
+    if (state_[index] == State::Ready) return false;
+    if (state_[index] == State::Queued) {
+        if (!urgent) return true;
+        // Already waiting in the queue: move it to the front (a worker may already have it, then it stays).
+        auto q = std::find(queue_.begin(), queue_.end(), index);
+        if (q == queue_.end()) return true;
+        queue_.erase(q);
+    }
+    state_[index] = State::Queued;
+    if (urgent)
+        queue_.push_front(index);
+    else
+        queue_.push_back(index);
+    return true;
+}
+
+void SpriteAtlas::request(const std::vector<std::string>& names) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const std::string& n : names)
+            enqueue(n, false);
+    }
+    workAvailable_.notify_all();
+}
+
+bool SpriteAtlas::isReady(const std::string& name) {
+    collect();
+    auto it = indexOf_.find(name);
+    return it == indexOf_.end() || state_[it->second] == State::Ready;
+}
+
+void SpriteAtlas::makeNow(const std::vector<std::string>& names) {
+    std::vector<size_t> wanted;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const std::string& n : names) {
+            auto it = indexOf_.find(n);
+            if (it == indexOf_.end() || state_[it->second] == State::Ready) continue;
+            if (state_[it->second] == State::Idle) ++drawWaits_;
+            enqueue(n, true);
+            wanted.push_back(it->second);
+        }
+    }
+    if (wanted.empty()) return;
+    workAvailable_.notify_all();
+    auto allReady = [&] {
+        return std::all_of(wanted.begin(), wanted.end(), [&](size_t i) { return state_[i] == State::Ready; });
+    };
+    for (collect(); !allReady(); collect()) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        workFinished_.wait(lock, [&] { return !made_.empty(); });
+    }
+}
+
+void SpriteAtlas::collect() {
+    std::vector<Made> finished;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (made_.empty()) return;
+        finished.swap(made_);
+    }
+    for (Made& m : finished) {
+        // A texture that cannot be made leaves the sprite drawn as missing rather than waited for forever.
+        if (!upload(m)) SDL_Log("cannot create the texture of sprite %s: %s",
+                                art::allRecipes()[m.index].name.c_str(), SDL_GetError());
+        state_[m.index] = State::Ready;
+        ++readyCount_;
+    }
+}
+
+bool SpriteAtlas::upload(Made& made) {
+    SDL_Surface* s = surfaceOver(made.rgba, made.w, made.h);
+    SDL_Texture* tex = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+    if (s) SDL_FreeSurface(s);
+    if (!tex) return false;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    Sprite& sprite = sprites_[made.index];
+    sprite.texture = tex;
+    sprite.pixelW = made.w, sprite.pixelH = made.h;
+    return true;
 }
 
 const SpriteAtlas::Sprite* SpriteAtlas::find(const std::string& name) const {
-    auto it = sprites_.find(name);
-    return it == sprites_.end() ? nullptr : &it->second;
+    auto it = indexOf_.find(name);
+    if (it == indexOf_.end()) return nullptr;
+    const Sprite& s = sprites_[it->second];
+    return s.texture ? &s : nullptr;
+}
+
+int SpriteAtlas::rasterizedCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return rasterized_;
+}
+
+int SpriteAtlas::cachedCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return cached_;
 }
 
 SDL_Surface* rasterizeSpriteSurface(const std::string& name, float scale, std::string* error) {
@@ -85,9 +212,13 @@ SDL_Surface* rasterizeSpriteSurface(const std::string& name, float scale, std::s
     }
     std::unique_ptr<EmojiFont> font = EmojiFont::open(error);
     if (!font) return nullptr;
-    GlyphMap glyphs;
-    font->renderAll({*recipe}, glyphs);
-    return surfaceFrom(rasterizeRecipe(*recipe, scale, glyphs));
+    GlyphCache glyphs(std::move(font));
+    Image image = rasterizeRecipe(*recipe, scale, glyphs);
+    std::vector<uint8_t> rgba = toStraightRgba8(image);
+    SDL_Surface* shared = surfaceOver(rgba, image.w, image.h);
+    SDL_Surface* own = shared ? SDL_ConvertSurfaceFormat(shared, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (shared) SDL_FreeSurface(shared);
+    return own;
 }
 
 } // namespace host

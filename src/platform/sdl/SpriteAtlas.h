@@ -1,44 +1,101 @@
 #pragma once
-// Every sprite of the recipe table rasterized once into textures of one SDL renderer.
+// The sprites of the recipe table as textures of one SDL renderer, made when first needed. Worker threads
+// rasterize (or read from the sprite cache) and convert to 8-bit pixels; the renderer's thread only turns
+// finished pixels into textures. A scene load asks for its sprites through engine::SpriteSupply and waits;
+// a frame that names a sprite nobody asked for makes it on the spot, so nothing is ever drawn unready.
 #include <SDL2/SDL.h>
 
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/SpriteSupply.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/SpriteRaster.h"
+
 namespace host {
 
-class SpriteAtlas {
+class SpriteAtlas final : public engine::SpriteSupply {
   public:
     struct Sprite {
-        SDL_Texture* texture = nullptr;
-        int pixelW = 0, pixelH = 0; // texture size
-        float w = 0, h = 0;         // native size, canvas units
-        float slice = 0;            // nine-slice inset, canvas units
+        SDL_Texture* texture = nullptr; // null until made
+        int pixelW = 0, pixelH = 0;     // texture size
+        float w = 0, h = 0;             // native size, canvas units
+        float slice = 0;                // nine-slice inset, canvas units
     };
 
-    // Rasterizes all recipes at `scale` texture pixels per canvas unit. Needs TTF_Init. Fails (nullptr and a
-    // reason) when the emoji font is missing or a texture cannot be made.
-    static std::unique_ptr<SpriteAtlas> build(SDL_Renderer* renderer, float scale, std::string* error);
-    ~SpriteAtlas();
+    // Sprites at `scale` texture pixels per canvas unit, kept in `cacheDir` between runs (empty: no cache).
+    // Needs TTF_Init. Fails (nullptr and a reason) when the emoji font is missing. Makes nothing yet.
+    static std::unique_ptr<SpriteAtlas> create(SDL_Renderer* renderer, float scale, const std::string& cacheDir,
+                                               std::string* error);
+    ~SpriteAtlas() override;
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
+    // engine::SpriteSupply: queues sprites for the workers / says whether one has its texture.
+    void request(const std::vector<std::string>& names) override;
+    bool isReady(const std::string& name) override;
+
+    // Makes every named sprite that is not ready, ahead of any queued work, and waits for them.
+    void makeNow(const std::vector<std::string>& names);
+    // A ready sprite, or null for a name the table does not know. Call makeNow first for unready ones.
     const Sprite* find(const std::string& name) const;
-    size_t size() const { return sprites_.size(); }
+    // Turns finished work into textures; cheap when there is none.
+    void collect();
+
     float scale() const { return scale_; }
-    double buildSeconds() const { return buildSeconds_; }
+    size_t readyCount() const { return readyCount_; }
+    // How the sprites made so far came about.
+    int rasterizedCount() const;
+    int cachedCount() const;
+    // Sprites a frame had to wait for because no scene load asked for them.
+    int drawWaitCount() const { return drawWaits_; }
 
   private:
+    enum class State : uint8_t { Idle, Queued, Ready };
+    struct Made {
+        size_t index;
+        int w, h;
+        std::vector<uint8_t> rgba; // straight alpha
+    };
+
     SpriteAtlas() = default;
-    std::unordered_map<std::string, Sprite> sprites_;
+    void work();
+    Made make(size_t index);
+    bool enqueue(const std::string& name, bool urgent);
+    bool upload(Made& made);
+
+    SDL_Renderer* renderer_ = nullptr;
     float scale_ = 1;
-    double buildSeconds_ = 0;
+    std::unique_ptr<GlyphCache> glyphs_;
+    std::unique_ptr<SpriteCache> cache_;
+    std::unordered_map<std::string, size_t> indexOf_;
+    std::vector<Sprite> sprites_; // by recipe index
+    std::vector<State> state_;    // main thread only
+    size_t readyCount_ = 0;
+    int drawWaits_ = 0;
+
+    mutable std::mutex mutex_;
+    std::condition_variable workAvailable_, workFinished_;
+    std::deque<size_t> queue_;
+    std::vector<Made> made_;
+    int rasterized_ = 0, cached_ = 0;
+    bool stopping_ = false;
+    std::string uploadError_;
+    std::vector<std::thread> workers_;
 };
 
 // One recipe rasterized into a new RGBA32 surface (the caller frees it), for tools and tests.
 // Needs TTF_Init; returns nullptr for an unknown name or a missing emoji font.
 SDL_Surface* rasterizeSpriteSurface(const std::string& name, float scale, std::string* error);
+
+// Threads this process may run on (its CPU affinity), at least 1.
+unsigned usableCores();
 
 } // namespace host

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <filesystem>
 
 namespace host {
 namespace {
@@ -521,7 +521,7 @@ Bounds boundsOf(const Layer& l, float grow, float scale, int cw, int ch) {
     return b;
 }
 
-Image rasterize(const art::SpriteRecipe& recipe, float scale, const GlyphMap& glyphs, int depth);
+Image rasterize(const art::SpriteRecipe& recipe, float scale, GlyphCache& glyphs, int depth);
 
 // Places a source image fitted (aspect kept, centred) into the layer's box.
 void drawImageLayer(Image& out, const Bounds& b, const Layer& l, const Image& src, float scale) {
@@ -571,7 +571,7 @@ void drawShapeLayer(Image& out, const Bounds& b, const Layer& l, float scale) {
         }
 }
 
-void drawLayer(Image& canvas, const Layer& l, float scale, const GlyphMap& glyphs, int depth) {
+void drawLayer(Image& canvas, const Layer& l, float scale, GlyphCache& glyphs, int depth) {
     float grow =
         std::max({l.shadowBlur * 2.0f + std::max(std::fabs(l.shadowDx), std::fabs(l.shadowDy)),
                   l.glowRadius * 2.0f, l.outlineWidth + 2.0f, l.soft + 2.0f,
@@ -583,9 +583,7 @@ void drawLayer(Image& canvas, const Layer& l, float scale, const GlyphMap& glyph
     if (l.shape == Shape::Emoji || l.shape == Shape::Recipe) {
         Image src;
         if (l.shape == Shape::Emoji) {
-            auto it = glyphs.find(l.emoji);
-            if (it == glyphs.end()) return;
-            src = it->second;
+            if (!glyphs.get(l.emoji, src)) return;
         } else {
             const art::SpriteRecipe* r = art::findRecipe(l.emoji);
             if (!r || depth > 6 || r->w <= 0 || r->h <= 0) return;
@@ -631,7 +629,7 @@ void drawLayer(Image& canvas, const Layer& l, float scale, const GlyphMap& glyph
     compositeImage(canvas, layer, b.x0, b.y0);
 }
 
-Image rasterize(const art::SpriteRecipe& recipe, float scale, const GlyphMap& glyphs, int depth) {
+Image rasterize(const art::SpriteRecipe& recipe, float scale, GlyphCache& glyphs, int depth) {
     int w = std::max(1, int(std::ceil(recipe.w * scale))), h = std::max(1, int(std::ceil(recipe.h * scale)));
     Image canvas(w, h);
     for (const Layer& l : recipe.layers)
@@ -639,20 +637,17 @@ Image rasterize(const art::SpriteRecipe& recipe, float scale, const GlyphMap& gl
     return canvas;
 }
 
-void collectEmoji(const art::SpriteRecipe& r, std::set<std::string>& out, int depth) {
-    for (const Layer& l : r.layers) {
-        if (l.shape == Shape::Emoji && !l.emoji.empty()) out.insert(l.emoji);
-        if (l.shape == Shape::Recipe && depth < 6)
-            if (const art::SpriteRecipe* sub = art::findRecipe(l.emoji)) collectEmoji(*sub, out, depth + 1);
-    }
-}
-
 } // namespace
 
 std::unique_ptr<EmojiFont> EmojiFont::open(std::string* error) {
     for (const char* path : kEmojiFontPaths) {
-        if (TTF_Font* f = TTF_OpenFont(path, kEmojiStrike))
-            return std::unique_ptr<EmojiFont>(new EmojiFont(f));
+        if (TTF_Font* f = TTF_OpenFont(path, kEmojiStrike)) {
+            std::error_code ec;
+            const auto size = std::filesystem::file_size(path, ec);
+            const auto time = std::filesystem::last_write_time(path, ec).time_since_epoch().count();
+            return std::unique_ptr<EmojiFont>(
+                new EmojiFont(f, std::string(path) + ":" + std::to_string(size) + ":" + std::to_string(time)));
+        }
     }
     if (error)
         *error =
@@ -664,58 +659,62 @@ EmojiFont::~EmojiFont() {
     if (font_) TTF_CloseFont(static_cast<TTF_Font*>(font_));
 }
 
-bool EmojiFont::render(const std::string& utf8, Image& out) {
+bool EmojiFont::render(const std::string& utf8, int& w, int& h, std::vector<uint8_t>& rgba) {
     SDL_Surface* s =
         TTF_RenderUTF8_Blended(static_cast<TTF_Font*>(font_), utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
-    if (!rgba) return false;
+    if (!converted) return false;
     // Trim to the visible pixels so every emoji fills its box the same way.
-    int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
+    int x0 = converted->w, y0 = converted->h, x1 = -1, y1 = -1;
     auto pixel = [&](int x, int y) {
-        return static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return static_cast<const uint8_t*>(converted->pixels) + y * converted->pitch + x * 4;
     };
-    for (int y = 0; y < rgba->h; ++y)
-        for (int x = 0; x < rgba->w; ++x)
+    for (int y = 0; y < converted->h; ++y)
+        for (int x = 0; x < converted->w; ++x)
             if (pixel(x, y)[3] > 8) {
                 x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
             }
-    bool visible = x1 >= x0;
+    const bool visible = x1 >= x0;
     if (visible) {
-        out = Image(x1 - x0 + 1, y1 - y0 + 1);
+        w = x1 - x0 + 1, h = y1 - y0 + 1;
+        rgba.resize(size_t(w) * size_t(h) * 4);
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                const uint8_t* p = pixel(x, y);
-                float a = p[3] / 255.0f;
-                float* d = out.at(x - x0, y - y0);
-                d[0] = p[0] / 255.0f * a;
-                d[1] = p[1] / 255.0f * a;
-                d[2] = p[2] / 255.0f * a;
-                d[3] = a;
-            }
+            std::copy_n(pixel(x0, y), size_t(w) * 4, &rgba[size_t(y - y0) * size_t(w) * 4]);
     }
-    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(converted);
     return visible;
 }
 
-int EmojiFont::renderAll(const std::vector<art::SpriteRecipe>& recipes, GlyphMap& glyphs) {
-    std::set<std::string> wanted;
-    for (const auto& r : recipes)
-        collectEmoji(r, wanted, 0);
-    int failed = 0;
-    for (const std::string& e : wanted) {
-        if (glyphs.count(e)) continue;
-        Image img;
-        if (render(e, img))
-            glyphs.emplace(e, std::move(img));
-        else
-            ++failed;
+bool GlyphCache::get(const std::string& utf8, Image& out) {
+    const Glyph* glyph = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = glyphs_.find(utf8);
+        if (it == glyphs_.end()) {
+            Glyph g;
+            if (font_) g.visible = font_->render(utf8, g.w, g.h, g.rgba);
+            it = glyphs_.emplace(utf8, std::move(g)).first;
+        }
+        // Entries are never erased or changed once made, so the reference stays good outside the lock.
+        glyph = &it->second;
     }
-    return failed;
+    if (!glyph->visible) return false;
+    out = Image(glyph->w, glyph->h);
+    for (size_t i = 0; i < size_t(glyph->w) * size_t(glyph->h); ++i) {
+        const uint8_t* p = &glyph->rgba[i * 4];
+        const float a = p[3] / 255.0f;
+        float* d = &out.px[i * 4];
+        d[0] = p[0] / 255.0f * a;
+        d[1] = p[1] / 255.0f * a;
+        d[2] = p[2] / 255.0f * a;
+        d[3] = a;
+    }
+    return true;
 }
 
-Image rasterizeRecipe(const art::SpriteRecipe& recipe, float scale, const GlyphMap& glyphs) {
+Image rasterizeRecipe(const art::SpriteRecipe& recipe, float scale, GlyphCache& glyphs) {
     return rasterize(recipe, scale, glyphs, 0);
 }
 

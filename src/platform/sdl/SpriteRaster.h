@@ -1,7 +1,9 @@
 #pragma once
 // Turns sprite recipes into pixels on the CPU: signed-distance shapes with gradients, borders, gloss,
 // shadows, glows and outlines, and colour emoji with their filters. No SDL here except the emoji font.
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,10 +23,7 @@ struct Image {
     const float* at(int x, int y) const { return &px[(size_t(y) * size_t(w) + size_t(x)) * 4]; }
 };
 
-// Rendered emoji glyphs by UTF-8 sequence, trimmed to their visible pixels.
-using GlyphMap = std::unordered_map<std::string, Image>;
-
-// The colour emoji font. Rendering is single-threaded; fill a GlyphMap first, then rasterize in parallel.
+// The colour emoji font. Not safe to use from two threads at once; GlyphCache serializes it.
 class EmojiFont {
   public:
     // Needs TTF_Init. Returns nullptr (and a reason) when no colour emoji font can be opened.
@@ -33,18 +32,40 @@ class EmojiFont {
     EmojiFont(const EmojiFont&) = delete;
     EmojiFont& operator=(const EmojiFont&) = delete;
 
-    // Renders every emoji the recipes use (including through referenced recipes) into `glyphs`.
-    // Returns the number of sequences that could not be rendered.
-    int renderAll(const std::vector<art::SpriteRecipe>& recipes, GlyphMap& glyphs);
-    bool render(const std::string& utf8, Image& out);
+    // The glyph trimmed to its visible pixels, as straight-alpha RGBA8; false when nothing visible renders.
+    bool render(const std::string& utf8, int& w, int& h, std::vector<uint8_t>& rgba);
+    // Size and modification time of the font file: a different font draws different sprites.
+    const std::string& identity() const { return identity_; }
 
   private:
-    explicit EmojiFont(void* font) : font_(font) {}
+    EmojiFont(void* font, std::string identity) : font_(font), identity_(std::move(identity)) {}
     void* font_; // TTF_Font
+    std::string identity_;
+};
+
+// Emoji glyphs rendered on first use and kept as 8-bit pixels (a quarter of their float size). Any number of
+// rasterizing threads may share one cache.
+class GlyphCache {
+  public:
+    // A null font draws no emoji.
+    explicit GlyphCache(std::unique_ptr<EmojiFont> font) : font_(std::move(font)) {}
+    // The glyph as premultiplied float pixels; false when the font has no visible glyph for it.
+    bool get(const std::string& utf8, Image& out);
+    const EmojiFont* font() const { return font_.get(); }
+
+  private:
+    struct Glyph {
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+        bool visible = false;
+    };
+    std::mutex mutex_;
+    std::unique_ptr<EmojiFont> font_;
+    std::unordered_map<std::string, Glyph> glyphs_;
 };
 
 // Rasterizes one recipe at `scale` pixels per canvas unit. Emoji missing from `glyphs` are skipped.
-Image rasterizeRecipe(const art::SpriteRecipe& recipe, float scale, const GlyphMap& glyphs);
+Image rasterizeRecipe(const art::SpriteRecipe& recipe, float scale, GlyphCache& glyphs);
 
 // Straight-alpha RGBA8 bytes (r, g, b, a per pixel) with colour bled into transparent pixels, so linear
 // filtering does not darken the edges.
