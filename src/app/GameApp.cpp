@@ -92,6 +92,10 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
     } else {
         const std::string dir = settings.dataDir.empty() ? engine::defaultDataDirectory("spice-street") : settings.dataDir;
         engine::StoreOpenResult opened = engine::openSqliteStore((fs::path(dir) / "preferences.sqlite").string());
+        if (!opened.store) {
+            error = opened.notice;
+            return false;
+        }
         store_ = std::move(opened.store);
         storeNotice_ = opened.notice;
         if (settings.desktopReminders) {

@@ -60,15 +60,19 @@ class StoreTransaction {
 std::unique_ptr<PreferenceStore> makeMemoryStore();
 
 struct StoreOpenResult {
+    // Null only when another process has the save open (see notice).
     std::unique_ptr<PreferenceStore> store;
-    // One line for the player when a damaged file had to be moved aside, or when progress cannot be
-    // saved at all this session (the store then keeps values in memory only); empty otherwise.
+    // One line for the player when a damaged file had to be moved aside, when the save can be read but not
+    // written (the store then holds its values in memory), when progress cannot be saved at all this
+    // session, or why there is no store; empty otherwise.
     std::string notice;
 };
 
 // Opens (creating when needed) the SQLite store at `path`; every write is committed when made.
-// Never fails: `store` is always set, falling back to memory when the file cannot be used. `vfs` names a
-// registered SQLite file system (tests inject faults through one); empty means the default.
+// One process writes a save at a time: while a store is open, opening the same path elsewhere gives no
+// store and a notice naming the holder. Otherwise never fails: a save that cannot be written is read
+// into memory (or memory starts empty) and the notice says so. `vfs` names a registered SQLite file
+// system (tests inject faults through one); empty means the default.
 StoreOpenResult openSqliteStore(const std::string& path, const std::string& vfs = "");
 
 // $XDG_DATA_HOME/<game>/ or ~/.local/share/<game>/ (created when missing).

@@ -1,12 +1,16 @@
 #include "platform/SqlitePreferenceStore.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -71,6 +75,63 @@ int loadValues(sqlite3* db, std::map<std::string, StoredValue>& values) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// The table this game writes: exactly our three columns, keyed by the first. Anything else (an older or
+// foreign layout) cannot be read or written safely, so it counts as damage.
+bool hasOurLayout(sqlite3* db) {
+    const char* const expected[] = {"key", "int_value", "text_value"};
+    sqlite3_stmt* info = nullptr;
+    int columns = 0;
+    bool matches = sqlite3_prepare_v2(db, "PRAGMA table_info(preferences)", -1, &info, nullptr) == SQLITE_OK;
+    while (matches && sqlite3_step(info) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
+        const bool primary = sqlite3_column_int(info, 5) == 1;
+        matches = columns < 3 && name && std::string(name) == expected[columns] && primary == (columns == 0);
+        ++columns;
+    }
+    sqlite3_finalize(info);
+    return matches && columns == 3;
+}
+
+// SQLite's URI form of a path, for opening with parameters.
+std::string fileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+// Reads what a save holds without writing anything next to it: first as a reader that still sees the
+// journal's latest commits, then, when even that needs a file it cannot create, as an unchanging file.
+bool readValuesOnly(const std::string& path, const std::string& vfs,
+                    std::map<std::string, StoredValue>& values) {
+    for (const std::string& name : {fileUri(path) + "?mode=ro", fileUri(path) + "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                 vfs.empty() ? nullptr : vfs.c_str());
+        if (rc == SQLITE_OK) rc = hasOurLayout(db) ? loadValues(db, values) : SQLITE_CORRUPT;
+        sqlite3_close(db);
+        if (rc == SQLITE_OK) return true;
+        values.clear();
+    }
+    return false;
+}
+
+// In the player's words where we can tell, else SQLite's.
+std::string whyNotUsable(int code) {
+    if (code == SQLITE_FULL || code == SQLITE_IOERR_SHMSIZE) return "the disk is full";
+    const int primary = code & 0xff;
+    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM)
+        return "it or its folder is read-only";
+    return sqlite3_errstr(code);
+}
+
 std::string timestamp() {
     const time_t now = time(nullptr);
     tm local{};
@@ -113,6 +174,7 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::open(const std::string
     std::map<std::string, StoredValue> values;
     sqlite3_stmt* upsert = nullptr;
     if (problem == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, busyTimeoutMilliseconds);
         // Closing normally checkpoints and deletes the journal; a file we reject must keep its journal
         // intact.
@@ -124,12 +186,18 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::open(const std::string
     }
     const bool writable = db && sqlite3_db_readonly(db, "main") == 0;
     if (problem == SQLITE_OK && writable && !execute(db, createTable)) problem = sqlite3_errcode(db);
+    if (problem == SQLITE_OK && !hasOurLayout(db)) {
+        attempt.damaged = true;
+        attempt.error = "its preferences table is laid out differently";
+        sqlite3_close(db);
+        return attempt;
+    }
     if (problem == SQLITE_OK) problem = loadValues(db, values);
     if (problem == SQLITE_OK)
         problem = sqlite3_prepare_v3(db, upsertRow, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
     if (problem != SQLITE_OK) {
         attempt.damaged = isDamage(problem);
-        attempt.error = sqlite3_errstr(problem);
+        attempt.error = whyNotUsable(problem);
         sqlite3_finalize(upsert);
         sqlite3_close(db);
         return attempt;
@@ -149,6 +217,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
                      unsaved_.size(), path_.c_str());
     sqlite3_finalize(upsert_);
     sqlite3_close(db_);
+    if (lock_ >= 0) close(lock_);
 }
 
 int SqlitePreferenceStore::getInt(const std::string& key, int defaultValue) const {
@@ -247,19 +316,85 @@ std::string cannotSaveNotice(const std::string& why) {
            "); you can play, but this session will not be kept.";
 }
 
+struct SaveLock {
+    int descriptor = -1; // held while open
+    bool heldElsewhere = false;
+    std::string holder; // the other process's id, as it wrote it
+};
+
+// One writer per save: an advisory lock on "<save>.lock" for the life of the store. The kernel drops it
+// however the holder ends, so a killed game never blocks the next start. A folder where not even the
+// lock can be made is read-only for every copy of the game, so nobody needs it there.
+SaveLock lockSave(const std::string& path) {
+    SaveLock lock;
+    const std::string lockPath = path + ".lock";
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const bool writable = fd >= 0;
+    if (!writable) fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return lock;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        lock.heldElsewhere = errno == EWOULDBLOCK;
+        char text[32] = {};
+        const ssize_t length = pread(fd, text, sizeof text - 1, 0);
+        if (length > 0) lock.holder.assign(text, size_t(length));
+        while (!lock.holder.empty() && (lock.holder.back() == '\n' || lock.holder.back() == ' '))
+            lock.holder.pop_back();
+        close(fd);
+        return lock;
+    }
+    if (writable) {
+        const std::string pid = std::to_string(getpid()) + "\n";
+        if (ftruncate(fd, 0) != 0 || pwrite(fd, pid.data(), pid.size(), 0) != ssize_t(pid.size()))
+            std::fprintf(stderr, "preferences: could not note this process in %s\n", lockPath.c_str());
+    }
+    lock.descriptor = fd;
+    return lock;
+}
+
+// A store in memory holding what the file holds, for a save that can be read but not written.
+std::unique_ptr<PreferenceStore> readOnlyCopy(const std::string& path, const std::string& vfs, bool& read) {
+    std::map<std::string, StoredValue> values;
+    read = readValuesOnly(path, vfs, values);
+    auto copy = makeMemoryStore();
+    for (const auto& [key, value] : values) {
+        if (const int* number = std::get_if<int>(&value))
+            copy->setInt(key, *number);
+        else
+            copy->setString(key, std::get<std::string>(value));
+    }
+    return copy;
+}
+
 } // namespace
 
 StoreOpenResult openSqliteStore(const std::string& path, const std::string& vfs) {
+    namespace fs = std::filesystem;
     std::error_code ignored;
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ignored);
 
     StoreOpenResult result;
+    if (fs::is_directory(path, ignored)) {
+        std::fprintf(stderr, "preferences: %s is a folder, not a save file\n", path.c_str());
+        result.store = makeMemoryStore();
+        result.notice =
+            cannotSaveNotice(path + " is a folder, not a save file; move it away to keep your progress");
+        return result;
+    }
+    SaveLock lock = lockSave(path);
+    if (lock.heldElsewhere) {
+        result.notice = "the save " + path + " is in use by another copy of the game" +
+                        (lock.holder.empty() ? "" : " (process " + lock.holder + ")") +
+                        "; close that one first";
+        return result;
+    }
+
     SqlitePreferenceStore::OpenAttempt attempt = SqlitePreferenceStore::open(path, vfs);
     if (attempt.damaged) {
         std::fprintf(stderr, "preferences: %s is damaged (%s)\n", path.c_str(), attempt.error.c_str());
         const std::string keptAs = moveAside(path);
         if (keptAs.empty()) {
+            if (lock.descriptor >= 0) close(lock.descriptor);
             result.store = makeMemoryStore();
             result.notice = cannotSaveNotice(path + " is damaged and could not be moved aside");
             std::fprintf(stderr, "preferences: could not move %s aside\n", path.c_str());
@@ -269,17 +404,21 @@ StoreOpenResult openSqliteStore(const std::string& path, const std::string& vfs)
         result.notice = "Your saved progress could not be read; it was kept as " + keptAs +
                         " and a fresh save was started.";
     }
-    if (!attempt.store) {
-        std::fprintf(stderr, "preferences: cannot use %s (%s)\n", path.c_str(), attempt.error.c_str());
-        result.store = makeMemoryStore();
-        result.notice = cannotSaveNotice(path + " could not be opened: " + attempt.error);
+    if (attempt.store && !attempt.store->isReadOnly()) {
+        attempt.store->lock_ = lock.descriptor;
+        result.store = std::move(attempt.store);
         return result;
     }
-    if (attempt.store->isReadOnly()) {
-        std::fprintf(stderr, "preferences: %s is read-only\n", path.c_str());
-        result.notice = cannotSaveNotice(path + " is read-only");
-    }
-    result.store = std::move(attempt.store);
+    // Readable perhaps, but not writable (a read-only folder or file, a full disk): play with what it holds.
+    const std::string why = attempt.store ? "it is read-only" : attempt.error;
+    attempt.store.reset();
+    if (lock.descriptor >= 0) close(lock.descriptor);
+    std::fprintf(stderr, "preferences: cannot write %s (%s)\n", path.c_str(), why.c_str());
+    bool read = false;
+    result.store = readOnlyCopy(path, vfs, read);
+    result.notice = read ? "Your progress is loaded, but " + path + " cannot be written (" + why +
+                               "); changes you make now will not be kept."
+                         : cannotSaveNotice(path + " could not be opened: " + why);
     return result;
 }
 

@@ -68,6 +68,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
     std::map<std::string, Value> values_;
     std::set<std::string> unsaved_;
     bool failureReported_ = false;
+    int lock_ = -1; // the save's single-writer lock, released on close
+    friend StoreOpenResult openSqliteStore(const std::string& path, const std::string& vfs);
     WriteCost writeCost_;
 };
 

@@ -5,10 +5,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <csignal>
+#include <chrono>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 #include "app/CommandLine.h"
+#include "platform/PreferenceStore.h"
 
 namespace fs = std::filesystem;
 
@@ -133,5 +139,71 @@ TEST(Host, HeadlessRunWritesTheCanvasAsPngAndKeepsTheSave) {
     EXPECT_EQ(be32(16), 1280);
     EXPECT_EQ(be32(20), 720);
     EXPECT_TRUE(fs::exists(dir / "preferences.sqlite")) << "the first-run defaults are saved in the data directory";
+    fs::remove_all(dir);
+}
+
+// One writer per save: a second game on a save another one holds says so in one line and exits 2, leaving
+// the first one's progress exactly as the first one writes it; once the first has closed, a game starts.
+TEST(Host, ASecondGameOnTheSameSaveSaysSoAndLeavesTheFirstOnesProgressWhole) {
+    const fs::path dir = tempDir("two");
+    const std::string save = (dir / "preferences.sqlite").string();
+    {
+        engine::StoreOpenResult first = engine::openSqliteStore(save);
+        ASSERT_NE(first.store, nullptr) << first.notice;
+        first.store->setInt("TotalCoins", 3320);
+        first.store->setInt("LevelNumber", 7);
+        ProcessRun second = runBinary("--headless --bot --level 1-1 --data-dir " + dir.string());
+        EXPECT_EQ(second.exitCode, 2) << second.output;
+        EXPECT_EQ(gameLines(second.output), 1) << second.output;
+        EXPECT_NE(second.output.find("in use by another copy of the game (process " + std::to_string(getpid()) + ")"),
+                  std::string::npos)
+            << second.output;
+        first.store->setInt("TotalCoins", 3400);
+    }
+    {
+        engine::StoreOpenResult reopened = engine::openSqliteStore(save);
+        EXPECT_EQ(reopened.store->getInt("TotalCoins"), 3400);
+        EXPECT_EQ(reopened.store->getInt("LevelNumber"), 7);
+        EXPECT_FALSE(reopened.store->hasKey("LevelNumberSubLevelsOfResturent1")) << "the second game played";
+    }
+    ProcessRun next = runBinary("--headless --bot --level 1-1 --data-dir " + dir.string());
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    fs::remove_all(dir);
+}
+
+// The lock a killed game leaves behind (its file stays) never stops the next start.
+TEST(Host, AGameKilledWhileHoldingTheSaveDoesNotBlockTheNextStart) {
+    const fs::path dir = tempDir("killed");
+    const fs::path lockFile = dir / "preferences.sqlite.lock";
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        std::freopen("/dev/null", "w", stdout);
+        std::freopen("/dev/null", "w", stderr);
+        execl(SPICE_BINARY, SPICE_BINARY, "--headless", "--seconds", "86400", "--data-dir", dir.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const std::string holder = std::to_string(first) + "\n";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool holding = false;
+    while (!holding && std::chrono::steady_clock::now() < deadline) {
+        std::ifstream in(lockFile);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        holding = text == holder;
+        if (!holding) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ProcessRun second = runBinary("--headless --seconds 0 --data-dir " + dir.string());
+    kill(first, SIGKILL);
+    int status = 0;
+    waitpid(first, &status, 0);
+    ASSERT_TRUE(holding) << "the first game never took the save";
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the first game ended before it was killed";
+    EXPECT_EQ(second.exitCode, 2) << second.output;
+
+    ProcessRun next = runBinary("--headless --seconds 0 --data-dir " + dir.string());
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_EQ(next.output.find("in use"), std::string::npos) << next.output;
+    EXPECT_TRUE(fs::exists(lockFile)) << "the lock file stays; only the lock on it went with the process";
     fs::remove_all(dir);
 }

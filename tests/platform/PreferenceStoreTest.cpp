@@ -10,10 +10,13 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "support/FaultyFileSystem.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -209,6 +212,16 @@ TEST(SqlitePreferenceStoreTest, DamagedFilesAreKeptAsideAndAFreshStoreStarts) {
              writeRealDatabase(path);
              fs::resize_file(path, fs::file_size(path) / 2);
          }},
+        {"a preferences table laid out differently",
+         [](const std::string& path) {
+             sqlite3* db = nullptr;
+             sqlite3_open(path.c_str(), &db);
+             sqlite3_exec(db,
+                          "CREATE TABLE preferences (name TEXT, value INTEGER, updated INTEGER);"
+                          "INSERT INTO preferences VALUES ('TotalCoins', 500, 0)",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
         {"overwritten pages",
          [](const std::string& path) {
              writeRealDatabase(path);
@@ -250,12 +263,18 @@ TEST(SqlitePreferenceStoreTest, AStoreThatCannotBeOpenedFallsBackToMemoryAndSays
     const std::string path = dir.file("prefs.db");
     fs::create_directory(path); // a directory where the file should be
 
+    testing::internal::CaptureStderr();
     StoreOpenResult opened = openSqliteStore(path);
     ASSERT_NE(opened.store, nullptr);
     EXPECT_NE(opened.notice.find("cannot be saved"), std::string::npos) << opened.notice;
+    EXPECT_NE(opened.notice.find(path + " is a folder, not a save file"), std::string::npos) << opened.notice;
     opened.store->setInt("TotalCoins", 4);
-    EXPECT_EQ(opened.store->getInt("TotalCoins"), 4);
+    opened.store->setInt("TotalCoins", 5);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << "told once, not at every write: " << log;
+    EXPECT_EQ(opened.store->getInt("TotalCoins"), 5);
     EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_TRUE(fs::is_empty(path));
 }
 
 // Another connection holding the file's write lock for as long as it lives.
@@ -384,6 +403,73 @@ TEST(SqlitePreferenceStoreTest, ARefusedTransactionIsRetriedWhole) {
     EXPECT_EQ(reopened.store->getInt("TotalGemsOfTheGame"), 10);
     EXPECT_EQ(reopened.store->getInt("NoBurnBoost"), 3);
     EXPECT_EQ(reopened.store->getInt("LevelNumber"), 2);
+}
+
+// The name and a digest of the bytes of every file in a directory, but for SQLite's shared-memory index
+// (rebuilt from the journal by any reader), the single-writer lock and empty files (an empty journal holds
+// nothing).
+std::map<std::string, size_t> filesIn(const std::string& directory) {
+    std::map<std::string, size_t> files;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with("-shm") || name.ends_with(".lock") || fs::file_size(entry.path()) == 0) continue;
+        files[name] = std::hash<std::string>()(readBytes(entry.path().string()));
+    }
+    return files;
+}
+
+// A save that can be read but not written at start-up is played with the progress it holds; the player is
+// told that changes will not be kept, and not a byte of the folder changes.
+TEST(SqlitePreferenceStoreTest, ASaveThatCannotBeWrittenAtStartUpIsPlayedFromMemory) {
+    struct Case {
+        const char* name;
+        bool readOnlyDirectory, diskFull, killedLastTime;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"read-only folder", true, false, false, "read-only"},
+        {"read-only folder after a killed session", true, false, true, "read-only"},
+        {"full disk", false, true, false, "the disk is full"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDirectory dir;
+        const std::string path = dir.file("prefs.db");
+        if (c.killedLastTime) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                StoreOpenResult opened = openSqliteStore(path);
+                opened.store->setInt("TotalCoins", 3320);
+                opened.store->setInt("LevelNumber", 7);
+                _exit(0); // the journal holds the writes; nothing is checkpointed or closed
+            }
+            waitpid(child, nullptr, 0);
+            ASSERT_TRUE(fs::exists(path + "-wal"));
+        } else {
+            StoreOpenResult opened = openSqliteStore(path);
+            opened.store->setInt("TotalCoins", 3320);
+            opened.store->setInt("LevelNumber", 7);
+        }
+        const auto before = filesIn(dir.path());
+
+        faulty_files::Faults faults;
+        faults.readOnlyDirectory = c.readOnlyDirectory;
+        faults.diskFull = c.diskFull;
+        testing::internal::CaptureStderr();
+        StoreOpenResult opened = openSqliteStore(path, faulty_files::name);
+        testing::internal::GetCapturedStderr();
+        ASSERT_NE(opened.store, nullptr);
+        EXPECT_EQ(opened.store->getInt("TotalCoins"), 3320);
+        EXPECT_EQ(opened.store->getInt("LevelNumber"), 7);
+        EXPECT_NE(opened.notice.find("Your progress is loaded"), std::string::npos) << opened.notice;
+        EXPECT_NE(opened.notice.find(c.why), std::string::npos) << opened.notice;
+        EXPECT_NE(opened.notice.find("will not be kept"), std::string::npos) << opened.notice;
+        opened.store->setInt("TotalCoins", 3400);
+        EXPECT_EQ(opened.store->getInt("TotalCoins"), 3400);
+        opened.store.reset();
+        EXPECT_EQ(filesIn(dir.path()), before);
+    }
 }
 
 TEST(GlobalPreferenceStoreTest, FallsBackToMemoryUntilAStoreIsInstalled) {
