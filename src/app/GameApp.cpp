@@ -9,6 +9,7 @@
 #include "art/SpriteRecipes.h"
 #include "platform/sdl/DesktopReminderService.h"
 #include "scenes/Scenes.h"
+#include "screens/SaveNotice.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
@@ -112,6 +113,8 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
     art::registerSpriteSizes();
 
     engine_ = std::make_unique<engine::Engine>();
+    SaveNotice* notice = buildSaveNotice(*engine_);
+    if (!storeNotice_.empty()) notice->show(storeNotice_, SaveNotice::kStartUpSeconds);
     setAdvertsEnabled(settings.adverts);
     registerScenes(*engine_);
     firstScene_ = settings.firstScene;

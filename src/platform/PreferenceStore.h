@@ -21,6 +21,11 @@ class PreferenceStore {
     // True while a StoreTransaction on this store is open.
     bool inTransaction() const { return openTransactions_ > 0; }
 
+    // False while some write has not reached the disk (it stays readable and is retried).
+    virtual bool allWritesSaved() const { return true; }
+    // Tries again to save what earlier writes could not; nothing to do when all is saved.
+    virtual void retryUnsavedWrites() {}
+
   protected:
     // Called when the outermost transaction ends: make everything written since it began durable, as one
     // commit. Stores that keep nothing on disk have nothing to do.

@@ -256,6 +256,10 @@ void SqlitePreferenceStore::store(const std::string& key, Value value) {
     if (!inTransaction()) saveUnsaved();
 }
 
+void SqlitePreferenceStore::retryUnsavedWrites() {
+    if (!unsaved_.empty() && !inTransaction()) saveUnsaved();
+}
+
 void SqlitePreferenceStore::commitTransaction() {
     if (!unsaved_.empty()) saveUnsaved();
 }

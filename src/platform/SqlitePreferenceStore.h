@@ -36,8 +36,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
     void setString(const std::string& key, const std::string& value) override;
     bool hasKey(const std::string& key) const override;
 
-    // False while some write has not reached the file yet.
-    bool allWritesSaved() const { return unsaved_.empty(); }
+    bool allWritesSaved() const override { return unsaved_.empty(); }
+    void retryUnsavedWrites() override;
     // True when the file could only be opened for reading, so nothing written will be kept.
     bool isReadOnly() const;
 
