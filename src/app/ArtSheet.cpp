@@ -238,8 +238,9 @@ bool writeArtSheetPng(const std::string& path, int page, std::string* error) {
     std::unique_ptr<host::SdlRenderer> r = host::SdlRenderer::createOffscreen(error, /*useSpriteCache=*/true);
     if (!r) return false;
     r->draw(buildArtSheet(page));
-    if (!r->savePng(path)) {
-        if (error) *error = "cannot write " + path;
+    std::string why;
+    if (!r->savePng(path, &why)) {
+        if (error) *error = "cannot write " + path + ": " + why;
         return false;
     }
     return true;

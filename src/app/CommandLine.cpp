@@ -1,15 +1,30 @@
 #include "app/CommandLine.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+
+#include "app/ArtSheet.h"
 
 namespace {
 
-bool parseNumber(const std::string& text, double& out) {
+// The longest headless run anyone needs: a day of game time (a bot run ends far sooner).
+constexpr double kMaxSeconds = 24 * 60 * 60;
+// Levels come from the level file, which the game checks at start-up; this only keeps the number sane.
+constexpr uint64_t kMaxLevel = 9999;
+
+// A finite number from 0 to `most`; "inf", "nan", "1e300" and trailing junk are refused.
+bool parseNumber(const std::string& text, double most, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && out >= 0;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (!end || *end != '\0' || errno == ERANGE || !std::isfinite(value) || value < 0 || value > most)
+        return false;
+    out = value;
+    return true;
 }
 
 bool parseUnsigned(const std::string& text, uint64_t& out) {
@@ -22,7 +37,7 @@ bool parseLevel(const std::string& text, int& level, int& sub) {
     if (dash == std::string::npos) return false;
     uint64_t l = 0, s = 0;
     if (!parseUnsigned(text.substr(0, dash), l) || !parseUnsigned(text.substr(dash + 1), s)) return false;
-    if (l < 1 || l > 80 || s < 1 || s > 3) return false;
+    if (l < 1 || l > kMaxLevel || s < 1 || s > 3) return false;
     level = int(l);
     sub = int(s);
     return true;
@@ -34,13 +49,14 @@ std::string usageText() {
     return "Usage: spice-street [options]\n"
            "  (no options)          play the game in a window\n"
            "  --headless            run without window or audio, on a fixed time step\n"
-           "  --seconds N           headless: run N seconds of game time, then stop\n"
+           "  --seconds N           headless: run N seconds of game time (0 to 86400), then stop\n"
            "  --seed N              dice seed (headless runs are deterministic for a seed)\n"
            "  --data-dir DIR        keep the saved game in DIR instead of the user's data directory\n"
            "  --screenshot FILE     headless: write the last frame (1280 x 720) as a PNG\n"
-           "  --art-sheet [PAGE]    show every sprite of the game (with --headless --screenshot: write it)\n"
+           "  --art-sheet [PAGE]    show every sprite of the game from PAGE (0 first; with --headless\n"
+           "                        --screenshot: write that page)\n"
            "  --bot                 let the bot play (with --level)\n"
-           "  --level N-S           start level N, sub-level S (1-80, 1-3)\n"
+           "  --level N-S           start level N, sub-level S (S 1-3; N as the level file has them)\n"
            "  --level-file FILE     read the levels from FILE instead of the shipped one\n"
            "  --scene NAME          start in the scene NAME (\"Main Menu\", \"Levels Upgrades\")\n"
            "  --validate-levels     play every sub-level with the bot and report the margins\n"
@@ -70,29 +86,42 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             c.validateLevels = true;
         } else if (a == "--art-sheet") {
             c.artSheet = true;
-            uint64_t page = 0;
-            if (i + 1 < args.size() && parseUnsigned(args[i + 1], page)) {
+            // The page is optional, so only a value that looks like a number is taken as one.
+            auto digit = [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; };
+            const std::string next = i + 1 < args.size() ? args[i + 1] : "";
+            const bool pageGiven =
+                !next.empty() && (digit(next[0]) || (next.size() > 1 && next[0] == '-' && digit(next[1])));
+            if (pageGiven) {
+                const int pages = app::artSheetPageCount();
+                uint64_t page = 0;
+                if (!parseUnsigned(args[++i], page) || page >= uint64_t(pages))
+                    return fail("--art-sheet PAGE must be a page from 0 to " + std::to_string(pages - 1));
                 c.artSheetPage = int(page);
-                ++i;
             }
         } else if (a == "--seconds") {
-            if (!value(v) || !parseNumber(v, c.seconds)) return fail("--seconds needs a number of seconds, e.g. --seconds 30");
+            if (!value(v) || !parseNumber(v, kMaxSeconds, c.seconds))
+                return fail("--seconds needs a number of seconds from 0 to 86400, e.g. --seconds 30");
         } else if (a == "--seed") {
-            if (!value(v) || !parseUnsigned(v, c.seed)) return fail("--seed needs a whole number, e.g. --seed 7");
+            if (!value(v) || !parseUnsigned(v, c.seed))
+                return fail("--seed needs a whole number from 0 to 18446744073709551615, e.g. --seed 7");
             c.seedGiven = true;
         } else if (a == "--data-dir") {
             if (!value(c.dataDir) || c.dataDir.empty()) return fail("--data-dir needs a directory");
         } else if (a == "--screenshot") {
-            if (!value(c.screenshot) || c.screenshot.empty()) return fail("--screenshot needs a file name, e.g. out.png");
+            if (!value(c.screenshot) || c.screenshot.empty())
+                return fail("--screenshot needs a file name, e.g. out.png");
         } else if (a == "--export-sounds") {
-            if (!value(c.exportSounds) || c.exportSounds.empty()) return fail("--export-sounds needs a directory");
+            if (!value(c.exportSounds) || c.exportSounds.empty())
+                return fail("--export-sounds needs a directory");
         } else if (a == "--export-icons") {
-            if (!value(c.exportIcons) || c.exportIcons.empty()) return fail("--export-icons needs a directory");
+            if (!value(c.exportIcons) || c.exportIcons.empty())
+                return fail("--export-icons needs a directory");
         } else if (a == "--level") {
             if (!value(v) || !parseLevel(v, c.level, c.subLevel))
-                return fail("--level needs a level and sub-level like 3-2 (level 1-80, sub-level 1-3)");
+                return fail("--level needs a level and sub-level like 3-2 (sub-level 1-3)");
         } else if (a == "--scene") {
-            if (!value(c.scene) || c.scene.empty()) return fail("--scene needs a scene name, e.g. \"Levels Upgrades\"");
+            if (!value(c.scene) || c.scene.empty())
+                return fail("--scene needs a scene name, e.g. \"Levels Upgrades\"");
         } else if (a == "--level-file") {
             if (!value(c.levelFile) || c.levelFile.empty()) return fail("--level-file needs a file name");
         } else {

@@ -26,8 +26,9 @@ bool writeScreenshot(const engine::DrawList& list, const std::string& path) {
         return false;
     }
     renderer->draw(list);
-    if (!renderer->savePng(path)) {
-        std::fprintf(stderr, "spice-street: cannot write %s\n", path.c_str());
+    std::string why;
+    if (!renderer->savePng(path, &why)) {
+        std::fprintf(stderr, "spice-street: cannot write %s: %s\n", path.c_str(), why.c_str());
         return false;
     }
     return true;

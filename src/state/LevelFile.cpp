@@ -7,6 +7,8 @@
 #include <iterator>
 #include <optional>
 
+#include "state/ProductsGame.h"
+
 namespace {
 
 using nlohmann::json;
@@ -118,6 +120,10 @@ std::optional<Fault> checkCustomer(const json& customer, int number, int tableNu
             return Fault{place + ": " + quoted(member) + " is " + quoted(id) + ", an order of Table " +
                          std::string(1, id[1]) + ", but \"GP_NO\" " + std::to_string(tableNumber) +
                          " plays Table " + std::to_string(tableNumber + 1)};
+        // Well formed but unknown: no dish would ever match it, so nobody could finish the level.
+        if (!ProductsGame::isKnownOrderId(id))
+            return Fault{place + ": " + quoted(member) + " is " + quoted(id) + ", which Table " +
+                         std::to_string(tableNumber + 1) + " does not serve"};
     }
     return std::nullopt;
 }

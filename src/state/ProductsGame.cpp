@@ -183,6 +183,13 @@ std::string ProductsGame::findIdOf(int tableNumber, const std::vector<std::strin
     return kGarbage;
 }
 
+bool ProductsGame::isKnownOrderId(const std::string& id) {
+    if (id.size() < 2 || id[0] != 'T' || id[1] < '1' || id[1] > '3') return false;
+    for (const OrderEntry& order : ordersOfTable(id[1] - '1'))
+        if (id == order.id) return true;
+    return false;
+}
+
 std::string ProductsGame::findIdsOfTable1(const std::vector<std::string>& ingridients) const {
     return findIdOf(0, ingridients);
 }

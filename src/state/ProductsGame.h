@@ -85,6 +85,8 @@ class ProductsGame : public engine::Behaviour, public ProductsGameData {
     void loadTableStuff(int tableNumber);
 
     // True when both lists have the same length and each holds every entry of the other.
+    // True for an order id that a kitchen serves ("T1_A1"); false for "Garbage" and ids nobody cooks.
+    static bool isKnownOrderId(const std::string& id);
     static bool CompareList(const std::vector<std::string>& a, const std::vector<std::string>& b);
 
     void awake() override;

@@ -13,6 +13,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/CommandLine.h"
 #include "platform/PreferenceStore.h"
 
@@ -66,18 +68,32 @@ TEST(CommandLine, ParsesOptionsAndRejectsBadOnesWithOneLine) {
         {{"--headless", "--seconds", "2.5", "--seed", "7", "--screenshot", "a.png"}, true},
         {{"--bot", "--level", "3-2"}, true},
         {{"--art-sheet", "2"}, true},
-        {{"--level", "81-1"}, false},
+        {{"--level", "81-1"}, true},  // the level file decides whether level 81 exists
         {{"--level", "3-4"}, false},
         {{"--level", "3"}, false},
+        {{"--level", "0-1"}, false},
+        {{"--level", "4294967297-1"}, false},
+        {{"--seconds", "86400"}, true},
         {{"--seconds", "-1"}, false},
         {{"--seconds"}, false},
+        {{"--seconds", "inf"}, false},
+        {{"--seconds", "nan"}, false},
+        {{"--seconds", "1e300"}, false},
+        {{"--seconds", "99999999999999999999"}, false},
+        {{"--seconds", "86401"}, false},
+        {{"--seconds", "5s"}, false},
         {{"--seed", "x"}, false},
+        {{"--seed", "18446744073709551616"}, false},
+        {{"--seed", "-1"}, false},
+        {{"--art-sheet", "4294967295"}, false},
+        {{"--art-sheet", "-1"}, false},
+        {{"--art-sheet", "--headless"}, true},
         {{"--screenshot", "a.png"}, false},  // only headless runs write screenshots
         {{"--frobnicate"}, false},
     };
     for (const auto& c : cases) {
         ParseResult r = parseCommandLine(c.args);
-        EXPECT_EQ(r.options.has_value(), c.ok) << c.args.front();
+        EXPECT_EQ(r.options.has_value(), c.ok) << c.args.front() << " " << (c.args.size() > 1 ? c.args[1] : "");
         if (!c.ok) {
             EXPECT_FALSE(r.error.empty());
             EXPECT_EQ(r.error.find('\n'), std::string::npos);
@@ -205,5 +221,53 @@ TEST(Host, AGameKilledWhileHoldingTheSaveDoesNotBlockTheNextStart) {
     EXPECT_EQ(next.exitCode, 0) << next.output;
     EXPECT_EQ(next.output.find("in use"), std::string::npos) << next.output;
     EXPECT_TRUE(fs::exists(lockFile)) << "the lock file stays; only the lock on it went with the process";
+    fs::remove_all(dir);
+}
+
+// Every numeric option refuses what it cannot use with one line and code 2, before anything runs.
+TEST(Host, BadNumbersExitWithCodeTwoAndOneLine) {
+    const char* const cases[] = {
+        "--headless --seconds inf",          "--headless --seconds 1e300",
+        "--headless --seconds 99999999999999999999", "--headless --seed 18446744073709551616",
+        "--headless --art-sheet 4294967295 --screenshot x.png", "--headless --bot --level 3-9",
+    };
+    for (const char* args : cases) {
+        ProcessRun r = runBinary(args);
+        EXPECT_EQ(r.exitCode, 2) << args << ": " << r.output;
+        EXPECT_EQ(gameLines(r.output), 1) << args << ": " << r.output;
+    }
+}
+
+// The highest level is the level file's: one level past the shipped file's last is refused, and played
+// from a file that has it.
+TEST(Host, TheLevelCapComesFromTheLevelFile) {
+    const fs::path dir = tempDir("cap");
+    std::ifstream in(std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json");
+    nlohmann::json levels = nlohmann::json::parse(in);
+    // The file is [[placeholder, level 1, level 2, ...]]; the extra level copies the last one.
+    const std::string extra = std::to_string(levels[0].size()) + "-1";
+    const fs::path longer = dir / "MoreLevels.json";
+    levels[0].push_back(levels[0].back());
+    std::ofstream(longer) << levels.dump();
+
+    ProcessRun refused = runBinary("--headless --seconds 0 --level " + extra + " --data-dir " + (dir / "a").string());
+    EXPECT_EQ(refused.exitCode, 2) << refused.output;
+    EXPECT_NE(refused.output.find("has no level " + extra), std::string::npos) << refused.output;
+    ProcessRun played = runBinary("--headless --seconds 0 --level " + extra + " --data-dir " + (dir / "b").string() +
+                                  " --level-file " + longer.string());
+    EXPECT_EQ(played.exitCode, 0) << played.output;
+    fs::remove_all(dir);
+}
+
+// A screenshot that does not reach the device is an error, not a success.
+TEST(Host, AScreenshotThatCannotBeWrittenExitsWithCodeOne) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    const fs::path dir = tempDir("full");
+    for (const std::string& args : {"--headless --seconds 0 --data-dir " + dir.string() + " --screenshot /dev/full",
+                                   std::string("--headless --art-sheet --screenshot /dev/full")}) {
+        ProcessRun r = runBinary(args);
+        EXPECT_EQ(r.exitCode, 1) << args << ": " << r.output;
+        EXPECT_NE(r.output.find("cannot write /dev/full"), std::string::npos) << r.output;
+    }
     fs::remove_all(dir);
 }

@@ -167,6 +167,8 @@ const BrokenCase kBroken[] = {
     {"order of another kitchen", [](json& d) { level2Sub2(d)["Customers"][0]["Order 1"] = "T2_A1"; },
      "levels.json: level 2 sub-level 2: customer 1: \"Order 1\" is \"T2_A1\", an order of Table 2, but "
      "\"GP_NO\" 0 plays Table 1"},
+    {"order the kitchen does not serve", [](json& d) { level2Sub2(d)["Customers"][2]["Order 1"] = "T1_ZZZZ999"; },
+     "levels.json: level 2 sub-level 2: customer 3: \"Order 1\" is \"T1_ZZZZ999\", which Table 1 does not serve"},
     {"garbage ordered", [](json& d) { level2Sub2(d)["Customers"][0]["Order 1"] = "Garbage"; },
      "levels.json: level 2 sub-level 2: customer 1: \"Order 1\" is \"Garbage\", which no dish can match"},
     {"sub-level without its object", [](json& d) { d[0][2][1] = json::array({json::array()}); },

@@ -4,7 +4,10 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -99,8 +102,8 @@ bool SdlRenderer::init(float density, bool useSpriteCache, std::string* error) {
     }
     ttfStarted_ = true;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    atlas_ = SpriteAtlas::create(renderer_, density, useSpriteCache ? defaultSpriteCacheDirectory(density) : "",
-                                 error);
+    atlas_ = SpriteAtlas::create(renderer_, density,
+                                 useSpriteCache ? defaultSpriteCacheDirectory(density) : "", error);
     if (!atlas_) return false;
     text_ = std::make_unique<TextCache>();
     return text_->init(renderer_, error);
@@ -134,8 +137,8 @@ void SdlRenderer::draw(const engine::DrawList& list) {
         const engine::Letterbox box = letterbox();
         SDL_RenderSetViewport(renderer_, nullptr);
         SDL_RenderSetScale(renderer_, box.scale, box.scale);
-        const SDL_Rect viewport{int(std::lround(box.offsetX / box.scale)), int(std::lround(box.offsetY / box.scale)),
-                                kCanvasW, kCanvasH};
+        const SDL_Rect viewport{int(std::lround(box.offsetX / box.scale)),
+                                int(std::lround(box.offsetY / box.scale)), kCanvasW, kCanvasH};
         SDL_RenderSetViewport(renderer_, &viewport);
     }
     SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
@@ -320,15 +323,38 @@ void SdlRenderer::drawMissing(const engine::DrawCommand& c) {
     SDL_RenderFillRectF(renderer_, &r);
 }
 
-bool SdlRenderer::savePng(const std::string& path) const {
-    if (surface_) return IMG_SavePNG(surface_, path.c_str()) == 0;
+namespace {
+
+// SDL's own file writer drops the error of the final flush, so a full disk would pass for a written file:
+// write through our own stream and check that it reached the file, close included.
+bool writePngFile(SDL_Surface* surface, const std::string& path, std::string* why) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        if (why) *why = std::strerror(errno);
+        return false;
+    }
+    SDL_RWops* stream = SDL_RWFromFP(file, SDL_FALSE);
+    bool ok = stream && IMG_SavePNG_RW(surface, stream, 0) == 0;
+    if (stream) SDL_RWclose(stream);
+    if (!ok && why) *why = SDL_GetError();
+    ok = std::fflush(file) == 0 && ok;
+    const int flushError = errno;
+    ok = std::fclose(file) == 0 && ok;
+    if (!ok && why && why->empty()) *why = std::strerror(flushError ? flushError : errno);
+    return ok;
+}
+
+} // namespace
+
+bool SdlRenderer::savePng(const std::string& path, std::string* why) const {
+    if (surface_) return writePngFile(surface_, path, why);
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot) return false;
     bool ok =
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-        IMG_SavePNG(shot, path.c_str()) == 0;
+        writePngFile(shot, path, why);
     SDL_FreeSurface(shot);
     return ok;
 }

@@ -30,8 +30,8 @@ class SdlRenderer : public engine::Renderer {
     // One whole frame: clears, draws the list back to front, and presents it in a window. Sprites of the
     // list that are not made yet are made first (in parallel), so the frame waits rather than shows a gap.
     void draw(const engine::DrawList& list) override;
-    // The last frame as a PNG file.
-    bool savePng(const std::string& path) const;
+    // The last frame as a PNG file. False, with the reason in `why`, unless every byte reached the file.
+    bool savePng(const std::string& path, std::string* why = nullptr) const;
     // Where the canvas sits in the window now, to map mouse and touch positions onto it.
     engine::Letterbox letterbox() const;
     // Colour of the canvas under the first command (the bars around it are always dark).
