@@ -15,6 +15,7 @@
 #include "platform/sdl/SdlAudioOut.h"
 #include "platform/sdl/SdlPointer.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "screens/SoundClips.h"
 
 namespace {
 
@@ -157,6 +158,7 @@ int runDesktop(const CommandLine& options) {
 
     engine::Engine& e = app.engine();
     engine::DrawList list;
+    const bool reportStartup = startupReportWanted();
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
     bool running = true;
@@ -185,8 +187,17 @@ int runDesktop(const CommandLine& options) {
         }
         e.draw(list);
         w.renderer->draw(list);
+        if (reportStartup && !bot && app.firstSceneLoaded()) {
+            std::fprintf(stderr,
+                         "spice-street: start-up report: first scene drawn; %s; %d sound clips synthesized\n",
+                         w.renderer->atlas().summary().c_str(), synthesizedClipCount());
+            break;
+        }
     }
     app.setAudio(nullptr);
+    if (reportStartup && bot)
+        std::fprintf(stderr, "spice-street: start-up report: after the bot's level; %s\n",
+                     w.renderer->atlas().summary().c_str());
     if (bot) {
         std::printf("%s\n", bot->result().line().c_str());
         return bot->result().decided && bot->result().complete ? 0 : 1;

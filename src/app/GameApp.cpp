@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -62,6 +63,11 @@ std::string levelFilePath(const std::string& given, std::string& error) {
     const std::string path = findAssetPath("assets/GameData.json");
     if (path.empty()) error = assetSearchReport("assets/GameData.json");
     return path;
+}
+
+bool startupReportWanted() {
+    const char* v = std::getenv("SPICE_STARTUP_REPORT");
+    return v && std::string(v) == "1";
 }
 
 GameApp::GameApp() = default;

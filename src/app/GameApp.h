@@ -62,6 +62,11 @@ GameSettings gameSettingsFrom(const CommandLine& options, bool headless);
 // Starts `app` for a host; on failure prints the one line and returns false (exit code 2).
 bool startForHost(GameApp& app, const GameSettings& settings);
 
+// SPICE_STARTUP_REPORT=1 (for the start-up benchmark): a headless screenshot run prints what it made;
+// the windowed game prints when its first scene was first drawn, and closes (with --bot: what the level
+// made, at its end).
+bool startupReportWanted();
+
 // Where the shipped data lives: installed in ../share/spice-street beside the binary's folder, next to the
 // binary, or in the source tree it was built from. Empty when no place has it.
 std::string findAssetPath(const std::string& relative);

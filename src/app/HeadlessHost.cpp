@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "app/LevelValidator.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "screens/SoundClips.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ bool writeScreenshot(const engine::DrawList& list, const std::string& path) {
         std::fprintf(stderr, "spice-street: cannot write %s: %s\n", path.c_str(), why.c_str());
         return false;
     }
+    if (startupReportWanted())
+        std::fprintf(stderr, "spice-street: start-up report: %s; %d sound clips synthesized\n",
+                     renderer->atlas().summary().c_str(), synthesizedClipCount());
     return true;
 }
 

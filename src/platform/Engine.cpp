@@ -601,15 +601,17 @@ std::shared_ptr<SceneLoad> Engine::loadSceneAsync(int buildIndex) {
 }
 
 namespace {
-void collectSprites(const GameObject& node, std::vector<std::string>& out) {
-    for (int i = 0; i < node.componentCount(); ++i) node.componentAt(i)->listSprites(out);
-    for (int i = 0; i < node.childCount(); ++i) collectSprites(*node.child(i), out);
+void collectSprites(const GameObject& node, bool shownOnly, std::vector<std::string>& out) {
+    for (int i = 0; i < node.componentCount(); ++i)
+        if (!shownOnly || node.componentAt(i)->enabled) node.componentAt(i)->listSprites(out);
+    for (int i = 0; i < node.childCount(); ++i)
+        if (!shownOnly || node.child(i)->activeSelf()) collectSprites(*node.child(i), shownOnly, out);
 }
 } // namespace
 
-std::vector<std::string> spritesShownBy(const GameObject& root) {
+std::vector<std::string> spritesShownBy(const GameObject& root, bool shownOnly) {
     std::vector<std::string> names;
-    collectSprites(root, names);
+    collectSprites(root, shownOnly, names);
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
@@ -637,8 +639,10 @@ void Engine::advanceSceneLoads() {
         load.staged = std::make_unique<GameObject>("<loading>");
         load.staged->active_ = false;
         if (load.def->build) load.def->build(*load.staged);
-        load.sprites = spritesShownBy(*load.staged);
+        // What shows at once is waited for; what hidden objects show is made right after, in the background.
+        load.sprites = spritesShownBy(*load.staged, /*shownOnly=*/true);
         spriteSupply().request(load.sprites);
+        spriteSupply().request(spritesShownBy(*load.staged));
         load.op->progress = 0.1f;
         load.stage = 2;
         return;

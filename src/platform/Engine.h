@@ -6,8 +6,9 @@
 // draw at its own pace; headless hosts call step() with a fixed delta.
 //
 // A scene load takes at least three steps: the request (progress 0.1), the hidden build, which asks the
-// sprite supply for every sprite the new objects show, then the swap, once those sprites are ready
-// (progress climbs to 0.9 as they are made).
+// sprite supply for every sprite the new objects show, then the swap, once the sprites of the objects that
+// are shown at once are ready (progress climbs to 0.9 as they are made). Hidden objects' sprites are asked
+// for after those and made in the background; a frame that needs one early waits for it in the renderer.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -206,8 +207,9 @@ private:
     bool quitRequested_ = false;
 };
 
-// Every sprite the objects of this subtree (shown or hidden) may draw, sorted and without repeats.
-std::vector<std::string> spritesShownBy(const GameObject& root);
+// Every sprite the objects below `root` may draw, sorted and without repeats; with `shownOnly`, only those of
+// active objects and enabled components (the root's own state does not count: a staged scene is hidden).
+std::vector<std::string> spritesShownBy(const GameObject& root, bool shownOnly = false);
 
 template <class T>
 T* Engine::findComponent(bool includeInactive) const {

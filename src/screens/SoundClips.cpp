@@ -1628,6 +1628,12 @@ void makeEveryClipNow() {
     clipMaker().makeAllNow();
 }
 
+engine::AudioClip synthesizeClip(const std::string& name) {
+    for (const ClipSlot& slot : clipSlots())
+        if (slot.name == name) return toClip(slot.name, slot.compose());
+    return engine::AudioClip{};
+}
+
 int synthesizedClipCount() {
     return clipMaker().synthesized();
 }

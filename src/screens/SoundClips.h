@@ -35,6 +35,9 @@ void makeClip(const engine::ClipHandle& clip, bool soon);
 void makeEveryEffect();
 // Synthesizes whatever of the game's bank is not made yet and waits for all of it.
 void makeEveryClipNow();
+// One clip of the table synthesized now, by its name ("buttons_2", "music_mainMenu"), apart from the game's
+// bank: for benchmarks and tools. An unknown name gives an empty clip.
+engine::AudioClip synthesizeClip(const std::string& name);
 // How many clips of the game's bank have been synthesized in this process.
 int synthesizedClipCount();
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <sched.h>
 
 #include "art/SpriteRecipes.h"
@@ -26,7 +27,7 @@ unsigned workerCount() {
 unsigned usableCores() {
     cpu_set_t set;
     CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return unsigned(std::max(1, CPU_COUNT(&set)));
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
@@ -64,16 +65,34 @@ SpriteAtlas::~SpriteAtlas() {
         if (s.texture) SDL_DestroyTexture(s.texture);
 }
 
+// A full-screen sprite needs a few times its size in float pixels while it is made; one at a time keeps
+// that bounded (at density 2 a background alone takes over 100 MiB), small ones go on beside it.
+bool SpriteAtlas::isLarge(size_t index) const {
+    const art::SpriteRecipe& r = art::allRecipes()[index];
+    return r.w * r.h >= kLargeSpriteArea;
+}
+
 void SpriteAtlas::work() {
     std::unique_lock<std::mutex> lock(mutex_);
+    auto next = [&] {
+        return std::find_if(queue_.begin(), queue_.end(),
+                            [&](size_t i) { return !largeInFlight_ || !isLarge(i); });
+    };
     for (;;) {
-        workAvailable_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        workAvailable_.wait(lock, [&] { return stopping_ || next() != queue_.end(); });
         if (stopping_) return;
-        const size_t index = queue_.front();
-        queue_.pop_front();
+        const auto it = next();
+        const size_t index = *it;
+        queue_.erase(it);
+        const bool large = isLarge(index);
+        largeInFlight_ = largeInFlight_ || large;
         lock.unlock();
         Made made = make(index);
         lock.lock();
+        if (large) {
+            largeInFlight_ = false;
+            workAvailable_.notify_all();
+        }
         made_.push_back(std::move(made));
         workFinished_.notify_all();
     }
@@ -192,6 +211,22 @@ const SpriteAtlas::Sprite* SpriteAtlas::find(const std::string& name) const {
     if (it == indexOf_.end()) return nullptr;
     const Sprite& s = sprites_[it->second];
     return s.texture ? &s : nullptr;
+}
+
+size_t SpriteAtlas::textureBytes() const {
+    size_t bytes = 0;
+    for (const Sprite& s : sprites_)
+        if (s.texture) bytes += size_t(s.pixelW) * size_t(s.pixelH) * 4;
+    return bytes;
+}
+
+std::string SpriteAtlas::summary() const {
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "%zu sprites made (%d rasterized, %d from the cache, %d waited for by a frame), %.1f MiB",
+                  readyCount_, rasterizedCount(), cachedCount(), drawWaits_,
+                  double(textureBytes()) / (1 << 20));
+    return line;
 }
 
 int SpriteAtlas::rasterizedCount() const {

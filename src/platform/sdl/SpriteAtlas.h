@@ -56,6 +56,10 @@ class SpriteAtlas final : public engine::SpriteSupply {
     int cachedCount() const;
     // Sprites a frame had to wait for because no scene load asked for them.
     int drawWaitCount() const { return drawWaits_; }
+    // Memory the made sprites take as textures.
+    size_t textureBytes() const;
+    // "12 sprites made (3 rasterized, 9 from the cache), 5.1 MiB" for start-up reports.
+    std::string summary() const;
 
   private:
     enum class State : uint8_t { Idle, Queued, Ready };
@@ -65,7 +69,11 @@ class SpriteAtlas final : public engine::SpriteSupply {
         std::vector<uint8_t> rgba; // straight alpha
     };
 
+    // Canvas area from which a sprite counts as large (a quarter of the screen).
+    static constexpr float kLargeSpriteArea = 1280.0f * 720.0f / 4;
+
     SpriteAtlas() = default;
+    bool isLarge(size_t index) const;
     void work();
     Made make(size_t index);
     bool enqueue(const std::string& name, bool urgent);
@@ -87,7 +95,7 @@ class SpriteAtlas final : public engine::SpriteSupply {
     std::vector<Made> made_;
     int rasterized_ = 0, cached_ = 0;
     bool stopping_ = false;
-    std::string uploadError_;
+    bool largeInFlight_ = false;
     std::vector<std::thread> workers_;
 };
 
@@ -95,7 +103,7 @@ class SpriteAtlas final : public engine::SpriteSupply {
 // Needs TTF_Init; returns nullptr for an unknown name or a missing emoji font.
 SDL_Surface* rasterizeSpriteSurface(const std::string& name, float scale, std::string* error);
 
-// Threads this process may run on (its CPU affinity), at least 1.
+// Cores this process may run on (its CPU affinity), at least 1.
 unsigned usableCores();
 
 } // namespace host
