@@ -78,6 +78,7 @@ GameApp::~GameApp() {
     engine::setAudioOut(nullptr);
     engine::setReminders(nullptr);
     engine::setRandom(nullptr);
+    if (clock_) engine::setWallClock(nullptr);
     engine::setPrefs(nullptr);
 }
 
@@ -114,6 +115,11 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
 
     const uint64_t seed = settings.seedGiven ? settings.seed : uint64_t(time(nullptr)) ^ uint64_t(getpid());
     random_ = std::make_unique<engine::SeededRandom>(seed);
+    if (settings.simulatedClock) {
+        // Starts at the machine's time, so a save played yesterday sees a day gone by.
+        clock_ = std::make_unique<engine::SimulatedClock>(engine::SystemClock().nowMilliseconds());
+        engine::setWallClock(clock_.get());
+    }
     engine::setRandom(random_.get());
 
     art::registerSpriteSizes();
@@ -158,6 +164,7 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
 }
 
 void GameApp::step(double seconds) {
+    if (clock_) clock_->advanceSeconds(seconds);
     engine_->step(seconds);
     // A run started at a level: the economy wakes with the first scene, then takes the level before play.
     if (pendingLevel_ > 0 && engine_->activeSceneName() == firstScene_ && GameEconomy::instance) {
@@ -180,6 +187,7 @@ GameSettings gameSettingsFrom(const CommandLine& options, bool headless) {
     // Headless runs are always deterministic (the default seed is 1); the windowed game rolls fresh dice.
     settings.seedGiven = headless || options.seedGiven;
     settings.adverts = !headless && !options.bot;
+    settings.simulatedClock = headless;
     settings.desktopReminders = !headless && !options.bot;
     return settings;
 }

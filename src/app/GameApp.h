@@ -12,14 +12,16 @@
 #include "platform/WallClock.h"
 
 struct GameSettings {
-    std::string dataDir;    // empty: the user's data directory
-    std::string levelFile;  // empty: the shipped level file
+    std::string dataDir;   // empty: the user's data directory
+    std::string levelFile; // empty: the shipped level file
     uint64_t seed = 1;
     bool seedGiven = false;
-    bool memoryStore = false;  // tools that must not touch the player's save
+    bool memoryStore = false; // tools that must not touch the player's save
     std::string firstScene = "Main Menu";
     // Start straight in this level and sub-level (0: the menu), in the kitchen the level file names.
     int level = 0, subLevel = 0;
+    // The wall clock advances with the frames the host steps instead of the machine's time (headless runs).
+    bool simulatedClock = false;
     // Our local demo adverts (banners, interstitials, rewarded videos): on in the windowed game.
     bool adverts = false;
     // Reminders shown by the desktop while the game is closed: on in the windowed game.
@@ -27,7 +29,7 @@ struct GameSettings {
 };
 
 class GameApp {
-public:
+  public:
     GameApp();
     ~GameApp();
 
@@ -44,9 +46,10 @@ public:
     // True once the scene the run started with is live (a load takes a few frames).
     bool firstSceneLoaded() const { return !firstLoad_ || firstLoad_->isDone; }
 
-private:
+  private:
     std::unique_ptr<engine::PreferenceStore> store_;
     std::unique_ptr<engine::Random> random_;
+    std::unique_ptr<engine::SimulatedClock> clock_;
     std::unique_ptr<engine::ReminderService> reminders_;
     std::unique_ptr<engine::Engine> engine_;
     std::string storeNotice_;

@@ -29,6 +29,20 @@ class ManualClock final : public WallClock {
     int64_t now_;
 };
 
+// A clock that runs with the game instead of the machine: it starts at `start` and moves only when the
+// host advances it by the frame's seconds. Headless runs use it, so an hour of simulated play refills
+// an hour of energy. Fractions of a millisecond are kept, so 1/60 s frames never drift.
+class SimulatedClock final : public WallClock {
+  public:
+    explicit SimulatedClock(int64_t start) : start_(start) {}
+    int64_t nowMilliseconds() const override { return start_ + static_cast<int64_t>(elapsedMs_); }
+    void advanceSeconds(double seconds) { elapsedMs_ += seconds * 1000.0; }
+
+  private:
+    int64_t start_;
+    double elapsedMs_ = 0;
+};
+
 // The instant of a broken-down local time (month 1-12, day 1-31) on the proleptic Gregorian calendar.
 int64_t instantFromLocalTime(int year, int month, int day, int hour, int minute, int second, int millisecond);
 

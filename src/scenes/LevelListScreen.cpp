@@ -15,7 +15,9 @@ int LevelListScreen::starsOf(int levelNumber) {
     return std::clamp(p.getInt(GameConstants::subLevelKey(levelNumber), 1), 0, 3);
 }
 
-int LevelListScreen::nextSubLevelOf(int levelNumber) { return std::min(3, starsOf(levelNumber) + 1); }
+int LevelListScreen::nextSubLevelOf(int levelNumber) {
+    return std::min(3, starsOf(levelNumber) + 1);
+}
 
 bool LevelListScreen::isOpen(int levelNumber) {
     return levelNumber <= engine::prefs().getInt(GameConstants::levelNumber, 0) + 1;
@@ -30,7 +32,12 @@ void LevelListScreen::start() {
         p.setInt(GameConstants::shouldTargetScreenOn, 0);
         const int level = p.getInt(GameConstants::selectedLevelNumber, 0);
         const int sub = p.getInt(GameConstants::selectedSubLevelNumber, 0);
-        if (level > 0 && sub >= 1 && sub <= 3) playLevel(level, sub);
+        if (level > 0 && sub >= 1 && sub <= 3) {
+            if (energy && !energy->canPlay())
+                energy->showLowEnergy();
+            else
+                playLevel(level, sub);
+        }
     }
 }
 
@@ -55,6 +62,10 @@ void LevelListScreen::refresh() {
 void LevelListScreen::selectLevel(int levelNumber) {
     if (loading_ || !isOpen(levelNumber)) return;
     if (auto* s = SoundManager::_instance) s->buttonSound();
+    if (energy && !energy->canPlay()) {
+        energy->showLowEnergy();
+        return;
+    }
     playLevel(levelNumber, nextSubLevelOf(levelNumber));
 }
 

@@ -6,9 +6,10 @@
 #include "platform/Behaviour.h"
 #include "platform/Components.h"
 #include "platform/Engine.h"
+#include "progression/EnergyHandler.h"
 
 class LevelListScreen : public engine::Behaviour {
-public:
+  public:
     ENGINE_CLONEABLE(LevelListScreen)
     struct Tile {
         engine::Ref<engine::Image> stone;
@@ -16,11 +17,13 @@ public:
         std::vector<engine::Ref<engine::Image>> stars;
         engine::Ref<engine::Button> button;
     };
-    std::vector<Tile> tiles;  // tile i is level i + 1
+    std::vector<Tile> tiles; // tile i is level i + 1
     engine::Ref<engine::GameObject> loadingScreen;
     engine::Ref<engine::Image> loadingFill;
     engine::Ref<engine::Text> coinsText;
     engine::Ref<engine::Text> gemsText;
+    // A level starts only with a unit of energy; without one the low-energy message shows instead.
+    engine::Ref<EnergyHandler> energy;
 
     void start() override;
     void update() override;
@@ -31,11 +34,12 @@ public:
 
     // Stars earned on a level: the last completed sub-level once the level counts as completed.
     static int starsOf(int levelNumber);
-    // The sub-level a tap on the level plays: the one after the last completed, the last one when all are done.
+    // The sub-level a tap on the level plays: the one after the last completed, the last one when all are
+    // done.
     static int nextSubLevelOf(int levelNumber);
     static bool isOpen(int levelNumber);
 
-private:
+  private:
     void refresh();
     void loadScene(int buildIndex);
     std::shared_ptr<engine::SceneLoad> loading_;

@@ -8,11 +8,13 @@
 #include "platform/SceneBuilding.h"
 #include "platform/ads/DemoAdService.h"
 #include "platform/ads/DemoVideoAdService.h"
+#include "scenes/EnergyBar.h"
 #include "scenes/KitchenScenes.h"
 #include "scenes/Layout.h"
 #include "scenes/LevelListScreen.h"
 #include "scenes/MainMenuScene.h"
 #include "screens/SoundManager.h"
+#include "screens/UI.h"
 #include "screens/ads/AdsManager.h"
 #include "screens/ads/VantorAds.h"
 #include "state/GameEconomy.h"
@@ -100,6 +102,11 @@ void buildLevelList(GameObject& root) {
         });
         list->tiles.push_back(std::move(tile));
     }
+
+    // Energy on the top bar; its dialogs above the stones.
+    auto* ui = screen->addComponent<UI>();
+    GameObject* dialogs = engine::createObject("Dialogs", screen);
+    list->energy = buildEnergy(screen, screen, {-500, -222}, dialogs, ui).handler;
 
     auto* loading = sprite(screen, "Loading", "dim", {0, 0}, {1280, 720}, true);
     loading->setActive(false);

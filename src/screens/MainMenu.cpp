@@ -7,6 +7,7 @@
 #include "platform/Tween.h"
 #include "screens/MainMenuUI.h"
 #include "screens/SoundManager.h"
+#include "screens/UI.h"
 #include "screens/ads/VantorAds.h"
 #include "state/GameConstants.h"
 
@@ -14,20 +15,6 @@ namespace {
 
 SoundManager* sound() {
     return SoundManager::_instance;
-}
-
-void setShownWithHolder(engine::GameObject* dialogue, bool shown) {
-    if (!dialogue) return;
-    if (engine::GameObject* holder = dialogue->parent(); holder && holder->parent()) holder->setActive(shown);
-    dialogue->setActive(shown);
-}
-
-// Scales to `peak` and back to 1, 0.3 s each, then runs `done`.
-void bump(engine::GameObject* target, float peak, std::function<void()> done) {
-    engine::tween::kill(target);
-    auto s = engine::tween::sequence(target);
-    s.append(engine::tween::scaleTo(target, peak, 0.3f)).append(engine::tween::scaleTo(target, 1.0f, 0.3f));
-    if (done) s.onComplete(std::move(done));
 }
 
 } // namespace
@@ -39,7 +26,7 @@ bool MainMenu::consentPending() const {
 void MainMenu::start() {
     if (playButton) playButton->setActive(false);
     if (loadingScreen) loadingScreen->setActive(false);
-    setShownWithHolder(consentDialogue.get(), consentPending());
+    UI::setDialogueShown(consentDialogue.get(), consentPending());
     initializeThings();
 }
 
@@ -76,7 +63,7 @@ void MainMenu::clickOnAcceptButton() {
     engine::Ref<MainMenu> self(this);
     auto done = [self] {
         if (!self) return;
-        setShownWithHolder(self->consentDialogue.get(), false);
+        UI::setDialogueShown(self->consentDialogue.get(), false);
         self->initializeThings();
     };
     if (!dialogue) {
@@ -134,14 +121,14 @@ void MainMenu::clickOnConstactSupport() {
     engine::Ref<MainMenu> self(this);
     auto showSupport = [self] {
         if (!self) return;
-        setShownWithHolder(self->settingDialogue.get(), false);
+        UI::setDialogueShown(self->settingDialogue.get(), false);
         engine::GameObject* support = self->contactSupport.get();
         if (!support) return;
-        setShownWithHolder(support, true);
-        bump(support, 1.1f, {});
+        UI::setDialogueShown(support, true);
+        UI::popScale(support, 1.1f, 1.0f, 0.3f);
     };
     if (engine::GameObject* settings = settingDialogue.get())
-        bump(settings, 1.1f, showSupport);
+        UI::popScale(settings, 1.1f, 1.0f, 0.3f, showSupport);
     else
         showSupport();
 }

@@ -55,14 +55,19 @@ void UI::setDialogueShown(engine::GameObject* dialogue, bool shown) {
     dialogue->setActive(shown);
 }
 
-engine::SequenceHandle UI::popDialogue(engine::GameObject* dialogue, float peak, float rest,
-                                       std::function<void()> done) {
+engine::SequenceHandle UI::popScale(engine::GameObject* dialogue, float peak, float rest, float seconds,
+                                    std::function<void()> done) {
     engine::tween::kill(dialogue);
     auto pop = engine::tween::sequence(dialogue);
-    pop.append(engine::tween::scaleTo(dialogue, peak, kPopSeconds))
-        .append(engine::tween::scaleTo(dialogue, rest, kPopSeconds));
+    pop.append(engine::tween::scaleTo(dialogue, peak, seconds))
+        .append(engine::tween::scaleTo(dialogue, rest, seconds));
     if (done) pop.onComplete(std::move(done));
     return pop;
+}
+
+engine::SequenceHandle UI::popDialogue(engine::GameObject* dialogue, float peak, float rest,
+                                       std::function<void()> done) {
+    return popScale(dialogue, peak, rest, kPopSeconds, std::move(done));
 }
 
 void UI::showDialogue(engine::GameObject* dialogue) {

@@ -74,6 +74,13 @@ class UI : public engine::Behaviour {
     // The back key opens the exit dialog once until the stay button clears isEscapPressed.
     void update() override;
 
+    // Shows or hides a dialog together with its backdrop.
+    static void setDialogueShown(engine::GameObject* dialogue, bool shown);
+    // Scales `dialogue` to `peak` and then to `rest`, `seconds` each, then runs `done`; any tween still
+    // running on it is killed first, so the latest open or close decides where it ends.
+    static engine::SequenceHandle popScale(engine::GameObject* dialogue, float peak, float rest,
+                                           float seconds, std::function<void()> done = {});
+
     // Pop times and sizes, shared by every screen so dialogs feel alike.
     static constexpr float kPopSeconds = 0.2f;
     static constexpr float kPopPeak = 1.2f;
@@ -85,6 +92,4 @@ class UI : public engine::Behaviour {
     // overtaken by a reopen never hides it).
     engine::SequenceHandle popDialogue(engine::GameObject* dialogue, float peak, float rest,
                                        std::function<void()> done = {});
-    // Shows or hides a dialog together with its backdrop.
-    static void setDialogueShown(engine::GameObject* dialogue, bool shown);
 };

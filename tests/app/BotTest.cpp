@@ -2,7 +2,6 @@
 // result dialogs record the progress, several levels in a row leave nothing behind for the sanitizers, and
 // a run killed mid-level leaves a save that opens cleanly with everything written before the kill.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <csignal>
@@ -17,6 +16,7 @@
 #include "app/LevelValidator.h"
 #include "platform/PreferenceStore.h"
 #include "state/GameConstants.h"
+#include "support/StorePeek.h"
 
 namespace fs = std::filesystem;
 
@@ -31,25 +31,6 @@ GameSettings levelSettings(int level, int subLevel) {
     s.level = level;
     s.subLevel = subLevel;
     return s;
-}
-
-// Reads one integer of a save another process is writing, without touching the file otherwise.
-int storedInt(const fs::path& file, const std::string& key) {
-    if (!fs::exists(file)) return -1;
-    sqlite3* db = nullptr;
-    int value = -1;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 100);
-        sqlite3_stmt* q = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT int_value FROM preferences WHERE key = ?", -1, &q, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_bind_text(q, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(q) == SQLITE_ROW) value = sqlite3_column_int(q, 0);
-        }
-        sqlite3_finalize(q);
-    }
-    sqlite3_close(db);
-    return value;
 }
 
 } // namespace
