@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "scenes/Layout.h"
 #include "scenes/Scenes.h"
+#include "scenes/ShopDialog.h"
 #include "screens/GetSetGo.h"
 #include "stations/table1/Table1.h"
 #include "stations/table1/Table1KitchenBuilder.h"
@@ -95,4 +96,10 @@ void buildKitchen1(GameObject& root) {
     };
 
     addGetSetGo(*kitchen, table);
+
+    // The shop the kitchen's dialogs send the player to when a rescue needs gems; above everything.
+    GameObject* shopLayer = engine::createObject("Shop", kitchen);
+    shopLayer->localPosition = {640, 360};
+    ShopParts shop = buildShop(kitchen, shopLayer, hud.ui);
+    hud.ui->enableShopMode = shop.enableMode;
 }

@@ -9,6 +9,7 @@
 #include "platform/ads/DemoAdService.h"
 #include "platform/ads/DemoVideoAdService.h"
 #include "scenes/EnergyBar.h"
+#include "scenes/ShopDialog.h"
 #include "scenes/KitchenScenes.h"
 #include "scenes/Layout.h"
 #include "scenes/LevelListScreen.h"
@@ -107,6 +108,16 @@ void buildLevelList(GameObject& root) {
     auto* ui = screen->addComponent<UI>();
     GameObject* dialogs = engine::createObject("Dialogs", screen);
     list->energy = buildEnergy(screen, screen, {-500, -222}, dialogs, ui).handler;
+    ui->textForGems = {list->gemsText};
+    ui->textForCoins = {list->coinsText};
+    auto* shopButton = sprite(screen, "ShopButton", "button_round_green", {450, -292},
+                              {layout::roundButton, layout::roundButton}, true);
+    sprite(shopButton, "Icon", "icon_shop", {0, -2}, {52, 52});
+    shopButton->addComponent<engine::Button>()->addListener([uiRef = engine::Ref<UI>(ui)] {
+        if (uiRef) uiRef->clickOnShopButton();
+    });
+    buildShop(screen, dialogs, ui);
+    dialogs->setSiblingIndex(screen->childCount() - 1);
 
     auto* loading = sprite(screen, "Loading", "dim", {0, 0}, {1280, 720}, true);
     loading->setActive(false);

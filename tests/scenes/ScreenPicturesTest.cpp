@@ -1,0 +1,80 @@
+// Pictures of the menu, energy and shop screens for a look by eye (and the store listing). Disabled:
+//   build/test/spice_tests --gtest_also_run_disabled_tests --gtest_filter='*ScreenPictures*'
+// writes them to $SPICE_SCREENSHOT_DIR (default /tmp).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/GameApp.h"
+#include "boosts/Shop.h"
+#include "platform/PreferenceStore.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "progression/EnergyHandler.h"
+#include "screens/UI.h"
+#include "state/GameConstants.h"
+#include "state/GameEconomy.h"
+
+namespace {
+
+void run(GameApp& app, double seconds) {
+    for (int i = 0; i < int(seconds * 30); ++i)
+        app.step(1.0 / 30);
+}
+
+void picture(GameApp& app, const std::string& name) {
+    std::string error;
+    auto renderer = host::SdlRenderer::createOffscreen(&error);
+    ASSERT_NE(renderer, nullptr) << error;
+    renderer->draw(app.engine().draw());
+    const char* dir = std::getenv("SPICE_SCREENSHOT_DIR");
+    EXPECT_TRUE(renderer->savePng(std::string(dir ? dir : "/tmp") + "/" + name + ".png"));
+}
+
+void start(GameApp& app, const std::string& scene) {
+    GameSettings settings;
+    settings.memoryStore = true;
+    settings.seedGiven = true;
+    settings.firstScene = scene;
+    std::string error;
+    ASSERT_TRUE(app.start(settings, error)) << error;
+}
+
+} // namespace
+
+TEST(ScreenPictures, DISABLED_MenuEnergyAndShop) {
+    {
+        GameApp app;
+        start(app, "Main Menu");
+        run(app, 1.5);
+        picture(app, "menu_consent");
+    }
+    {
+        GameApp app;
+        start(app, "Main Menu");
+        engine::prefs().setInt(GameConstants::hasAgreedWithPrivacy, 1);
+        run(app, 4);
+        app.engine().tap(app.engine().find("SettingsButton")->worldPosition());
+        run(app, 1);
+        picture(app, "menu_settings");
+    }
+    GameApp app;
+    start(app, "Levels Upgrades");
+    auto& p = engine::prefs();
+    p.setInt(GameConstants::firstTimeGiveAssets, 1);
+    p.setInt(GameConstants::totalEnergy, 2);
+    p.setInt(GameConstants::energyDownStatus, 5);
+    p.setInt(GameConstants::totalGems, 140);
+    run(app, 1);
+    EnergyHandler::instance->clickOnBuyEnergyDialogue();
+    run(app, 3.3);
+    picture(app, "energy_dialog");
+    EnergyHandler::instance->clickOnCrossOfDialogues(EnergyHandler::instance->energyBuyDialogue.get());
+    run(app, 1);
+    app.engine().findComponent<UI>()->clickOnShopButton();
+    run(app, 1);
+    picture(app, "shop_boosts");
+    app.engine().findComponent<Shop>()->clickOnEnableMode(Shop::kGemPage);
+    run(app, 1);
+    picture(app, "shop_gems");
+}
