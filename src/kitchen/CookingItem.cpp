@@ -4,6 +4,7 @@
 #include "kitchen/KitchenSound.h"
 #include "kitchen/KitchenVisuals.h"
 #include "kitchen/Stove.h"
+#include "kitchen/StoveManager.h"
 #include "kitchen/TutorialPrompts.h"
 #include "platform/Components.h"
 #include "platform/Engine.h"
@@ -51,4 +52,10 @@ void CookingItem::followRawItemTapContract(ItemManager& itemManager) {
         itemManager.trashItem(self);
     }
     playClip(self, kClickItemClip);
+}
+
+engine::GameObject* CookingItem::tutorialTapTarget() {
+    engine::GameObject* self = TappingItems::tutorialTapTarget();
+    auto* stoves = engine::Engine::get().findComponent<StoveManager>();
+    return self && (!stoves || stoves->freeStoveFor(*this)) ? self : nullptr;
 }

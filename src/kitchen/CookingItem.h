@@ -23,6 +23,9 @@ class CookingItem : public Item {
     bool HastutorialRun = false;
     int unlockedNumber = 0;
 
+    // The shelf item while a stove is free for it.
+    engine::GameObject* tutorialTapTarget() override;
+
     virtual void disableTouch() { isClickable = false; }
     virtual void enaableTouch() { isClickable = true; }
     // Frees the stove this copy lies on, if any.

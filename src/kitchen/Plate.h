@@ -4,12 +4,13 @@
 #include <string>
 
 #include "kitchen/OrderServingScript.h"
+#include "kitchen/tutorial/TutorialTarget.h"
 
 class Item;
 class CookingItem;
 class PlateManager;
 
-class Plate : public OrderServingScript {
+class Plate : public OrderServingScript, public TutorialTarget {
   public:
     ENGINE_CLONEABLE(Plate)
 
@@ -41,6 +42,10 @@ class Plate : public OrderServingScript {
     virtual bool takePieceFromTray(Item* /*piece*/, PlateManager& /*manager*/) { return false; }
     // Unlocked and still without its main item.
     bool takesMainItem() const { return !isMainItemPlaced && !isLocked; }
+    // A plate with its dish on it, still on the counter.
+    engine::GameObject* tutorialTapTarget() override {
+        return isMainItemPlaced && !isLocked && !isLeavingCounter() ? gameObject() : nullptr;
+    }
     virtual void placeMainItemInPlate(CookingItem* /*item*/) {}
     virtual void scalePlate(Item* item);
     virtual bool canAdOn1Added() const { return isMainItemPlaced && !isAdOn1Added && !isLeavingCounter(); }

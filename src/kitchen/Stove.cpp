@@ -204,3 +204,9 @@ void Stove::burnt(CookingItem* item, StoveManager* stoveManager) {
     foodBurnt();
     if (stoveManager) stoveManager->itemIsBurnt(GameEconomy::burnStatusNumber);
 }
+
+engine::GameObject* Stove::tutorialTapTarget() {
+    engine::GameObject* food = itemOnStove.get();
+    auto* item = food ? food->getComponent<CookingItem>() : nullptr;
+    return item && item->isCooked && !item->isBurnt && food->activeInHierarchy() ? food : nullptr;
+}

@@ -6,11 +6,12 @@
 
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "kitchen/tutorial/TutorialTarget.h"
 
 class CookingItem;
 class StoveManager;
 
-class Stove : public engine::Behaviour {
+class Stove : public engine::Behaviour, public TutorialTarget {
   public:
     ENGINE_CLONEABLE(Stove)
 
@@ -38,6 +39,8 @@ class Stove : public engine::Behaviour {
 
     // Each kind of stove answers for itself which raw items it cooks.
     virtual bool cooks(const CookingItem& /*item*/) const { return false; }
+    // The cooked food on it, ready to go to a plate.
+    engine::GameObject* tutorialTapTarget() override;
     virtual void getItem(CookingItem* /*item*/) {}
     virtual void disableSmoke();
     virtual void setTimes() {}

@@ -8,14 +8,20 @@
 
 void StoveManager::placeItemOnStove(CookingItem* item) {
     if (!item) return;
-    for (auto& ref : stoves) {
-        Stove* stove = ref.get();
-        if (!stove || !stove->isFree || stove->isLocked || !stove->cooks(*item)) continue;
+    if (Stove* stove = freeStoveFor(*item)) {
         playKitchenSound(&SoundManager::itemTapSound);
         stove->getItem(item);
         return;
     }
     engine::destroy(item->gameObject());
+}
+
+Stove* StoveManager::freeStoveFor(const CookingItem& item) const {
+    for (auto& ref : stoves) {
+        Stove* stove = ref.get();
+        if (stove && stove->isFree && !stove->isLocked && stove->cooks(item)) return stove;
+    }
+    return nullptr;
 }
 
 void StoveManager::noBurntPowerUp() {

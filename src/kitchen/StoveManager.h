@@ -17,6 +17,8 @@ class StoveManager : public engine::Behaviour {
     std::vector<engine::Ref<Stove>> stoves;
 
     virtual void placeItemOnStove(CookingItem* item);
+    // The first free, unlocked stove that cooks `item`, or null.
+    Stove* freeStoveFor(const CookingItem& item) const;
     virtual void noBurntPowerUp();
     virtual void activeInstantCooking();
     virtual void upgradeStoves();

@@ -4,8 +4,9 @@
 
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "kitchen/tutorial/TutorialTarget.h"
 
-class TappingItems : public engine::Behaviour, public engine::TapHandler {
+class TappingItems : public engine::Behaviour, public engine::TapHandler, public TutorialTarget {
   public:
     ENGINE_CLONEABLE(TappingItems)
 
@@ -19,4 +20,8 @@ class TappingItems : public engine::Behaviour, public engine::TapHandler {
     void onTap() override {}
     // Shows the object when this run has it unlocked, hides it otherwise.
     virtual void DoActiveItems();
+    // A shelf item on show that takes taps.
+    engine::GameObject* tutorialTapTarget() override {
+        return isClickable && gameObject()->activeInHierarchy() ? gameObject() : nullptr;
+    }
 };

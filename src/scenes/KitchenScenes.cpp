@@ -18,6 +18,7 @@
 #include "stations/table1/Table1.h"
 #include "stations/table1/Table1KitchenBuilder.h"
 #include "stations/table1/Table1Unlocks.h"
+#include "stations/table1/Table1_Cake.h"
 #include "stations/table1/Table1_Glass.h"
 #include "stations/table1/Table1_Jug.h"
 #include "stations/table1/Table1_Chatti.h"
@@ -80,6 +81,7 @@ void buildKitchen1(GameObject& root) {
     KitchenHud hud = buildKitchenHud(*kitchen, table);
 
     // The tutorial points at the stations by number; the first of each kind is the one a new player has.
+    // The drink steps point at what the player taps: a cake in its holder, a full juice glass.
     Tutorial* tutorial = buildTutorialOverlay(kitchen);
     tutorial->table = table;
     auto objectOf = [](auto& ref) -> engine::Ref<GameObject> {
@@ -90,7 +92,7 @@ void buildKitchen1(GameObject& root) {
     };
     tutorial->objectsForTutorial = {
         objectOf(food.steak),   first(food.steakStoves), first(food.steakPlates), objectOf(food.tikka),
-        first(food.tikkaStoves), first(food.tikkaPlates), objectOf(food.chatti),    objectOf(food.jug),
+        first(food.tikkaStoves), first(food.tikkaPlates), objectOf(food.cake),     first(food.juices),
         objectOf(food.roti),    objectOf(food.poori),    objectOf(food.lettuce),    objectOf(food.tomato),
         objectOf(food.brownSauce), objectOf(food.redSauce), sideTargetIconOf(hud),
     };

@@ -1,8 +1,11 @@
 #include "kitchen/tutorial/Tutorial.h"
 
+#include <typeinfo>
+
 #include "kitchen/KitchenSound.h"
 #include "kitchen/tutorial/TutorialBackdrop.h"
 #include "kitchen/tutorial/TutorialSteps.h"
+#include "kitchen/tutorial/TutorialTarget.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
@@ -41,17 +44,82 @@ void Tutorial::sendIDForTutorial(const std::string& id) {
     for (const TutorialStep& step : *steps) {
         if (store.getInt(step.key, 0) != 0) continue;
         store.setInt(step.key, step.shownValue);
-        typeWordOnDialogueOfCharacter(step.prompt, step.objectNumber);
+        showStep(step.prompt, step.objectNumber);
         return;
     }
+}
+
+void Tutorial::showStep(const std::string& text, int n) {
+    waitingObject_ = -1;
+    if (!objectNumber(n) || targetOfObjectNumber(n)) {
+        typeWordOnDialogueOfCharacter(text, n);
+        return;
+    }
+    // Not yet: what the step speaks of is on its way (or gone, and the wait runs out).
+    offTutorial();
+    waitingText_ = text;
+    waitingObject_ = n;
+    waitingUntil_ = engine::Time::realtime() + kStepWaitSeconds;
+}
+
+void Tutorial::update() {
+    if (waitingObject_ >= 0) {
+        if (targetOfObjectNumber(waitingObject_)) {
+            const int n = waitingObject_;
+            waitingObject_ = -1;
+            typeWordOnDialogueOfCharacter(waitingText_, n);
+        } else if (engine::Time::realtime() >= waitingUntil_) {
+            // Dropped: its object opens as if the step had been shown.
+            if (auto* numbered = objectNumber(waitingObject_)) setTappable(numbered, true);
+            waitingObject_ = -1;
+            idleSince_ = engine::Time::time();
+        }
+        return;
+    }
+    if (shownObject_ < 0) {
+        // Nothing more to say for a while: the lock must not hold the kitchen with no prompt to explain it.
+        if (locked_ && engine::Time::time() - idleSince_ >= kLockIdleSeconds)
+            setObjectsForTutorialTappable(true);
+        return;
+    }
+    engine::GameObject* target = targetOfObjectNumber(shownObject_);
+    if (!target) {
+        offTutorial(); // the food was taken, the plate served: nothing left to point at
+        return;
+    }
+    if (target == focused_.get()) return;
+    // The same kind of station elsewhere took over (a second grill): follow it.
+    focused_ = target;
+    setTappable(target, true);
+    if (auto* bg = bgForTutorial.get())
+        if (auto* backdrop = bg->getComponent<TutorialBackdrop>()) backdrop->focusOn(target);
+    MoveHandOnPositionAndClick(target);
+}
+
+engine::GameObject* Tutorial::targetOfObjectNumber(int n) const {
+    engine::GameObject* object = objectNumber(n);
+    if (!object) return nullptr;
+    auto* own = object->getComponent<TutorialTarget>();
+    if (!own) return object->activeInHierarchy() ? object : nullptr;
+    if (engine::GameObject* target = own->tutorialTapTarget()) return target;
+    // The numbered station is the first of its kind; a sibling of the same kind may hold what is meant.
+    for (TutorialTarget* other : engine::Engine::get().sceneRoot().getComponentsInChildren<TutorialTarget>())
+        if (other != own && typeid(*other) == typeid(*own))
+            if (engine::GameObject* target = other->tutorialTapTarget()) return target;
+    return nullptr;
 }
 
 void Tutorial::typeWordOnDialogueOfCharacter(const std::string& text, int positionOfBg) {
     playKitchenSound(&SoundManager::itemThrowSound);
     if (!gameObject()->activeInHierarchy()) return;
 
-    engine::GameObject* target = objectNumber(positionOfBg);
+    engine::GameObject* numbered = objectNumber(positionOfBg);
+    engine::GameObject* target = numbered ? targetOfObjectNumber(positionOfBg) : nullptr;
+    if (!target) target = numbered;
+    if (numbered) setTappable(numbered, true);
     if (target) setTappable(target, true);
+    shownObject_ = numbered ? positionOfBg : -1;
+    focused_ = target;
     auto* bg = bgForTutorial.get();
     auto* backdrop = bg ? bg->getComponent<TutorialBackdrop>() : nullptr;
     // A step whose object the scene lacks still speaks, without a hole to look through.
@@ -139,6 +207,9 @@ void Tutorial::draggingHand(engine::GameObject* from, engine::GameObject* to) {
 }
 
 void Tutorial::offTutorial() {
+    shownObject_ = waitingObject_ = -1;
+    focused_ = nullptr;
+    idleSince_ = engine::Time::time();
     if (auto* bg = bgForTutorial.get()) bg->setActive(false);
     killHand();
     if (auto* bar = dialogueBar.get()) {
@@ -155,6 +226,16 @@ void Tutorial::clickOnOnButton(engine::GameObject* objectToOff) {
 }
 
 void Tutorial::setObjectsForTutorialTappable(bool tappable) {
+    locked_ = !tappable;
+    idleSince_ = engine::Time::time();
+    setAllTappable(tappable);
+    // A prompt already up keeps its own object open.
+    if (tappable) return;
+    if (auto* numbered = objectNumber(shownObject_)) setTappable(numbered, true);
+    if (auto* target = focused_.get()) setTappable(target, true);
+}
+
+void Tutorial::setAllTappable(bool tappable) {
     for (const auto& object : objectsForTutorial)
         if (auto* o = object.get()) setTappable(o, tappable);
 }

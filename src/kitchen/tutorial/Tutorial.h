@@ -7,6 +7,16 @@
 //   tutorial->table = table;                       // the kitchen's level controller (may stay null)
 //   tutorial->objectsForTutorial = {steak, stove, plate, ...};   // by object number, 0..22 per kitchen
 // The hand, backdrop, speech bar and its three places come from the overlay builder.
+//
+// A step is shown only while its object can take the tap that carries play on (TutorialTarget.h), and the
+// hole and the hand sit on the object that tap must reach: the cooked food on a grill, a full glass, the
+// same kind of station elsewhere when the numbered one is empty. A step whose object cannot take it yet
+// waits up to kStepWaitSeconds; a step whose object stops answering is dropped. Either way its flag stays
+// written, so a vanished step never blocks the kitchen.
+//
+//   idle --send, target answers--> shown --tap / offTutorial / target gone--> idle
+//   idle --send, no target--> waiting --target answers--> shown
+//                             waiting --kStepWaitSeconds pass--> idle (dropped)
 #include <array>
 #include <string>
 #include <vector>
@@ -41,6 +51,7 @@ class Tutorial : public TutorialPrompts {
 
     void awake() override;
     void onDestroy() override;
+    void update() override;
 
     // Shows the next never-shown step of `id`; ids without steps are ignored.
     void sendIDForTutorial(const std::string& id) override;
@@ -54,9 +65,15 @@ class Tutorial : public TutorialPrompts {
     void draggingHand(engine::GameObject* from, engine::GameObject* to);
     void clickOnOnButton(engine::GameObject* objectToOff);
 
-    // Lets the images of every highlightable object catch taps, or not (the first play of a tutorial
-    // level locks them until the step that points at them).
+    // Locks the highlightable objects, or frees them. The first play of a tutorial level locks them; each
+    // step opens its object for good, a dropped step too, and after kLockIdleSeconds with no prompt the
+    // rest open as well, so a lock never holds the kitchen with nothing on screen to explain it.
     void setObjectsForTutorialTappable(bool tappable);
+    // The object a step pointing at object number `n` would highlight now, or null when it cannot take
+    // the tap yet. Object numbers the scene does not wire have no target.
+    engine::GameObject* targetOfObjectNumber(int n) const;
+    // Whether a prompt is up, or a step waits for its object.
+    bool isShowingStep() const { return shownObject_ >= 0 || waitingObject_ >= 0; }
 
     // Timings of the hand and the bar; they run on real time so they move under a paused game too.
     static constexpr float kHandPressTime = 0.3f;
@@ -65,9 +82,22 @@ class Tutorial : public TutorialPrompts {
     static constexpr float kHandFlipMargin = 150.0f;
     static constexpr float kDragLegTime = 0.5f;
     static constexpr float kBarSlideTime = 0.3f;
+    // How long a step waits for its object to be able to take the tap (a plate about to get its steak).
+    static constexpr double kStepWaitSeconds = 1.0;
+    // Game seconds without a prompt after which a tutorial level's lock lets go of the kitchen.
+    static constexpr double kLockIdleSeconds = 6.0;
 
   private:
     engine::GameObject* objectNumber(int n) const;
+    void showStep(const std::string& text, int objectNumber);
+    void setAllTappable(bool tappable);
+    int shownObject_ = -1;
+    engine::Ref<engine::GameObject> focused_;
+    std::string waitingText_;
+    int waitingObject_ = -1;
+    double waitingUntil_ = 0;
+    bool locked_ = false;
+    double idleSince_ = 0;
     void setTappable(engine::GameObject* object, bool tappable) const;
     void killHand();
 };

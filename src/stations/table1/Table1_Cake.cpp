@@ -46,3 +46,5 @@ void Table1_Cake::upgradeItem() {
     setSpriteNative(gameObject(), lookAtLevel(upgradeImages, unlockNumber));
     findId();
 }
+
+engine::GameObject* Table1_Cake::tutorialTapTarget() { return isInHolder() ? gameObject() : nullptr; }

@@ -1,11 +1,12 @@
 #pragma once
 // The first kitchen's cake: the cake maker's template; its copies wait in cake holders until served.
 #include "kitchen/ReadyToServeItems.h"
+#include "kitchen/tutorial/TutorialTarget.h"
 
 class Table1;
 class Table1_ReadyToServeItemHolder;
 
-class Table1_Cake : public ReadyToServeItems {
+class Table1_Cake : public ReadyToServeItems, public TutorialTarget {
   public:
     ENGINE_CLONEABLE(Table1_Cake)
 
@@ -20,4 +21,6 @@ class Table1_Cake : public ReadyToServeItems {
 
     // Settled in its holder (not still flying there).
     bool isInHolder() const;
+    // A cake waiting in its holder.
+    engine::GameObject* tutorialTapTarget() override;
 };

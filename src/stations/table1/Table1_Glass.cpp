@@ -95,3 +95,7 @@ void Table1_LassiGlass::findId() {
 const std::string& Table1_LassiGlass::upgradeKey() const {
     return GameConstants::upgradeTable1CakeMaker;
 }
+
+engine::GameObject* Table1_Glass::tutorialTapTarget() {
+    return isFilled && readyToserveItemHolder && !isSentToCustomer && !isBinned ? gameObject() : nullptr;
+}

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "kitchen/ReadyToServeItems.h"
+#include "kitchen/tutorial/TutorialTarget.h"
 
 class Table1;
 class Table1_ReadyToServeItemHolder;
 
 // What the two glasses share; child 0 of a glass is its liquid.
-class Table1_Glass : public ReadyToServeItems {
+class Table1_Glass : public ReadyToServeItems, public TutorialTarget {
   public:
     engine::Ref<Table1> table;
     engine::Ref<Table1_ReadyToServeItemHolder> readyToserveItemHolder;
@@ -24,6 +25,9 @@ class Table1_Glass : public ReadyToServeItems {
     void onServingAction() override;
     void serveOrder() override;
     void upgradeItem() override;
+
+    // A full glass in its holder.
+    engine::GameObject* tutorialTapTarget() override;
 
     engine::GameObject* liquid() const;
     // Sets how full the glass looks, 0 empty to 1 full.
