@@ -193,6 +193,10 @@ void UiMAnager::bounceThen(engine::GameObject* dialogue, float peak, float secon
 
 // ---- pause and exit ----
 
+void UiMAnager::start() {
+    showGemsAndCoins();
+}
+
 void UiMAnager::update() {
     const engine::Engine& e = engine::Engine::get();
     if (!e.getKeyDown(engine::Key::Back) || isEscapedPressed) return;

@@ -117,6 +117,8 @@ class UiMAnager : public UI {
     void showTargetScreen() override;
 
     // The kitchen's back key: the exit dialog, while the level is undecided and no pause or exit is open.
+    // The top bar shows the player's stocks from the first frame, not the builder's zeros.
+    void start() override;
     void update() override;
 
   private:

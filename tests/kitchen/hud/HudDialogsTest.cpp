@@ -16,6 +16,14 @@ struct KitchenHud_ : HudFixture {};
 
 } // namespace
 
+TEST_F(KitchenHud_, TheTopBarShowsTheStoredCoinsAndGemsFromTheFirstFrame) {
+    economy->SET_GET_TOTAL_COINS_OF_GAME(188 - economy->SET_GET_TOTAL_COINS_OF_GAME());
+    economy->SET_GET_TOTAL_GEMS_OF_GAME(7 - economy->SET_GET_TOTAL_GEMS_OF_GAME());
+    newScene();  // builds the kitchen over this save and draws one frame
+    EXPECT_EQ(ui().textForCoins.front()->text, "188");
+    EXPECT_EQ(ui().textForGems.front()->text, "7");
+}
+
 TEST_F(KitchenHud_, EveryDialogFreezesTheClockOnlyAfterItsPopAndTheClockGoesOnWhenItCloses) {
     struct Case {
         const char* name;
