@@ -106,6 +106,10 @@ void buildLevelList(GameObject& root) {
 
     // Energy on the top bar; its dialogs above the stones.
     auto* ui = screen->addComponent<UI>();
+    // The back key goes home, as the home button does.
+    ui->onBackWithoutExitDialogue = [listRef = engine::Ref<LevelListScreen>(list)] {
+        if (listRef) listRef->goHome();
+    };
     GameObject* dialogs = engine::createObject("Dialogs", screen);
     list->energy = buildEnergy(screen, screen, {-500, -222}, dialogs, ui).handler;
     ui->textForGems = {list->gemsText};

@@ -126,8 +126,14 @@ engine::Routine UI::doOffObjects(engine::Ref<engine::GameObject> button) {
 
 void UI::update() {
     if (!engine::Engine::get().getKey(engine::Key::Back) || isEscapPressed) return;
-    isEscapPressed = true;
-    showDialogue(exitDialogue.get());
+    if (engine::GameObject* exit = exitDialogue.get()) {
+        isEscapPressed = true;
+        showDialogue(exit);
+        return;
+    }
+    // Once per press: a held key must not go back twice.
+    if (engine::Engine::get().getKeyDown(engine::Key::Back) && onBackWithoutExitDialogue)
+        onBackWithoutExitDialogue();
 }
 
 void UI::clickOnPlayOn() {

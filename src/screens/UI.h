@@ -38,6 +38,9 @@ class UI : public engine::Behaviour {
     std::vector<engine::Ref<engine::Text>> textForGems;
     // The back key opened the exit dialog and the stay button has not dismissed it yet.
     bool isEscapPressed = false;
+    // Every screen answers the back key: with an exit dialog it opens that, otherwise it runs this (a list
+    // screen goes home). Handlers that must follow a clone should capture Ref<> handles.
+    std::function<void()> onBackWithoutExitDialogue;
 
     // ---- overridable, in this order ----
     // The free-coins button: its sound only.

@@ -87,3 +87,12 @@ TEST_F(ListFlow, AReplayFromTheLevelEndPlaysTheSameSubLevelAgain) {
     EXPECT_EQ(GameEconomy::instance->subLevelNumber, 1);
     EXPECT_EQ(engine::prefs().getInt(GameConstants::shouldTargetScreenOn, 1), 0);
 }
+
+TEST_F(ListFlow, AOneFramePressOfTheBackKeyGoesHome) {
+    startAtList();
+    runUntilScene("Levels Upgrades");
+    // Down and up between two frames, as a quick tap of Esc or the phone's back button arrives.
+    app.engine().setKeyHeld(engine::Key::Back, true);
+    app.engine().setKeyHeld(engine::Key::Back, false);
+    runUntilScene("Main Menu");
+}
