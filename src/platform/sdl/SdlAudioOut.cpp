@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace engine {
@@ -13,12 +16,26 @@ constexpr int kMusicChannel = 0;
 constexpr int kEffectChannels = 24;
 constexpr int kEffectsGroup = 1;
 
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card libasound prints each failed probe on stderr, which reads like a crash. Its error
+// handler is set in the library SDL loads later (the handle stays open for that).
+void silenceAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&ignoreAlsaMessage);
+}
+
 int mixVolume(float volume) {
     return std::clamp(int(volume * MIX_MAX_VOLUME + 0.5f), 0, MIX_MAX_VOLUME);
 }
 } // namespace
 
 std::unique_ptr<SdlAudioOut> SdlAudioOut::open() {
+    silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -105,6 +122,7 @@ void SdlAudioOut::setMusicVolume(float volume) {
 
 std::unique_ptr<AudioOut> makeDesktopAudioOut() {
     if (auto device = SdlAudioOut::open()) return device;
+    std::fprintf(stderr, "spice-street: no sound device, playing without sound\n");
     return std::make_unique<NullAudioOut>();
 }
 
