@@ -4,10 +4,12 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopHost.h"
+#include "app/GameApp.h"
 #include "app/HeadlessHost.h"
 #include "app/IconExport.h"
 #include "platform/sdl/DesktopReminderService.h"
 #include "screens/SoundClips.h"
+#include "state/LevelFile.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,11 +24,18 @@ int main(int argc, char** argv) {
     const CommandLine& options = *parsed.options;
     if (options.help) {
         std::fputs(usageText().c_str(), stdout);
+        std::string error;
+        const std::string path = levelFilePath(options.levelFile, error);
+        const LevelFileCheck levels = path.empty() ? LevelFileCheck{} : checkLevelFile(path);
+        if (levels.ok())
+            std::printf("Levels in %s: 1-%d, three sub-levels each.\n", path.c_str(),
+                        int(levels.document->tree[0].size()) - 1);
         return 0;
     }
     if (!options.exportSounds.empty()) {
         if (!exportAllClipsAsWav(options.exportSounds)) {
-            std::fprintf(stderr, "spice-street: cannot write the sounds into %s\n", options.exportSounds.c_str());
+            std::fprintf(stderr, "spice-street: cannot write the sounds into %s\n",
+                         options.exportSounds.c_str());
             return 1;
         }
         return 0;

@@ -111,6 +111,12 @@ TEST(Host, HelpListsTheOptionsAndBadOptionsExitWithCodeTwo) {
     for (const char* option : {"--headless", "--seconds", "--seed", "--screenshot", "--data-dir", "--art-sheet", "--bot",
                                "--level"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    // The level range is the level file's, not a promise of the help text.
+    EXPECT_NE(help.output.find("GameData.json: 1-"), std::string::npos) << help.output;
+    EXPECT_EQ(help.output.find("1-80"), std::string::npos) << help.output;
+    ProcessRun beyond = runBinary("--headless --seconds 0 --level 999-1");
+    EXPECT_EQ(beyond.exitCode, 2);
+    EXPECT_NE(beyond.output.find("has no level 999-1"), std::string::npos) << beyond.output;
 
     ProcessRun bad = runBinary("--headless --no-such-option");
     EXPECT_EQ(bad.exitCode, 2);
