@@ -7,7 +7,8 @@ the game; medians of the rounds are compared, since absolute times on a shared m
 
 Headless (always): `--headless --seconds 0 --screenshot`, the first frame of the menu rendered offscreen.
 Windowed (when $DISPLAY is set, e.g. under Xvfb): the game until its first scene is drawn.
-Each is run cold (an empty sprite cache, so every sprite the menu shows is rasterized) and warm.
+Each is run cold (an empty sprite cache, so every sprite the menu shows is rasterized) and warm. The game's
+time is until it reports its first frame; CPU and peak memory are of its whole run.
 """
 import argparse, os, shutil, statistics, subprocess, sys, tempfile, time
 
@@ -28,11 +29,17 @@ def run(cmd, env, cores):
         cmd = ["taskset", "-c", cores, *cmd]
     start = time.monotonic()
     p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env, text=True)
+    # The game's report line comes the moment its first frame is out; what it does after (closing, letting
+    # background work finish) is not start-up. The bare program's start-up is its whole run.
+    report, reported_at = "", None
+    for line in p.stderr:
+        if "start-up report: " in line and reported_at is None:
+            reported_at = time.monotonic()
+            report = line.split("start-up report: ", 1)[1].strip()
     _, status, usage = os.wait4(p.pid, 0)
-    wall = time.monotonic() - start
-    err = p.stderr.read()
+    ended_at = time.monotonic()
     p.stderr.close()
-    report = next((l.split("start-up report: ", 1)[1] for l in err.splitlines() if "start-up report: " in l), "")
+    wall = (reported_at or ended_at) - start
     return {"wall": wall, "cpu": usage.ru_utime + usage.ru_stime, "peak": usage.ru_maxrss / 1024.0,
             "ok": os.waitstatus_to_exitcode(status) == 0, "report": report}
 

@@ -69,8 +69,8 @@ class SpriteAtlas final : public engine::SpriteSupply {
         std::vector<uint8_t> rgba; // straight alpha
     };
 
-    // Canvas area from which a sprite counts as large (a quarter of the screen).
-    static constexpr float kLargeSpriteArea = 1280.0f * 720.0f / 4;
+    // Canvas area from which a sprite counts as large (a third of the screen: the backgrounds).
+    static constexpr float kLargeSpriteArea = 1280.0f * 720.0f / 3;
 
     SpriteAtlas() = default;
     bool isLarge(size_t index) const;
