@@ -133,12 +133,12 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
     std::shared_ptr<engine::SceneLoad> load;
     if (settings.level > 0) {
         // The kitchen of the level: its build index is the level's kitchen number + 2.
-        const auto& levels = check.document->tree[0];
-        if (settings.level >= int(levels.size()) || settings.subLevel > int(levels[settings.level].size())) {
+        const LevelDocument& levels = *check.document;
+        if (!levels.hasSubLevel(settings.level, settings.subLevel)) {
             error = levelPath + ": has no level " + std::to_string(settings.level) + "-" + std::to_string(settings.subLevel);
             return false;
         }
-        const int gp = levels[settings.level][settings.subLevel - 1][0].value("GP_NO", 0);
+        const int gp = levels.subLevel(settings.level, settings.subLevel).gpNo;
         load = engine_->loadSceneAsync(gp + 2);
         pendingLevel_ = settings.level;
         pendingSubLevel_ = settings.subLevel;

@@ -19,11 +19,10 @@ struct SubLevel {
 
 std::vector<SubLevel> subLevelsOf(const LevelDocument& document, int first, int last) {
     std::vector<SubLevel> out;
-    const auto& levels = document.tree[0];
-    for (int level = 1; level < int(levels.size()); ++level) {
+    for (int level = 1; level <= document.levelCount(); ++level) {
         if ((first > 0 && level < first) || (last > 0 && level > last)) continue;
-        for (int sub = 1; sub <= int(levels[level].size()); ++sub)
-            out.push_back({level, sub, levels[level][sub - 1][0].value("GP_NO", 0)});
+        for (int sub = 1; sub <= document.subLevelCount(level); ++sub)
+            out.push_back({level, sub, document.subLevel(level, sub).gpNo});
     }
     return out;
 }
@@ -48,16 +47,13 @@ bool loadSubLevel(GameApp& app, const SubLevel& s, double frameSeconds) {
 void unlockItemsOfEarlierLevels(int level, int subLevel) {
     const auto& document = GameEconomy::preparsedLevelFile;
     if (!document) return;
-    const auto& levels = document->tree[0];
-    for (int l = 1; l <= level && l < int(levels.size()); ++l) {
-        for (int s = 1; s <= int(levels[l].size()); ++s) {
+    for (int l = 1; l <= level && l <= document->levelCount(); ++l) {
+        for (int s = 1; s <= document->subLevelCount(l); ++s) {
             if (l == level && s >= subLevel) break;
-            const auto& sub = levels[l][s - 1][0];
-            const int gp = sub.value("GP_NO", 0);
+            const SubLevelData sub = document->subLevel(l, s);
             // Only the first kitchen names its unlockable objects so far.
-            if (gp != 0) continue;
-            for (const auto& number : sub.value(LevelMembers::unlockItems, nlohmann::json::array())) {
-                const int n = number.get<int>();
+            if (sub.gpNo != 0) continue;
+            for (const int n : sub.unlockItems) {
                 if (n >= 0 && n < int(std::size(kTable1UnlockNames)))
                     engine::prefs().setInt(GameConstants::unlockItemKey(kTable1UnlockNames[n]), 1);
             }

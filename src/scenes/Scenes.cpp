@@ -72,7 +72,7 @@ void buildLevelList(GameObject& root) {
     // The economy may not be awake yet when this is the first scene; the checked level file is.
     int levels = GameEconomy::instance ? GameEconomy::instance->levelCount() : 0;
     if (!GameEconomy::instance && GameEconomy::preparsedLevelFile)
-        levels = std::max(0, int(GameEconomy::preparsedLevelFile->tree[0].size()) - 1);
+        levels = GameEconomy::preparsedLevelFile->levelCount();
     // The stones sit on the meadow's winding path, evenly spaced along its length.
     const auto pathY = [](float x) { return 330 + 150 * std::sin(x * 0.006f) + 40 * std::sin(x * 0.017f); };
     std::vector<Vec2> along; // the path sampled every canvas unit of x, with its running length

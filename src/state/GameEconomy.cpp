@@ -606,13 +606,11 @@ const std::string& GameEconomy::readerJsonData() const {
 }
 
 int GameEconomy::levelCount() const {
-    if (!orderData) return 0;
-    return int(orderData->tree[0].size()) - 1;
+    return orderData ? orderData->levelCount() : 0;
 }
 
 int GameEconomy::subLevelCount(int level) const {
-    if (level < 1 || level > levelCount()) return 0;
-    return int(orderData->tree[0][size_t(level)].size());
+    return orderData ? orderData->subLevelCount(level) : 0;
 }
 
 bool GameEconomy::hasSubLevel(int level, int subLevel) const {
@@ -635,24 +633,17 @@ bool GameEconomy::initializeData(int levelNumberFromLevel, int subLevelNumberFro
         clearCurrentLevel();
         return false;
     }
-    // The checker has vouched for every member and type, so these reads cannot fail.
-    const nlohmann::json& e = orderData->tree[0][size_t(levelNumberFromLevel)][size_t(subLevelNumber)][0];
-    targetTime = e.at(LevelMembers::time).get<int>();
-    targetDishes = e.at(LevelMembers::dishes).get<int>();
-    targetThumbsUp = e.at(LevelMembers::thumbsUp).get<int>();
-    targetCoins = e.at(LevelMembers::coins).get<int>() * 2;
+    SubLevelData e = orderData->subLevel(levelNumberFromLevel, subLevelNumberFromLevel);
+    targetTime = e.time;
+    targetDishes = e.dishes;
+    targetThumbsUp = e.thumbsUp;
+    targetCoins = e.coins * 2;
     // Every sub-level's "Key" is read and dropped; the checker is what makes sure each one carries it.
-    targetCustomerTime = e.at(LevelMembers::customerTime).get<int>();
-    sideTarget = e.at(LevelMembers::sideTargetNumber).get<int>();
-    gpNumber = e.at(LevelMembers::gpNo).get<int>();
-    unlockItemNumbers = e.at(LevelMembers::unlockItems).get<std::vector<int>>();
-    for (const nlohmann::json& customer : e.at(LevelMembers::customers)) {
-        std::vector<std::string> orders;
-        const size_t n = customer.size();
-        for (size_t i = 1; i <= n; ++i)
-            orders.push_back(customer.at(LevelMembers::orderPrefix + std::to_string(i)).get<std::string>());
-        levelDataList.push_back(std::move(orders));
-    }
+    targetCustomerTime = e.customerTime;
+    sideTarget = e.sideTargetNumber;
+    gpNumber = e.gpNo;
+    unlockItemNumbers = std::move(e.unlockItems);
+    levelDataList = std::move(e.customers);
     totalCustomerOfLevel = int(levelDataList.size());
     return true;
 }

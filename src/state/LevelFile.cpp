@@ -1,5 +1,6 @@
 #include "state/LevelFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <filesystem>
@@ -256,4 +257,39 @@ LevelFileCheck checkLevelFile(const std::string& path) {
         return result;
     }
     return checkLevelText(text, path);
+}
+
+int LevelDocument::levelCount() const {
+    return std::max(0, int(tree[0].size()) - 1);
+}
+
+int LevelDocument::subLevelCount(int level) const {
+    if (level < 1 || level > levelCount()) return 0;
+    return int(tree[0][size_t(level)].size());
+}
+
+bool LevelDocument::hasSubLevel(int level, int subLevel) const {
+    return subLevel >= 1 && subLevel <= subLevelCount(level);
+}
+
+SubLevelData LevelDocument::subLevel(int level, int subLevel) const {
+    // The checker has vouched for every member and type, so these reads cannot fail.
+    const json& e = tree[0][size_t(level)][size_t(subLevel - 1)][0];
+    SubLevelData d;
+    d.time = e.at(LevelMembers::time).get<int>();
+    d.dishes = e.at(LevelMembers::dishes).get<int>();
+    d.thumbsUp = e.at(LevelMembers::thumbsUp).get<int>();
+    d.coins = e.at(LevelMembers::coins).get<int>();
+    d.key = e.at(LevelMembers::key).get<int>();
+    d.customerTime = e.at(LevelMembers::customerTime).get<int>();
+    d.sideTargetNumber = e.at(LevelMembers::sideTargetNumber).get<int>();
+    d.gpNo = e.at(LevelMembers::gpNo).get<int>();
+    d.unlockItems = e.at(LevelMembers::unlockItems).get<std::vector<int>>();
+    for (const json& customer : e.at(LevelMembers::customers)) {
+        std::vector<std::string> orders;
+        for (size_t i = 1; i <= customer.size(); ++i)
+            orders.push_back(customer.at(LevelMembers::orderPrefix + std::to_string(i)).get<std::string>());
+        d.customers.push_back(std::move(orders));
+    }
+    return d;
 }

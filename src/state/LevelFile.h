@@ -3,21 +3,43 @@
 //
 //   root[0][level][sub - 1][0] is the sub-level object; root[0][0] is a placeholder so that entry N is
 //   level N. The checker below is the only way a document reaches the game, so every later read can
-//   trust the structure.
+//   trust the structure. Nothing outside this module indexes the tree: callers read levels through
+//   LevelDocument's typed queries.
 //
 //   LevelFileCheck check = checkLevelFile("assets/GameData.json");
 //   if (!check.ok()) { std::fprintf(stderr, "%s\n", check.error.c_str()); return 2; }
 //   GameEconomy::preparsedLevelFile = check.document;
+//   SubLevelData first = check.document->subLevel(1, 1);   // first.gpNo, first.customers, ...
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-// A level file that passed the checker: its text and its parsed tree.
+// One sub-level as the file gives it.
+struct SubLevelData {
+    int time = 0, dishes = 0, thumbsUp = 0, coins = 0, key = 0;
+    int customerTime = 0, sideTargetNumber = 0;
+    int gpNo = 0; // the kitchen: 0, 1, 2 for Tables 1, 2, 3
+    std::vector<int> unlockItems;
+    // Each customer's order ids, "Order 1" first.
+    std::vector<std::vector<std::string>> customers;
+};
+
+// A level file that passed the checker: its text, its parsed tree and typed queries over it.
 struct LevelDocument {
     std::string source; // file name used in messages
     std::string text;
     nlohmann::json tree;
+
+    // Levels are numbered from 1; the placeholder entry 0 is not counted.
+    int levelCount() const;
+    // 0 for a level the file does not have.
+    int subLevelCount(int level) const;
+    // subLevel counted from 1.
+    bool hasSubLevel(int level, int subLevel) const;
+    // The sub-level must exist (hasSubLevel).
+    SubLevelData subLevel(int level, int subLevel) const;
 };
 
 struct LevelFileCheck {
