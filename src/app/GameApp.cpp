@@ -14,6 +14,7 @@
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
+#include "stations/LevelProgress.h"
 
 namespace fs = std::filesystem;
 
@@ -114,13 +115,14 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
     engine::setPrefs(store_.get());
 
     const uint64_t seed = settings.seedGiven ? settings.seed : uint64_t(time(nullptr)) ^ uint64_t(getpid());
-    random_ = std::make_unique<engine::SeededRandom>(seed);
+    seed_ = seed;
+    seedGiven_ = settings.seedGiven;
+    rollDice(seed);
     if (settings.simulatedClock) {
         // Starts at the machine's time, so a save played yesterday sees a day gone by.
         clock_ = std::make_unique<engine::SimulatedClock>(engine::SystemClock().nowMilliseconds());
         engine::setWallClock(clock_.get());
     }
-    engine::setRandom(random_.get());
 
     art::registerSpriteSizes();
 
@@ -142,10 +144,10 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
         load = engine_->loadSceneAsync(gp + 2);
         pendingLevel_ = settings.level;
         pendingSubLevel_ = settings.subLevel;
-        // As if the earlier levels had been played: their shelves and stations are there.
+        // As if the earlier levels had been played: their unlocks, tutorials and progress are in the store.
         {
-            engine::StoreTransaction unlocks;
-            unlockItemsOfEarlierLevels(settings.level, settings.subLevel);
+            engine::StoreTransaction progress;
+            recordEarlierLevelsAsPlayed(levels, settings.level, settings.subLevel);
         }
         if (!load) {
             error = "the kitchen of level " + std::to_string(settings.level) + " is not built yet";
@@ -173,7 +175,13 @@ void GameApp::step(double seconds) {
         engine::prefs().setInt(GameConstants::selectedLevelNumber, pendingLevel_);
         engine::prefs().setInt(GameConstants::selectedSubLevelNumber, pendingSubLevel_);
         pendingLevel_ = 0;
+        if (seedGiven_) rollDice(seed_);
     }
+}
+
+void GameApp::rollDice(uint64_t seed) {
+    random_ = std::make_unique<engine::SeededRandom>(seed);
+    engine::setRandom(random_.get());
 }
 
 GameSettings gameSettingsFrom(const CommandLine& options, bool headless) {

@@ -45,6 +45,9 @@ class GameApp {
     void setAudio(engine::AudioOut* out);
     // True once the scene the run started with is live (a load takes a few frames).
     bool firstSceneLoaded() const { return !firstLoad_ || firstLoad_->isDone; }
+    // Fresh dice from `seed`. A seeded run rolls them again when its level starts, so a sub-level plays
+    // the same whether it was started directly or reached after others (the validator does the same).
+    void rollDice(uint64_t seed);
 
   private:
     std::unique_ptr<engine::PreferenceStore> store_;
@@ -56,6 +59,8 @@ class GameApp {
     std::string firstScene_;
     std::shared_ptr<engine::SceneLoad> firstLoad_;
     int pendingLevel_ = 0, pendingSubLevel_ = 0;
+    uint64_t seed_ = 1;
+    bool seedGiven_ = false;
 };
 
 struct CommandLine;

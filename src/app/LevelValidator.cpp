@@ -9,7 +9,6 @@
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
-#include "stations/table1/Table1Unlocks.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ std::vector<SubLevel> subLevelsOf(const LevelDocument& document, int first, int 
 
 // Loads the kitchen of a sub-level into the running app and gives the economy that sub-level, the way the
 // map does before the countdown ends. False when the kitchen is not built.
-bool loadSubLevel(GameApp& app, const SubLevel& s, double frameSeconds) {
+bool loadSubLevel(GameApp& app, const SubLevel& s, uint64_t seed, double frameSeconds) {
     engine::Engine& e = app.engine();
     std::shared_ptr<engine::SceneLoad> load = e.loadSceneAsync(s.gp + 2);
     if (!load) return false;
@@ -39,27 +38,16 @@ bool loadSubLevel(GameApp& app, const SubLevel& s, double frameSeconds) {
     GameEconomy::instance->initializeData(s.level, s.subLevel);
     engine::prefs().setInt(GameConstants::selectedLevelNumber, s.level);
     engine::prefs().setInt(GameConstants::selectedSubLevelNumber, s.subLevel);
+    app.rollDice(seed);
     return true;
 }
 
-} // namespace
-
-void unlockItemsOfEarlierLevels(int level, int subLevel) {
-    const auto& document = GameEconomy::preparsedLevelFile;
-    if (!document) return;
-    for (int l = 1; l <= level && l <= document->levelCount(); ++l) {
-        for (int s = 1; s <= document->subLevelCount(l); ++s) {
-            if (l == level && s >= subLevel) break;
-            const SubLevelData sub = document->subLevel(l, s);
-            // Only the first kitchen names its unlockable objects so far.
-            if (sub.gpNo != 0) continue;
-            for (const int n : sub.unlockItems) {
-                if (n >= 0 && n < int(std::size(kTable1UnlockNames)))
-                    engine::prefs().setInt(GameConstants::unlockItemKey(kTable1UnlockNames[n]), 1);
-            }
-        }
-    }
+// Three seeds per level, so a sub-level keeps its seed whatever range is validated.
+uint64_t seedOf(const SubLevel& s, uint64_t base) {
+    return base + uint64_t(3 * (s.level - 1) + s.subLevel - 1);
 }
+
+} // namespace
 
 int SubLevelReport::marginPercent() const {
     if (result.target <= 0) return 0;
@@ -103,6 +91,7 @@ int validateLevels(LevelValidation& v) {
         }
         settings.level = all.front().level;
         settings.subLevel = all.front().subLevel;
+        settings.seed = seedOf(all.front(), v.seed);
     }
     if (!app.start(settings, v.error)) return 2;
     const std::vector<SubLevel> all =
@@ -114,9 +103,11 @@ int validateLevels(LevelValidation& v) {
         SubLevelReport report;
         report.level = s.level;
         report.subLevel = s.subLevel;
-        report.played = i == 0 || loadSubLevel(app, s, v.frameSeconds);
+        const uint64_t seed = seedOf(s, v.seed);
+        report.seed = seed;
+        report.played = i == 0 || loadSubLevel(app, s, seed, v.frameSeconds);
         if (report.played) {
-            Bot bot(v.seed + i);
+            Bot bot(seed);
             const double startedAt = app.engine().realtime();
             playLevelWithBot(app, bot, v.frameSeconds, v.limitSeconds);
             report.gameSeconds = app.engine().realtime() - startedAt;

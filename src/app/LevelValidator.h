@@ -19,6 +19,9 @@ struct SubLevelReport {
     bool played = false;
     Bot::Result result;
     double gameSeconds = 0; // how long the run took
+    // The dice and the bot ran on this seed: `--bot --level N-S --seed <seed>` on a fresh save replays
+    // the run exactly, since a direct start finds the store as the earlier levels left it.
+    uint64_t seed = 0;
     bool reachable() const { return played && result.decided && result.complete; }
     // Percent above (or below) the target; 0 for a zero target.
     int marginPercent() const;
@@ -39,10 +42,6 @@ struct LevelValidation {
     std::string error;
     std::vector<SubLevelReport> reports;
 };
-
-// Marks the objects that the levels before `level` (and its own first sub-level, for a later sub-level)
-// unlock, as the map would have for a player who got there; for a run started straight at a level.
-void unlockItemsOfEarlierLevels(int level, int subLevel);
 
 // Runs the validation; returns 0 when every sub-level was reachable, 1 when some were not, 2 when the
 // level file could not be used (with `error` set).

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -14,8 +15,13 @@
 #include "app/Bot.h"
 #include "app/GameApp.h"
 #include "app/LevelValidator.h"
+#include "kitchen/tutorial/TutorialSteps.h"
 #include "platform/PreferenceStore.h"
 #include "state/GameConstants.h"
+#include "state/GameEconomy.h"
+#include "state/LevelFile.h"
+#include "stations/Kitchens.h"
+#include "stations/LevelProgress.h"
 #include "support/StorePeek.h"
 
 namespace fs = std::filesystem;
@@ -31,6 +37,26 @@ GameSettings levelSettings(int level, int subLevel) {
     s.level = level;
     s.subLevel = subLevel;
     return s;
+}
+
+// What the levels up to `lastLevel` leave in the store that later levels read: tutorial steps and runs,
+// unlocks and their sparkles, progress and stars.
+std::map<std::string, int> progressKeys(int lastLevel) {
+    std::vector<std::string> keys{GameConstants::levelNumber};
+    for (const std::string& id : tutorialIds())
+        for (const TutorialStep& step : *findTutorialSteps(id))
+            keys.push_back(step.key);
+    for (const char* name : kitchenDesign(0)->unlockNames) {
+        keys.push_back(GameConstants::unlockItemKey(name));
+        keys.push_back(GameConstants::unlockItemParticlesKey(name));
+    }
+    for (int level = 1; level <= lastLevel; ++level)
+        for (const std::string& key : {GameConstants::subLevelKey(level), GameConstants::tutorialLevelKey(level)})
+            keys.push_back(key);
+    std::map<std::string, int> values;
+    for (const std::string& key : keys)
+        values[key] = engine::prefs().getInt(key, 0);
+    return values;
 }
 
 } // namespace
@@ -132,6 +158,38 @@ TEST(Bot, PlaysSeveralLevelsInARowOnOneSave) {
     }
     EXPECT_EQ(code, 0);
     EXPECT_EQ(v.reports[3].line().rfind("2-1 complete coins ", 0), 0u) << v.reports[3].line();
+}
+
+// A sub-level started directly runs on the store that playing the earlier levels leaves, and with the
+// validator's seed the bot's run there is the validator's run.
+TEST(Bot, AStraightStartFindsTheStoreTheEarlierLevelsLeftAndPlaysAsTheValidatorDid) {
+    LevelValidation v;
+    v.levelFile = std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json";
+    v.firstLevel = 1;
+    v.lastLevel = 4;
+    v.frameSeconds = 1.0 / 30.0;
+    v.limitSeconds = 10 * 60;
+    std::map<std::string, int> played;
+    v.onReport = [&](const SubLevelReport& r) {
+        if (r.level == 3 && r.subLevel == 3) played = progressKeys(3);
+    };
+    validateLevels(v);
+    ASSERT_EQ(v.reports.size(), 12u);
+    const SubLevelReport& validated = v.reports[9];
+    ASSERT_EQ(validated.line().rfind("4-1 ", 0), 0u) << validated.line();
+
+    GameSettings direct = levelSettings(4, 1);
+    direct.seed = validated.seed;
+    GameApp app;
+    std::string error;
+    ASSERT_TRUE(app.start(direct, error)) << error;
+    const std::map<std::string, int> started = progressKeys(3);
+    for (const auto& [key, value] : played)
+        EXPECT_EQ(started.at(key), value) << key;
+
+    Bot bot(validated.seed);
+    ASSERT_TRUE(playLevelWithBot(app, bot, v.frameSeconds, v.limitSeconds));
+    EXPECT_EQ(bot.result().line(), validated.result.line());
 }
 
 TEST(Bot, ValidatorRefusesABrokenLevelFile) {
