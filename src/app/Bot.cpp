@@ -1,12 +1,11 @@
 #include "app/Bot.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "app/GameApp.h"
 #include "kitchen/ItemManager.h"
-#include "kitchen/MakerManager.h"
+#include "kitchen/OrderServingScript.h"
 #include "kitchen/PlateManager.h"
 #include "kitchen/StoveManager.h"
 #include "kitchen/Table.h"
@@ -17,23 +16,10 @@
 #include "kitchen/tutorial/Tutorial.h"
 #include "kitchen/tutorial/TutorialBackdrop.h"
 #include "platform/Components.h"
-#include "state/GameConstants.h"
-#include "state/ProductsGame.h"
-#include "stations/table1/Table1_AdOns.h"
-#include "stations/table1/Table1_Cake.h"
-#include "stations/table1/Table1_CakeMaker.h"
-#include "stations/table1/Table1_CookingItem.h"
-#include "stations/table1/Table1_Glass.h"
-#include "stations/table1/Table1_Plate.h"
-#include "stations/table1/Table1_ReadyToServeItemHolder.h"
-#include "stations/table1/Table1_ReadyToServeItemHolderManager.h"
-#include "stations/table1/Table1_Stove.h"
 
 using engine::GameObject;
 
 namespace {
-
-using C = GameConstants;
 
 // Side targets the bot must respect.
 constexpr int kSideNoBurn = 2;
@@ -43,100 +29,56 @@ constexpr double kDialogSettleSeconds = 0.8;
 // A dialog that is still open this long after its button was tapped gets the tap again.
 constexpr double kDialogRetrySeconds = 2.0;
 
-enum Kind { kSteak = 0, kTikka = 1, kJuice = 2, kCake = 3, kNone = -1 };
-
-// What a dish needs, from the catalogue.
-struct Recipe {
-    int kind = kNone;
-    std::vector<std::string> products;
-};
-
-Recipe recipeOf(const std::string& id) {
-    Recipe r;
-    if (!ProductsGame::instance) return r;
-    auto list = ProductsGame::instance->getIngridientsList(id, 0);
-    if (!list) return r;
-    r.products = *list;
-    for (const std::string& p : r.products) {
-        if (p == C::table1Steak) r.kind = kSteak;
-        if (p == C::table1Tikka) r.kind = kTikka;
-        if (p == C::table1Juice && r.kind == kNone) r.kind = kJuice;
-        if (p == C::table1Cake && r.kind == kNone) r.kind = kCake;
-    }
-    return r;
-}
-
-bool contains(const std::vector<std::string>& list, const std::string& value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-// Every content is part of the recipe: the plate can still become that dish.
-bool canBecome(const std::vector<std::string>& contents, const Recipe& recipe) {
-    for (const std::string& c : contents)
-        if (!contains(recipe.products, c)) return false;
-    return true;
-}
-
-// Add-ons in the order a player lays them, so that every step on the way is itself a dish: the bread
-// first, then the salad, then the sauce.
-const std::array<const std::string*, 3>& addOnOrder(int kind) {
-    static const std::array<const std::string*, 3> steak{&C::table1Roti, &C::table1Cucumber,
-                                                         &C::table1BrownSauce};
-    static const std::array<const std::string*, 3> tikka{&C::table1Poori, &C::table1Tomato,
-                                                         &C::table1RedSauce};
-    return kind == kSteak ? steak : tikka;
-}
-
-// Whether the plate's slot for that add-on is still free, by the plates' own routing rules.
-bool slotFree(const Table1_Plate& plate, const std::string& product) {
-    if (product == C::table1Cucumber || product == C::table1Tomato) return plate.canAdOn1Added();
-    if (product == C::table1BrownSauce || product == C::table1RedSauce) return plate.canAdOn2Added();
-    return plate.canAdOn3Added();
-}
-
-int plateKind(const Plate* plate) {
-    if (dynamic_cast<const Table1_SteakPlate*>(plate)) return kSteak;
-    if (dynamic_cast<const Table1_TikkaPlate*>(plate)) return kTikka;
-    return kNone;
-}
-
-int stoveKind(const Stove* stove) {
-    if (dynamic_cast<const Table1_SteakStove*>(stove)) return kSteak;
-    if (dynamic_cast<const Table1_TikkaStove*>(stove)) return kTikka;
-    return kNone;
-}
-
-bool shown(const GameObject* o) {
-    return o && o->activeInHierarchy() && !o->isDestroyed();
-}
-
 bool catchesTaps(const GameObject* o) {
     auto* image = o ? o->getComponent<engine::Image>() : nullptr;
     return image && image->tapTarget;
 }
 
-// A servable standing still at its place, ready for a tap.
+} // namespace
+
+bool botSees(const GameObject* o) {
+    return o && o->activeInHierarchy() && !o->isDestroyed();
+}
+
 bool idleServable(const OrderServingScript* s) {
     if (!s) return false;
     const GameObject* o = s->gameObject();
-    return shown(o) && !s->isSentToCustomer && s->isClickable && catchesTaps(o);
+    return botSees(o) && !s->isSentToCustomer && s->isClickable && catchesTaps(o);
 }
 
-struct Demand {
-    std::string id;
-    Recipe recipe;
-    float patience = 0;
-    bool covered = false;
-};
+BotLook::BotLook(engine::Engine& engine, Table& table, double now, const TutorialBackdrop* hole)
+    : engine(engine), table(table), now(now), hole_(hole) {}
 
-struct PlateView {
-    Table1_Plate* plate = nullptr;
-    int kind = kNone;
-    bool idle = false;
-    int demand = -1; // the dish it is being made into
-};
+bool BotLook::reachable(GameObject* o) const {
+    return botSees(o) && tapReaches(engine, o->worldPosition(), o);
+}
 
-} // namespace
+bool BotLook::justServed(const GameObject* o) const {
+    return lastServed == o && now - lastServedAt < 0.7;
+}
+
+bool BotLook::offer(GameObject* o) {
+    if (!reachable(o)) return false;
+    if (!hole_ || hole_->hole().width() <= 0) {
+        chosen = o;
+        return true;
+    }
+    const engine::Vec2 p = o->worldPosition();
+    const CanvasRect& r = hole_->hole();
+    if (p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom) {
+        chosen = o;
+        return true;
+    }
+    fallbacks.push_back(o);
+    return false;
+}
+
+bool BotLook::offerDoubleTap(GameObject* o) {
+    if (!reachable(o)) return false;
+    chosen = o;
+    doubleTap = true;
+    return true;
+}
 
 std::string Bot::Result::line() const {
     std::string s = "level " + std::to_string(level) + "-" + std::to_string(subLevel) + ": ";
@@ -177,7 +119,7 @@ void Bot::update(engine::Engine& engine) {
         GameObject* o = secondTapOn_.get();
         secondTapAt_ = -1;
         secondTapOn_ = nullptr;
-        if (shown(o) && tapReaches(engine, o->worldPosition(), o)) tap(engine, o);
+        if (botSees(o) && tapReaches(engine, o->worldPosition(), o)) tap(engine, o);
         nextLookAt_ = now + reaction();
         return;
     }
@@ -231,11 +173,11 @@ bool Bot::handleDialogs(engine::Engine& engine, Table& table, Action& action) {
     UiMAnager* ui = table.uiManager.get();
     if (!ui) return false;
     if (GameComplete* results = ui->gameComplete.get()) {
-        if (shown(results->levelCompleteDialogue.get())) {
+        if (botSees(results->levelCompleteDialogue.get())) {
             readResult(table, true);
             return false;
         }
-        if (shown(results->levelFailDialogue.get())) {
+        if (botSees(results->levelFailDialogue.get())) {
             readResult(table, false);
             return false;
         }
@@ -248,7 +190,7 @@ bool Bot::handleDialogs(engine::Engine& engine, Table& table, Action& action) {
         {ui->shopDialogue.get(), nullptr},
     };
     for (const auto& [dialog, buttonName] : dialogs) {
-        if (!shown(dialog)) continue;
+        if (!botSees(dialog)) continue;
         const double now = engine.realtime();
         if (dialogSeen_.get() != dialog) {
             dialogSeen_ = dialog;
@@ -275,238 +217,62 @@ bool Bot::handleDialogs(engine::Engine& engine, Table& table, Action& action) {
 
 bool Bot::planKitchen(engine::Engine& engine, Table& table, Action& action) {
     CustomerManager* customers = table.customers();
-    PlateManager* plateManager = table.plateManager.get();
-    StoveManager* stoveManager = table.stoveManager.get();
-    ItemManager* itemManager = table.itemManager.get();
-    if (!customers || !plateManager || !stoveManager || !itemManager) return false;
+    if (!customers || !table.plateManager || !table.stoveManager || !table.itemManager) return false;
+    if (!strategy_ || strategyKitchen_ != table.gpNumber) {
+        strategy_ = makeBotStrategy(table.gpNumber);
+        strategyKitchen_ = table.gpNumber;
+    }
+    if (!strategy_) return false;
     const double now = engine.realtime();
-    const bool mayThrowAway = table.sideTarget != kSideNoThrowAway;
-    const bool careAboutBurns = table.sideTarget == kSideNoBurn || !mayThrowAway;
 
-    auto reachable = [&](GameObject* o) { return shown(o) && tapReaches(engine, o->worldPosition(), o); };
     // While a tutorial step points at something, the tap on it comes first.
     const TutorialBackdrop* hole = nullptr;
-    if (Tutorial* tutorial = Tutorial::instance; tutorial && shown(tutorial->bgForTutorial.get()))
+    if (Tutorial* tutorial = Tutorial::instance; tutorial && botSees(tutorial->bgForTutorial.get()))
         hole = tutorial->bgForTutorial->getComponent<TutorialBackdrop>();
-    std::vector<GameObject*> candidates;
-    auto offer = [&](GameObject* o) {
-        if (!reachable(o)) return false;
-        if (!hole || hole->hole().width() <= 0) {
-            action.object = o;
-            return true;
-        }
-        const engine::Vec2 p = o->worldPosition();
-        const CanvasRect& r = hole->hole();
-        if (p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom) {
-            action.object = o;
-            return true;
-        }
-        candidates.push_back(o);
-        return false;
-    };
+    BotLook look(engine, table, now, hole);
+    look.mayThrowAway = table.sideTarget != kSideNoThrowAway;
+    look.careAboutBurns = table.sideTarget == kSideNoBurn || !look.mayThrowAway;
+    look.lastServed = lastServed_.get();
+    look.lastServedAt = lastServedAt_;
 
     // ---- what the customers want, most impatient first ----
-    std::vector<Demand> demands;
     for (const auto& ref : customers->customerOnTableList) {
         Customer* c = ref.get();
         if (!c || !c->canBeServed()) continue;
-        for (const std::string& id : c->orderID) {
-            if (id == Customer::kOrderServed) continue;
-            Demand d{id, recipeOf(id), c->timeOfCustomer};
-            if (d.recipe.kind != kNone) demands.push_back(std::move(d));
-        }
+        for (const std::string& id : c->orderID)
+            if (id != Customer::kOrderServed && strategy_->makes(id)) look.demands.push_back({id, c->timeOfCustomer});
     }
-    std::stable_sort(demands.begin(), demands.end(),
-                     [](const Demand& a, const Demand& b) { return a.patience < b.patience; });
+    std::stable_sort(look.demands.begin(), look.demands.end(),
+                     [](const BotLook::Demand& a, const BotLook::Demand& b) { return a.patience < b.patience; });
 
-    // ---- the kitchen ----
-    std::vector<PlateView> plates;
-    for (const auto& ref : plateManager->plates) {
-        auto* p = dynamic_cast<Table1_Plate*>(ref.get());
-        if (!p || p->isLocked || !p->gameObject()->parent() ||
-            !p->gameObject()->parent()->activeInHierarchy())
-            continue;
-        plates.push_back({p, plateKind(p), idleServable(p) && p->isMainItemPlaced});
-    }
-    struct Ready {
-        OrderServingScript* servable;
-        std::string id;
-    };
-    std::vector<Ready> ready;
-    for (const PlateView& v : plates)
-        if (v.idle && !v.plate->idOfProduct.empty()) ready.push_back({v.plate, v.plate->idOfProduct});
-    int lassiComing = 0, cakesComing = 0, freeCakeHolders = 0;
-    if (auto* holders = table.readyToServeItemHolderManager.get()) {
-        for (const auto& ref : holders->readyToServeHolder) {
-            ReadyToServeItemHolder* h = ref.get();
-            if (!h || h->isLocked || !shown(h->gameObject())) continue;
-            if (auto* gh = dynamic_cast<Table1_GlassHolder*>(h)) {
-                Table1_Glass* glass = gh->heldGlass();
-                if (!glass || !shown(glass->gameObject()) || glass->isSentToCustomer) continue;
-                const bool juice = dynamic_cast<Table1_Juice*>(glass) != nullptr;
-                if (glass->isFilled && idleServable(glass))
-                    ready.push_back({glass, juice ? "T1_D1" : "T1_C1"});
-                else if (!juice && !glass->isFilled)
-                    ++lassiComing;
-            } else if (dynamic_cast<Tabl1_CakeHolder*>(h)) {
-                auto* cake = dynamic_cast<Table1_Cake*>(h->itemInHolder.get());
-                if (h->isFree) ++freeCakeHolders;
-                if (cake && cake->isInHolder() && idleServable(cake))
-                    ready.push_back({cake, "T1_C1"});
-                else if (cake && !cake->isSentToCustomer)
-                    ++cakesComing;
-            }
-        }
-    }
+    strategy_->readKitchen(look);
 
     // ---- 1. serve whatever a waiting customer ordered ----
-    for (Demand& d : demands) {
-        for (auto it = ready.begin(); it != ready.end(); ++it) {
+    for (BotLook::Demand& d : look.demands) {
+        for (auto it = look.ready.begin(); it != look.ready.end(); ++it) {
             if (it->id != d.id) continue;
             GameObject* o = it->servable->gameObject();
             d.covered = true;
-            const bool justOffered = lastServed_.get() == o && now - lastServedAt_ < 0.7;
-            if (!justOffered && offer(o)) {
+            if (!look.justServed(o) && look.offer(o)) {
                 lastServed_ = o;
                 lastServedAt_ = now;
+                action.object = o;
                 return true;
             }
-            ready.erase(it);
+            look.ready.erase(it);
             break;
         }
     }
 
-    // ---- plates in the making: each takes the most urgent dish it can still become ----
-    for (size_t i = 0; i < demands.size(); ++i) {
-        Demand& d = demands[i];
-        if (d.covered || (d.recipe.kind != kSteak && d.recipe.kind != kTikka)) continue;
-        PlateView* best = nullptr;
-        size_t bestFill = 0;
-        for (PlateView& v : plates) {
-            if (!v.idle || v.demand >= 0 || v.kind != d.recipe.kind) continue;
-            if (!canBecome(v.plate->orderNames, d.recipe)) continue;
-            if (!best || v.plate->orderNames.size() > bestFill) {
-                best = &v;
-                bestFill = v.plate->orderNames.size();
-            }
-        }
-        if (best) {
-            best->demand = int(i);
-            d.covered = true;
-        }
+    // ---- 2. and on: the kitchen's own plan ----
+    if (strategy_->plan(look)) {
+        action.object = look.chosen;
+        action.doubleTap = look.doubleTap;
+        return true;
     }
-
-    // ---- the stoves ----
-    std::array<int, 2> pending{0, 0}, freeStoves{0, 0}, freePlates{0, 0};
-    std::vector<CookingItem*> cooked, burnt;
-    for (const auto& ref : stoveManager->stoves) {
-        Stove* s = ref.get();
-        const int kind = stoveKind(s);
-        if (kind == kNone || s->isLocked || !shown(s->gameObject())) continue;
-        if (s->isFree) {
-            ++freeStoves[kind];
-            continue;
-        }
-        GameObject* item = s->itemOnStove.get();
-        auto* food = item ? item->getComponent<CookingItem>() : nullptr;
-        if (!food) continue;
-        if (food->isBurnt) {
-            burnt.push_back(food);
-            continue;
-        }
-        ++pending[kind];
-        if (food->isCooked) cooked.push_back(food);
-    }
-    for (const PlateView& v : plates) {
-        if (v.kind == kNone) continue;
-        if (!v.plate->isMainItemPlaced) ++freePlates[v.kind];
-    }
-
-    // ---- 2. a cooked item goes to a free plate before it burns ----
-    for (CookingItem* food : cooked) {
-        const int kind = dynamic_cast<Table1_Steak*>(food) ? kSteak : kTikka;
-        if (freePlates[kind] > 0 && offer(food->gameObject())) return true;
-    }
-
-    // ---- 3. the next add-on of each plate in the making, when the plates' routing brings it there ----
-    auto templateOf = [&](const std::string& product) -> Item* {
-        for (const auto& ref : itemManager->items) {
-            Item* item = ref.get();
-            if (item && item->nameOfItem == product) return item;
-        }
-        return nullptr;
-    };
-    for (const PlateView& v : plates) {
-        if (v.demand < 0) continue;
-        const Recipe& target = demands[size_t(v.demand)].recipe;
-        for (const std::string* product : addOnOrder(v.kind)) {
-            if (!contains(target.products, *product) || contains(v.plate->orderNames, *product)) continue;
-            // The add-on lands on the first plate of its kind with that slot free.
-            const Table1_Plate* receiver = nullptr;
-            for (const auto& ref : plateManager->plates) {
-                auto* p = dynamic_cast<Table1_Plate*>(ref.get());
-                if (p && plateKind(p) == v.kind && slotFree(*p, *product)) {
-                    receiver = p;
-                    break;
-                }
-            }
-            Item* item = templateOf(*product);
-            if (receiver == v.plate && item && item->isClickable && offer(item->gameObject())) return true;
-            break;
-        }
-    }
-
-    // ---- 4. cook for the dishes no plate is making yet ----
-    std::array<int, 2> waiting{0, 0};
-    for (const Demand& d : demands)
-        if (!d.covered && (d.recipe.kind == kSteak || d.recipe.kind == kTikka)) ++waiting[d.recipe.kind];
-    for (const Demand& d : demands) {
-        if (d.covered || (d.recipe.kind != kSteak && d.recipe.kind != kTikka)) continue;
-        const int kind = d.recipe.kind;
-        if (waiting[kind] <= pending[kind] || freeStoves[kind] == 0) continue;
-        // Where a burn or a throw-away costs the level, nothing cooks that no plate will take in time.
-        const int plateRoom = int(std::count_if(plates.begin(), plates.end(), [&](const PlateView& v) {
-            return v.kind == kind && (!v.plate->isMainItemPlaced || v.demand >= 0);
-        }));
-        if (careAboutBurns && pending[kind] >= plateRoom) continue;
-        Item* raw = templateOf(kind == kSteak ? C::table1Steak : C::table1Tikka);
-        if (raw && offer(raw->gameObject())) return true;
-    }
-
-    // ---- 5. the cake maker, for cake orders the lassi pot will not cover ----
-    int cakeOrders = 0;
-    for (const Demand& d : demands)
-        if (!d.covered && d.recipe.kind == kCake) ++cakeOrders;
-    if (cakeOrders > lassiComing + cakesComing && freeCakeHolders > 0 && table.makerManager) {
-        for (const auto& ref : table.makerManager->makers) {
-            auto* maker = dynamic_cast<Table1_CakeMaker*>(ref.get());
-            if (maker && !maker->isWorking && maker->isClickable && offer(maker->gameObject())) return true;
-        }
-    }
-
-    // ---- 6. burnt food goes to the bin (a throw-away where that is forbidden stays) ----
-    if (mayThrowAway)
-        for (CookingItem* food : burnt)
-            if (offer(food->gameObject())) return true;
-
-    // ---- 7. a plate that no waiting customer can get is thrown away when a dish of its kind needs it ----
-    if (mayThrowAway) {
-        for (const PlateView& v : plates) {
-            if (!v.idle || v.demand >= 0 || v.kind == kNone) continue;
-            const bool needed = waiting[v.kind] > 0 && freePlates[v.kind] == 0;
-            if (!needed) continue;
-            if (lastServed_.get() == v.plate->gameObject() && now - lastServedAt_ < 0.7) continue;
-            if (reachable(v.plate->gameObject())) {
-                action.object = v.plate->gameObject();
-                action.doubleTap = true;
-                return true;
-            }
-        }
-    }
-
     // A tutorial step that points somewhere the plan did not go: the plan's first reachable tap after all.
-    if (!candidates.empty()) {
-        action.object = candidates.front();
+    if (!look.fallbacks.empty()) {
+        action.object = look.fallbacks.front();
         return true;
     }
     return false;

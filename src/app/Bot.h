@@ -1,24 +1,23 @@
 #pragma once
-// A player for the first kitchen that plays through real taps. Every look (a tenth of a second apart) it
-// reads the kitchen the way a player reads the screen: the customers' orders and patience, the stoves, the
-// plates and what lies on them, the glasses and cakes in their holders and any open dialog. Then it taps
-// one thing at the canvas place of that thing, and waits a human reaction time before the next tap. It
-// never calls the game to act; a tap that would not reach its object (a tutorial lock, a dialog on top) is
-// not made.
+// A player that plays any kitchen through real taps. Every look (a tenth of a second apart) it reads the
+// kitchen the way a player reads the screen: the customers' orders and patience, any open dialog, and
+// through the kitchen's strategy (app/bot) the stoves, plates, holders and makers. Then it taps one thing
+// at the canvas place of that thing, and waits a human reaction time before the next tap. It never calls
+// the game to act; a tap that would not reach its object (a tutorial lock, a dialog on top) is not made.
 //
 //   Bot bot(seed);
 //   while (!bot.finished()) { app.step(1.0 / 60); bot.update(app.engine()); }
 //   std::puts(bot.result().line().c_str());   // "level 3-2: complete coins=212 dishes=14 ..."
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 
+#include "app/bot/BotKitchen.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
 class Table;
-class OrderServingScript;
-
 class GameApp;
 
 class Bot {
@@ -67,6 +66,9 @@ class Bot {
 
     std::mt19937_64 dice_;
     engine::Ref<Table> table_;
+    // The plan of the table's kitchen, made when the bot first plays it.
+    std::unique_ptr<BotStrategy> strategy_;
+    int strategyKitchen_ = -1;
     double nextLookAt_ = 0;
     // The second tap of a throw-away, due at that real time.
     engine::Ref<engine::GameObject> secondTapOn_;

@@ -1,0 +1,7 @@
+#pragma once
+// One bot strategy per kitchen, each in its own file.
+#include <memory>
+
+#include "app/bot/BotKitchen.h"
+
+std::unique_ptr<BotStrategy> makeTable1BotStrategy();

@@ -1,0 +1,297 @@
+// The bot's plan for the first kitchen: steak and tikka plates built add-on by add-on, juice and lassi
+// glasses, the cake maker.
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "app/bot/Strategies.h"
+#include "kitchen/ItemManager.h"
+#include "kitchen/MakerManager.h"
+#include "kitchen/PlateManager.h"
+#include "kitchen/ReadyToServeItemHolderManager.h"
+#include "kitchen/StoveManager.h"
+#include "kitchen/Table.h"
+#include "state/GameConstants.h"
+#include "state/ProductsGame.h"
+#include "stations/table1/Table1_AdOns.h"
+#include "stations/table1/Table1_Cake.h"
+#include "stations/table1/Table1_CakeMaker.h"
+#include "stations/table1/Table1_CookingItem.h"
+#include "stations/table1/Table1_Glass.h"
+#include "stations/table1/Table1_Plate.h"
+#include "stations/table1/Table1_ReadyToServeItemHolder.h"
+#include "stations/table1/Table1_Stove.h"
+
+using engine::GameObject;
+
+namespace {
+
+using C = GameConstants;
+
+enum Kind { kSteak = 0, kTikka = 1, kJuice = 2, kCake = 3, kNone = -1 };
+
+// What a dish needs, from the catalogue.
+struct Recipe {
+    int kind = kNone;
+    std::vector<std::string> products;
+};
+
+Recipe recipeOf(const std::string& id) {
+    Recipe r;
+    if (!ProductsGame::instance) return r;
+    auto list = ProductsGame::instance->getIngridientsList(id, 0);
+    if (!list) return r;
+    r.products = *list;
+    for (const std::string& p : r.products) {
+        if (p == C::table1Steak) r.kind = kSteak;
+        if (p == C::table1Tikka) r.kind = kTikka;
+        if (p == C::table1Juice && r.kind == kNone) r.kind = kJuice;
+        if (p == C::table1Cake && r.kind == kNone) r.kind = kCake;
+    }
+    return r;
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// Every content is part of the recipe: the plate can still become that dish.
+bool canBecome(const std::vector<std::string>& contents, const Recipe& recipe) {
+    for (const std::string& c : contents)
+        if (!contains(recipe.products, c)) return false;
+    return true;
+}
+
+// Add-ons in the order a player lays them, so that every step on the way is itself a dish: the bread
+// first, then the salad, then the sauce.
+const std::array<const std::string*, 3>& addOnOrder(int kind) {
+    static const std::array<const std::string*, 3> steak{&C::table1Roti, &C::table1Cucumber,
+                                                         &C::table1BrownSauce};
+    static const std::array<const std::string*, 3> tikka{&C::table1Poori, &C::table1Tomato,
+                                                         &C::table1RedSauce};
+    return kind == kSteak ? steak : tikka;
+}
+
+// Whether the plate's slot for that add-on is still free, by the plates' own routing rules.
+bool slotFree(const Table1_Plate& plate, const std::string& product) {
+    if (product == C::table1Cucumber || product == C::table1Tomato) return plate.canAdOn1Added();
+    if (product == C::table1BrownSauce || product == C::table1RedSauce) return plate.canAdOn2Added();
+    return plate.canAdOn3Added();
+}
+
+int plateKind(const Plate* plate) {
+    if (dynamic_cast<const Table1_SteakPlate*>(plate)) return kSteak;
+    if (dynamic_cast<const Table1_TikkaPlate*>(plate)) return kTikka;
+    return kNone;
+}
+
+int stoveKind(const Stove* stove) {
+    if (dynamic_cast<const Table1_SteakStove*>(stove)) return kSteak;
+    if (dynamic_cast<const Table1_TikkaStove*>(stove)) return kTikka;
+    return kNone;
+}
+
+struct PlateView {
+    Table1_Plate* plate = nullptr;
+    int kind = kNone;
+    bool idle = false;
+    int demand = -1; // the dish it is being made into
+};
+
+class Table1Strategy final : public BotStrategy {
+  public:
+    bool makes(const std::string& id) const override { return recipeOf(id).kind != kNone; }
+    void readKitchen(BotLook& look) override;
+    bool plan(BotLook& look) override;
+
+  private:
+    std::vector<Recipe> recipes_; // one per demand
+    std::vector<PlateView> plates_;
+    int lassiComing_ = 0, cakesComing_ = 0, freeCakeHolders_ = 0;
+};
+
+void Table1Strategy::readKitchen(BotLook& look) {
+    Table& table = look.table;
+    recipes_.clear();
+    for (const BotLook::Demand& d : look.demands)
+        recipes_.push_back(recipeOf(d.id));
+    plates_.clear();
+    if (PlateManager* plateManager = table.plateManager.get()) {
+        for (const auto& ref : plateManager->plates) {
+            auto* p = dynamic_cast<Table1_Plate*>(ref.get());
+            if (!p || p->isLocked || !p->gameObject()->parent() ||
+                !p->gameObject()->parent()->activeInHierarchy())
+                continue;
+            plates_.push_back({p, plateKind(p), idleServable(p) && p->isMainItemPlaced});
+        }
+    }
+    for (const PlateView& v : plates_)
+        if (v.idle && !v.plate->idOfProduct.empty()) look.ready.push_back({v.plate, v.plate->idOfProduct});
+    lassiComing_ = cakesComing_ = freeCakeHolders_ = 0;
+    if (auto* holders = table.readyToServeItemHolderManager.get()) {
+        for (const auto& ref : holders->readyToServeHolder) {
+            ReadyToServeItemHolder* h = ref.get();
+            if (!h || h->isLocked || !botSees(h->gameObject())) continue;
+            if (auto* gh = dynamic_cast<Table1_GlassHolder*>(h)) {
+                Table1_Glass* glass = gh->heldGlass();
+                if (!glass || !botSees(glass->gameObject()) || glass->isSentToCustomer) continue;
+                const bool juice = dynamic_cast<Table1_Juice*>(glass) != nullptr;
+                if (glass->isFilled && idleServable(glass))
+                    look.ready.push_back({glass, juice ? "T1_D1" : "T1_C1"});
+                else if (!juice && !glass->isFilled)
+                    ++lassiComing_;
+            } else if (dynamic_cast<Tabl1_CakeHolder*>(h)) {
+                auto* cake = dynamic_cast<Table1_Cake*>(h->itemInHolder.get());
+                if (h->isFree) ++freeCakeHolders_;
+                if (cake && cake->isInHolder() && idleServable(cake))
+                    look.ready.push_back({cake, "T1_C1"});
+                else if (cake && !cake->isSentToCustomer)
+                    ++cakesComing_;
+            }
+        }
+    }
+}
+
+bool Table1Strategy::plan(BotLook& look) {
+    Table& table = look.table;
+    PlateManager* plateManager = table.plateManager.get();
+    StoveManager* stoveManager = table.stoveManager.get();
+    ItemManager* itemManager = table.itemManager.get();
+    if (!plateManager || !stoveManager || !itemManager) return false;
+    std::vector<BotLook::Demand>& demands = look.demands;
+    std::vector<PlateView>& plates = plates_;
+
+    // ---- plates in the making: each takes the most urgent dish it can still become ----
+    for (size_t i = 0; i < demands.size(); ++i) {
+        BotLook::Demand& d = demands[i];
+        const Recipe& recipe = recipes_[i];
+        if (d.covered || (recipe.kind != kSteak && recipe.kind != kTikka)) continue;
+        PlateView* best = nullptr;
+        size_t bestFill = 0;
+        for (PlateView& v : plates) {
+            if (!v.idle || v.demand >= 0 || v.kind != recipe.kind) continue;
+            if (!canBecome(v.plate->orderNames, recipe)) continue;
+            if (!best || v.plate->orderNames.size() > bestFill) {
+                best = &v;
+                bestFill = v.plate->orderNames.size();
+            }
+        }
+        if (best) {
+            best->demand = int(i);
+            d.covered = true;
+        }
+    }
+
+    // ---- the stoves ----
+    std::array<int, 2> pending{0, 0}, freeStoves{0, 0}, freePlates{0, 0};
+    std::vector<CookingItem*> cooked, burnt;
+    for (const auto& ref : stoveManager->stoves) {
+        Stove* s = ref.get();
+        const int kind = stoveKind(s);
+        if (kind == kNone || s->isLocked || !botSees(s->gameObject())) continue;
+        if (s->isFree) {
+            ++freeStoves[kind];
+            continue;
+        }
+        GameObject* item = s->itemOnStove.get();
+        auto* food = item ? item->getComponent<CookingItem>() : nullptr;
+        if (!food) continue;
+        if (food->isBurnt) {
+            burnt.push_back(food);
+            continue;
+        }
+        ++pending[kind];
+        if (food->isCooked) cooked.push_back(food);
+    }
+    for (const PlateView& v : plates) {
+        if (v.kind == kNone) continue;
+        if (!v.plate->isMainItemPlaced) ++freePlates[v.kind];
+    }
+
+    // ---- 2. a cooked item goes to a free plate before it burns ----
+    for (CookingItem* food : cooked) {
+        const int kind = dynamic_cast<Table1_Steak*>(food) ? kSteak : kTikka;
+        if (freePlates[kind] > 0 && look.offer(food->gameObject())) return true;
+    }
+
+    // ---- 3. the next add-on of each plate in the making, when the plates' routing brings it there ----
+    auto templateOf = [&](const std::string& product) -> Item* {
+        for (const auto& ref : itemManager->items) {
+            Item* item = ref.get();
+            if (item && item->nameOfItem == product) return item;
+        }
+        return nullptr;
+    };
+    for (const PlateView& v : plates) {
+        if (v.demand < 0) continue;
+        const Recipe& target = recipes_[size_t(v.demand)];
+        for (const std::string* product : addOnOrder(v.kind)) {
+            if (!contains(target.products, *product) || contains(v.plate->orderNames, *product)) continue;
+            // The add-on lands on the first plate of its kind with that slot free.
+            const Table1_Plate* receiver = nullptr;
+            for (const auto& ref : plateManager->plates) {
+                auto* p = dynamic_cast<Table1_Plate*>(ref.get());
+                if (p && plateKind(p) == v.kind && slotFree(*p, *product)) {
+                    receiver = p;
+                    break;
+                }
+            }
+            Item* item = templateOf(*product);
+            if (receiver == v.plate && item && item->isClickable && look.offer(item->gameObject())) return true;
+            break;
+        }
+    }
+
+    // ---- 4. cook for the dishes no plate is making yet ----
+    std::array<int, 2> waiting{0, 0};
+    for (size_t i = 0; i < demands.size(); ++i) {
+        const int kind = recipes_[i].kind;
+        if (!demands[i].covered && (kind == kSteak || kind == kTikka)) ++waiting[kind];
+    }
+    for (size_t i = 0; i < demands.size(); ++i) {
+        const int kind = recipes_[i].kind;
+        if (demands[i].covered || (kind != kSteak && kind != kTikka)) continue;
+        if (waiting[kind] <= pending[kind] || freeStoves[kind] == 0) continue;
+        // Where a burn or a throw-away costs the level, nothing cooks that no plate will take in time.
+        const int plateRoom = int(std::count_if(plates.begin(), plates.end(), [&](const PlateView& v) {
+            return v.kind == kind && (!v.plate->isMainItemPlaced || v.demand >= 0);
+        }));
+        if (look.careAboutBurns && pending[kind] >= plateRoom) continue;
+        Item* raw = templateOf(kind == kSteak ? C::table1Steak : C::table1Tikka);
+        if (raw && look.offer(raw->gameObject())) return true;
+    }
+
+    // ---- 5. the cake maker, for cake orders the lassi pot will not cover ----
+    int cakeOrders = 0;
+    for (size_t i = 0; i < demands.size(); ++i)
+        if (!demands[i].covered && recipes_[i].kind == kCake) ++cakeOrders;
+    if (cakeOrders > lassiComing_ + cakesComing_ && freeCakeHolders_ > 0 && table.makerManager) {
+        for (const auto& ref : table.makerManager->makers) {
+            auto* maker = dynamic_cast<Table1_CakeMaker*>(ref.get());
+            if (maker && !maker->isWorking && maker->isClickable && look.offer(maker->gameObject())) return true;
+        }
+    }
+
+    // ---- 6. burnt food goes to the bin (a throw-away where that is forbidden stays) ----
+    if (look.mayThrowAway)
+        for (CookingItem* food : burnt)
+            if (look.offer(food->gameObject())) return true;
+
+    // ---- 7. a plate that no waiting customer can get is thrown away when a dish of its kind needs it ----
+    if (look.mayThrowAway) {
+        for (const PlateView& v : plates) {
+            if (!v.idle || v.demand >= 0 || v.kind == kNone) continue;
+            const bool needed = waiting[v.kind] > 0 && freePlates[v.kind] == 0;
+            if (!needed) continue;
+            if (look.justServed(v.plate->gameObject())) continue;
+            if (look.offerDoubleTap(v.plate->gameObject())) return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<BotStrategy> makeTable1BotStrategy() {
+    return std::make_unique<Table1Strategy>();
+}
