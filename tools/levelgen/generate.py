@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
-"""Builds the Table 1 levels from the design table in table1.py.
+"""Builds the levels of every kitchen from its design module (table1.py, ...; see KITCHENS).
 
-    python3 tools/levelgen/generate.py           write the three outputs
+    python3 tools/levelgen/generate.py           write the outputs
     python3 tools/levelgen/generate.py --check   write nothing; exit 1 when an output is out of date
 
 Outputs (paths relative to the repository root):
-    assets/GameData.json               the level file the game ships
-    src/stations/table1/Table1Unlocks.h   the unlock object names the kitchen scene builds
-    tools/levelgen/table1_curve.md     every sub-level's numbers: estimate, target, patience check
+    assets/GameData.json                  the level file the game ships, every kitchen's levels in order
+    per kitchen, named by its module:
+    src/stations/tableN/TableNUnlocks.h   the unlock object names the kitchen scene builds
+    tools/levelgen/tableN_curve.md        every sub-level's numbers: estimate, target, patience check
+
+A design module gives: NAME, PREFIX (of its order ids), GP_NUMBER, UNLOCKS_HEADER, HEADER_PREFIX,
+CURVE_REPORT, TUTORIAL_LEVEL, UNLOCKS, DISHES, PRICE_CONSTANTS, ASSUMPTIONS, TUNING, LEVEL_TUNING,
+SEED_SALT, TABLE, and GATE (None, or the keys its first level needs: the world gate).
 
 Only the standard library is used. Customers are drawn with a small generator of our own, so the
 output is the same on every Python 3 version and machine.
@@ -25,14 +30,13 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.dont_write_bytecode = True  # keep the tools folder free of caches
 sys.path.insert(0, HERE)
 
-import table1  # noqa: E402  (the design table sits beside this script)
+import table1  # noqa: E402  (the design modules sit beside this script)
+
+# The kitchens in level order; each one's levels follow the previous one's.
+KITCHENS = [table1]
 
 GAME_DATA = "assets/GameData.json"
-UNLOCKS_HEADER = "src/stations/table1/Table1Unlocks.h"
-CURVE_REPORT = "tools/levelgen/table1_curve.md"
 ECONOMY_HEADER = "src/state/GameEconomy.h"
-
-GP_NUMBER = 0  # Table 1
 SIDE_TARGETS = {"-": 0, "angry": 1, "burn": 2, "trash": 3}
 GOALS = ("coins", "dishes", "thumbs")
 MAX_ORDERS_PER_CUSTOMER = 3  # the order bubble has three slots
@@ -92,12 +96,12 @@ def apportion(total, weights, at_least_one=False):
 # ---- reading the inputs ------------------------------------------------------------------------
 
 
-def read_prices(root):
+def read_prices(root, k):
     path = os.path.join(root, ECONOMY_HEADER)
     with open(path, encoding="utf-8") as f:
         text = f.read()
     prices = {}
-    for product, constant in table1.PRICE_CONSTANTS.items():
+    for product, constant in k.PRICE_CONSTANTS.items():
         m = re.search(r"static\s+constexpr\s+int\s+" + re.escape(constant) + r"\s*=\s*(\d+)\s*;", text)
         if not m:
             raise DesignError(f"{ECONOMY_HEADER}: no base price {constant} for {product}")
@@ -117,8 +121,9 @@ def parse_weights(text, what, place):
     return weights
 
 
-def parse_table(text):
-    unlock_keys = [u[0] for u in table1.UNLOCKS]
+def parse_table(kitchen):
+    text = kitchen.TABLE
+    unlock_keys = [u[0] for u in kitchen.UNLOCKS]
     rows = []
     for line_number, line in enumerate(text.splitlines(), 1):
         line = line.split("#", 1)[0].strip()
@@ -143,7 +148,7 @@ def parse_table(text):
         if r["new"] != "-" and r["new"] not in unlock_keys:
             raise DesignError(f"{place}: unknown unlock {r['new']!r} (known: {', '.join(unlock_keys)})")
         row["new"] = None if r["new"] == "-" else r["new"]
-        row["first"] = None if r["first"] == "-" else "T1_" + r["first"]
+        row["first"] = None if r["first"] == "-" else kitchen.PREFIX + r["first"]
         if r["limit"] == "cust":
             row["clock"] = 0
         elif r["limit"].isdigit() and int(r["limit"]) > 0:
@@ -164,10 +169,10 @@ def parse_table(text):
                 raise DesignError(f"{place}: a customer orders 1 to {MAX_ORDERS_PER_CUSTOMER} dishes, not {k}")
         row["sizes"] = {int(k): w for k, w in sizes.items()}
         pool = parse_weights(r["pool"], "pool", place)
-        row["pool"] = {"T1_" + k: w for k, w in pool.items()}
+        row["pool"] = {kitchen.PREFIX + d: w for d, w in pool.items()}
         for dish in list(row["pool"]) + ([row["first"]] if row["first"] else []):
-            if dish not in table1.DISHES:
-                raise DesignError(f"{place}: {dish} is not a Table 1 dish")
+            if dish not in kitchen.DISHES:
+                raise DesignError(f"{place}: {dish} is not a {kitchen.NAME} dish")
         if r["goal"] not in GOALS:
             raise DesignError(f"{place}: goal must be one of {', '.join(GOALS)}")
         row["goal"] = r["goal"]
@@ -183,16 +188,16 @@ def parse_table(text):
 # ---- one sub-level -----------------------------------------------------------------------------
 
 
-def dish_seconds(dish):
-    a = table1.ASSUMPTIONS
-    products, _ = table1.DISHES[dish]
+def dish_seconds(k, dish):
+    a = k.ASSUMPTIONS
+    products, _ = k.DISHES[dish]
     if dish in a["drink_seconds"]:
         return a["drink_seconds"][dish]
     return a["plate_seconds"] + a["addon_seconds"] * (len(products) - 1)
 
 
-def dish_price(dish, prices):
-    products, _ = table1.DISHES[dish]
+def dish_price(k, dish, prices):
+    products, _ = k.DISHES[dish]
     return sum(prices[p] for p in products)
 
 
@@ -251,32 +256,32 @@ def spread_repeats(customers):
                 break
 
 
-def estimate(row, customers, prices):
+def estimate(k, row, customers, prices):
     """What a good player achieves: (dishes, coins, thumbs up), and the dishes a clock allows."""
-    a = table1.ASSUMPTIONS
+    a = k.ASSUMPTIONS
     dishes = [d for c in customers for d in c]
     total_dishes = len(dishes)
-    mean_seconds = sum(dish_seconds(d) for d in dishes) / total_dishes
-    mean_price = sum(dish_price(d, prices) for d in dishes) / total_dishes
+    mean_seconds = sum(dish_seconds(k, d) for d in dishes) / total_dishes
+    mean_price = sum(dish_price(k, d, prices) for d in dishes) / total_dishes
     if row["clock"]:
         by_clock = (row["clock"] - a["warmup_seconds"]) / mean_seconds
         served = min(by_clock, total_dishes * a["served_share"])
         customers_served = min(served / (total_dishes / len(customers)), len(customers))
         return served, served * mean_price, customers_served * a["calm_share"], by_clock
     served = total_dishes * a["served_share"]
-    coins = sum(dish_price(d, prices) for d in dishes) * a["served_share"]
+    coins = sum(dish_price(k, d, prices) for d in dishes) * a["served_share"]
     return served, coins, len(customers) * a["calm_share"], None
 
 
-def minimum_patience(row, customers):
+def minimum_patience(k, row, customers):
     """The smallest "Customer Time" at which every customer can be served in time by a good player."""
-    a = table1.ASSUMPTIONS
+    a = k.ASSUMPTIONS
     dishes = [d for c in customers for d in c]
-    mean_seconds = sum(dish_seconds(d) for d in dishes) / len(dishes)
+    mean_seconds = sum(dish_seconds(k, d) for d in dishes) / len(dishes)
     queue = a["queue_dishes_no_angry"] if row["side"] == "angry" else a["queue_dishes"]
     need = 0
     for c in customers:
-        own = sum(dish_seconds(d) for d in c)
+        own = sum(dish_seconds(k, d) for d in c)
         need = max(need, (own + queue * mean_seconds) * patience_divisor(len(c)))
         if row["goal"] == "thumbs":
             calm = own + a["queue_dishes_thumbs"] * mean_seconds
@@ -284,21 +289,21 @@ def minimum_patience(row, customers):
     return math.ceil(need)
 
 
-def build_sub_level(row, prices, tuning):
-    a = table1.ASSUMPTIONS
-    dice = Dice(f"{table1.SEED_SALT}/{row['level']}-{row['sub']}")
+def build_sub_level(k, row, prices, tuning):
+    a = k.ASSUMPTIONS
+    dice = Dice(f"{k.SEED_SALT}/{row['level']}-{row['sub']}")
     count = row["customers"]
     if count is None:
         # Smallest list that outlasts the clock for a good player.
         count = len(row["pool"]) + (1 if row["first"] else 0)
         while True:
-            trial = deal_customers(row, count, Dice(f"{table1.SEED_SALT}/{row['level']}-{row['sub']}"))
-            _, _, _, by_clock = estimate(row, trial, prices)
+            trial = deal_customers(row, count, Dice(f"{k.SEED_SALT}/{row['level']}-{row['sub']}"))
+            _, _, _, by_clock = estimate(k, row, trial, prices)
             if sum(len(c) for c in trial) >= a["supply_margin"] * by_clock:
                 break
             count += 1
     customers = deal_customers(row, count, dice)
-    dishes, coins, thumbs, by_clock = estimate(row, customers, prices)
+    dishes, coins, thumbs, by_clock = estimate(k, row, customers, prices)
     if row["clock"] and sum(len(c) for c in customers) < a["supply_margin"] * by_clock:
         raise DesignError(
             f"{row['place']}: {sum(len(c) for c in customers)} dishes run out before the clock "
@@ -318,7 +323,7 @@ def build_sub_level(row, prices, tuning):
         "estimate": goal_estimate,
         "target": target,
         "coins_member": half,
-        "min_T": minimum_patience(row, customers),
+        "min_T": minimum_patience(k, row, customers),
         "dishes": sum(len(c) for c in customers),
     }
 
@@ -326,17 +331,43 @@ def build_sub_level(row, prices, tuning):
 # ---- the whole kitchen -------------------------------------------------------------------------
 
 
-def check_unlocks_and_orders(rows):
+def object_names(unlock):
+    """The scene objects one unlock switches on: a name, or a list of names."""
+    names = unlock[1]
+    return [names] if isinstance(names, str) else list(names)
+
+
+def unlock_numbers(k, key):
+    """The "Unlock Items" numbers of an unlock: one per object, counted over the kitchen's objects."""
+    numbers, n = {}, 0
+    for u in k.UNLOCKS:
+        count = len(object_names(u))
+        numbers[u[0]] = list(range(n, n + count))
+        n += count
+    return numbers[key]
+
+
+def all_object_names(k):
+    return [name for u in k.UNLOCKS for name in object_names(u)]
+
+
+def check_unlocks_and_orders(k, rows, first_level):
     """Every unlock comes once, on sub-level 1, before any order needs it; the levels are complete."""
-    keys = [u[0] for u in table1.UNLOCKS]
-    names = [u[1] for u in table1.UNLOCKS]
+    keys = [u[0] for u in k.UNLOCKS]
+    names = all_object_names(k)
     if len(set(keys)) != len(keys) or len(set(names)) != len(names):
-        raise DesignError("UNLOCKS: keys and names must be unique")
-    expected = [(lvl, sub) for lvl in range(1, max(r["level"] for r in rows) + 1) for sub in (1, 2, 3)]
+        raise DesignError(f"{k.NAME} UNLOCKS: keys and names must be unique")
+    if not rows:
+        raise DesignError(f"{k.NAME}: the table has no rows")
+    last = max(r["level"] for r in rows)
+    expected = [(lvl, sub) for lvl in range(first_level, last + 1) for sub in (1, 2, 3)]
     got = [(r["level"], r["sub"]) for r in rows]
     if got != expected:
         missing = sorted(set(expected) - set(got))
-        raise DesignError(f"the table must list levels 1.. with sub-levels 1 to 3 in order (missing {missing[:3]})")
+        raise DesignError(
+            f"{k.NAME}: the table must list levels {first_level}.. with sub-levels 1 to 3 in order "
+            f"(missing {missing[:3]})"
+        )
     unlocked = set()
     for r in rows:
         if r["new"]:
@@ -347,42 +378,60 @@ def check_unlocks_and_orders(rows):
             unlocked.add(r["new"])
             if not r["first"]:
                 raise DesignError(f"{r['place']}: an unlock level needs a first customer showing the new item")
-            if not any(r["new"] in need.split("|") for need in table1.DISHES[r["first"]][1]):
+            if not any(r["new"] in need.split("|") for need in k.DISHES[r["first"]][1]):
                 raise DesignError(f"{r['place']}: the first order {r['first']} does not use {r['new']}")
         for dish in list(r["pool"]) + ([r["first"]] if r["first"] else []):
-            for need in table1.DISHES[dish][1]:
+            for need in k.DISHES[dish][1]:
                 if not unlocked.intersection(need.split("|")):
                     raise DesignError(f"{r['place']}: {dish} needs {need}, which is not unlocked yet")
-        if r["level"] == table1.TUTORIAL_LEVEL and r["sub"] == 1 and r["clock"]:
+        if r["level"] == k.TUTORIAL_LEVEL and r["sub"] == 1 and r["clock"]:
             # The clock of the first-level tutorial never starts.
             raise DesignError(f"{r['place']}: the first-level tutorial must be limited by customers")
-        if r["new"] and r["level"] == table1.TUTORIAL_LEVEL:
+        if r["new"] and r["level"] == k.TUTORIAL_LEVEL:
             raise DesignError(f"{r['place']}: the first-level tutorial cannot also carry an unlock prompt")
-    never = [k for k in keys if k not in unlocked]
+    never = [key for key in keys if key not in unlocked]
     if never:
-        raise DesignError(f"UNLOCKS never switched on by a level: {', '.join(never)}")
+        raise DesignError(f"{k.NAME} UNLOCKS never switched on by a level: {', '.join(never)}")
 
 
-def unlock_index(key):
-    return [u[0] for u in table1.UNLOCKS].index(key)
+def check_kitchens(kitchens):
+    """The kitchens share one store: an object name means one unlock key in every kitchen."""
+    seen = {}
+    for k in kitchens:
+        for name in all_object_names(k):
+            if name in seen:
+                raise DesignError(f"{k.NAME} UNLOCKS: {name!r} is already an object of {seen[name]}")
+            seen[name] = k.NAME
 
 
-def build_all(root):
-    prices = read_prices(root)
-    rows = parse_table(table1.TABLE)
-    check_unlocks_and_orders(rows)
+def build_kitchen(root, k, first_level):
+    prices = read_prices(root, k)
+    rows = parse_table(k)
+    check_unlocks_and_orders(k, rows, first_level)
     built = []
     for r in rows:
-        tuning = table1.TUNING * table1.LEVEL_TUNING.get(r["level"], 1.0)
-        b = build_sub_level(r, prices, tuning)
-        patient = r["level"] == table1.TUTORIAL_LEVEL  # customers of the tutorial level never run out
+        tuning = k.TUNING * k.LEVEL_TUNING.get(r["level"], 1.0)
+        b = build_sub_level(k, r, prices, tuning)
+        patient = r["level"] == k.TUTORIAL_LEVEL  # customers of the tutorial level never run out
         if not patient and r["T"] < b["min_T"]:
             raise DesignError(f"{r['place']}: patience T={r['T']} is below the {b['min_T']} its customers need")
         built.append(b)
     return prices, built
 
 
-def sub_level_object(b):
+def build_all(root, kitchens=None):
+    """[(design module, prices, built sub-levels)] in level order."""
+    kitchens = KITCHENS if kitchens is None else kitchens
+    check_kitchens(kitchens)
+    out, first_level = [], 1
+    for k in kitchens:
+        prices, built = build_kitchen(root, k, first_level)
+        out.append((k, prices, built))
+        first_level = built[-1]["row"]["level"] + 1
+    return out
+
+
+def sub_level_object(k, b):
     r = b["row"]
     return {
         "Time": r["clock"],
@@ -392,25 +441,26 @@ def sub_level_object(b):
         "Key": 1 if r["sub"] == 3 else 0,
         "Customer Time": r["T"],
         "Side Target Number": SIDE_TARGETS[r["side"]],
-        "GP_NO": GP_NUMBER,
-        "Unlock Items": [unlock_index(r["new"])] if r["new"] else [],
+        "GP_NO": k.GP_NUMBER,
+        "Unlock Items": unlock_numbers(k, r["new"]) if r["new"] else [],
         "Customers": [{f"Order {i + 1}": d for i, d in enumerate(c)} for c in b["customers"]],
     }
 
 
-def game_data_text(built):
+def game_data_text(kitchens):
     """The level file, one customer per line so a diff shows what moved."""
     levels = {}
-    for b in built:
-        levels.setdefault(b["row"]["level"], []).append(b)
+    for k, _, built in kitchens:
+        for b in built:
+            levels.setdefault(b["row"]["level"], []).append((k, b))
     out = ["[", "  [", "    [],"]
     level_numbers = sorted(levels)
     for li, n in enumerate(level_numbers):
         out.append("    [")
         subs = levels[n]
-        for si, b in enumerate(subs):
-            obj = sub_level_object(b)
-            head = {k: v for k, v in obj.items() if k not in ("Unlock Items", "Customers")}
+        for si, (k, b) in enumerate(subs):
+            obj = sub_level_object(k, b)
+            head = {key: v for key, v in obj.items() if key not in ("Unlock Items", "Customers")}
             out.append("      [{" + json.dumps(head)[1:-1] + ",")
             out.append('        "Unlock Items": ' + json.dumps(obj["Unlock Items"]) + ",")
             out.append('        "Customers": [')
@@ -427,47 +477,56 @@ def cpp_string(s):
     return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def unlocks_header_text(built):
+def unlocks_header_text(k, built):
+    module = k.__name__
+    p = k.HEADER_PREFIX  # "kTable1"
     tutorial_levels = ", ".join(str(b["row"]["level"]) for b in built if b["row"]["new"])
-    quoted = [cpp_string(u[1]) + "," for u in table1.UNLOCKS]
+    quoted = [cpp_string(name) + "," for name in all_object_names(k)]
     width = max(len(q) for q in quoted)
     names = [f"    {q.ljust(width)} // {i}" for i, q in enumerate(quoted)]
     lines = [
         "#pragma once",
-        "// Written by tools/levelgen/generate.py from tools/levelgen/table1.py; edit the table, not this file.",
+        f"// Written by tools/levelgen/generate.py from tools/levelgen/{module}.py; edit the table, not this file.",
         "",
-        "// The Table 1 objects that levels unlock, by their \"Unlock Items\" number; the names are stored in",
+        f"// The {k.NAME} objects that levels unlock, by their \"Unlock Items\" number; the names are stored in",
         "// the unlock keys, so they never change.",
-        "inline constexpr const char* kTable1UnlockNames[] = {",
+        f"inline constexpr const char* {p}UnlockNames[] = {{",
         *names,
         "};",
         "",
         "// The level whose customers walk through the first-dish prompts one at a time.",
-        f"inline constexpr int kTable1TutorialLevel = {table1.TUTORIAL_LEVEL};",
+        f"inline constexpr int {p}TutorialLevel = {k.TUTORIAL_LEVEL};",
         "",
         "// The levels whose first sub-level unlocks an object and so opens with that object's prompt.",
-        f"inline constexpr int kTable1UnlockItemTutorialLevels[] = {{{tutorial_levels}}};",
+        f"inline constexpr int {p}UnlockItemTutorialLevels[] = {{{tutorial_levels}}};",
     ]
+    if k.GATE is not None:
+        lines += [
+            "",
+            "// The way into this kitchen on the map: its first level opens once the player owns this many keys.",
+            f"inline constexpr int {p}FirstLevel = {built[0]['row']['level']};",
+            f"inline constexpr int {p}GateKeys = {k.GATE};",
+        ]
     return "\n".join(lines) + "\n"
 
 
-def curve_report_text(prices, built):
-    a = table1.ASSUMPTIONS
+def curve_report_text(k, prices, built):
+    a = k.ASSUMPTIONS
     lines = [
-        "# Table 1 level curve",
+        f"# {k.NAME} level curve",
         "",
-        "Generated by `python3 tools/levelgen/generate.py` from `table1.py`; do not edit.",
+        f"Generated by `python3 tools/levelgen/generate.py` from `{k.__name__}.py`; do not edit.",
         "",
         "Estimate = what a good player reaches without boosts or upgrades; target = estimate x share x"
-        f" tuning (global {table1.TUNING}). Coins targets are shown doubled, as the game does.",
+        f" tuning (global {k.TUNING}). Coins targets are shown doubled, as the game does.",
         "",
         "Dish prices (base, from GameEconomy.h) and seconds per dish:",
         "",
         "| dish | price | seconds |",
         "|---|---|---|",
     ]
-    for dish in table1.DISHES:
-        lines.append(f"| {dish} | {dish_price(dish, prices)} | {dish_seconds(dish):.2f} |")
+    for dish in k.DISHES:
+        lines.append(f"| {dish} | {dish_price(k, dish, prices)} | {dish_seconds(k, dish):.2f} |")
     lines += [
         "",
         f"Assumptions: warm-up {a['warmup_seconds']} s, served share {a['served_share']}, calm share "
@@ -478,12 +537,14 @@ def curve_report_text(prices, built):
         "| T (needed) | mix |",
         "|---|---|---|---|---|---|---|---|---|---|---|---|",
     ]
+    labels = {u[0]: ", ".join(object_names(u)) for u in k.UNLOCKS}
     for b in built:
         r = b["row"]
-        unlock = f"{unlock_index(r['new'])} {dict((u[0], u[1]) for u in table1.UNLOCKS)[r['new']]}" if r["new"] else ""
+        numbers = ",".join(str(n) for n in unlock_numbers(k, r["new"])) if r["new"] else ""
+        unlock = f"{numbers} {labels[r['new']]}" if r["new"] else ""
         limit = f"{r['clock']} s" if r["clock"] else "customers"
-        needed = "any: tutorial" if r["level"] == table1.TUTORIAL_LEVEL else str(b["min_T"])
-        mix = " ".join(f"{d[3:]}×{w}" for d, w in r["pool"].items())
+        needed = "any: tutorial" if r["level"] == k.TUTORIAL_LEVEL else str(b["min_T"])
+        mix = " ".join(f"{d[len(k.PREFIX):]}×{w}" for d, w in r["pool"].items())
         lines.append(
             f"| {r['level']}-{r['sub']} | {unlock} | {limit} | {len(b['customers'])} | {b['dishes']} | {r['goal']} | "
             f"{b['estimate']:.1f} | {r['share']:.2f} | {b['target']} | {r['side']} | {r['T']} ({needed}) | {mix} |"
@@ -491,13 +552,13 @@ def curve_report_text(prices, built):
     return "\n".join(lines) + "\n"
 
 
-def outputs(root):
-    prices, built = build_all(root)
-    return {
-        GAME_DATA: game_data_text(built),
-        UNLOCKS_HEADER: unlocks_header_text(built),
-        CURVE_REPORT: curve_report_text(prices, built),
-    }
+def outputs(root, kitchens=None):
+    built = build_all(root, kitchens)
+    files = {GAME_DATA: game_data_text(built)}
+    for k, prices, kitchen in built:
+        files[k.UNLOCKS_HEADER] = unlocks_header_text(k, kitchen)
+        files[k.CURVE_REPORT] = curve_report_text(k, prices, kitchen)
+    return files
 
 
 def main(argv):

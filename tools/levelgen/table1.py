@@ -5,11 +5,21 @@ every row, works out the targets from the estimate below and writes assets/GameD
 src/stations/table1/Table1Unlocks.h and the readable result, tools/levelgen/table1_curve.md.
 """
 
+NAME = "Table 1"
+GP_NUMBER = 0
+PREFIX = "T1_"  # of the kitchen's order ids; the table below leaves it out
+UNLOCKS_HEADER = "src/stations/table1/Table1Unlocks.h"
+HEADER_PREFIX = "kTable1"
+CURVE_REPORT = "tools/levelgen/table1_curve.md"
+# The first kitchen is open from the start: no world gate.
+GATE = None
+
 # ---------------------------------------------------------------------------------------------------
 # Unlockable kitchen objects, in "Unlock Items" order. The kitchen scene builds objects with exactly
 # these names in this order; each name is part of the stored unlock key ("Unlock_Item_Status" + name),
-# so a name, once shipped, is never changed or moved. New objects go at the end.
-#   (short key used in the table below, object name, what it brings)
+# so a name, once shipped, is never changed or moved. New objects go at the end. An unlock may switch on
+# several objects (a list of names): each gets its own number and the level lists them all.
+#   (short key used in the table below, object name or names, what it brings)
 UNLOCKS = [
     ("juice", "Juice Station", "jug and juice glasses: T1_D1"),
     ("roti", "Roti Basket", "roti, 3rd add-on of the steak plate: T1_A2"),

@@ -5,8 +5,10 @@
 """
 
 import io
+import json
 import os
 import sys
+import types
 import unittest
 from contextlib import redirect_stderr
 
@@ -66,6 +68,58 @@ class UnfairRowsAreRefused(unittest.TestCase):
                 with self.assertRaises(generate.DesignError) as caught:
                     generate.outputs(generate.ROOT)
                 self.assertIn(fault, str(caught.exception))
+
+
+def second_kitchen(**changes):
+    """A copy of the first kitchen's design as a later kitchen, with some members replaced."""
+    members = {name: getattr(table1, name) for name in dir(table1) if name.isupper()}
+    members.update(NAME="Test kitchen", GP_NUMBER=1, HEADER_PREFIX="kTest", GATE=5,
+                   UNLOCKS_HEADER="test/TestUnlocks.h", CURVE_REPORT="test/test_curve.md")
+    members["UNLOCKS"] = [(key, "Test " + name, what) for key, name, what in table1.UNLOCKS]
+    members.update(changes)
+    module = types.SimpleNamespace(**members)
+    module.__name__ = "test_kitchen"
+    # Its levels follow the first kitchen's.
+    last = max(int(line.split()[0]) for line in table1.TABLE.splitlines() if line.split() and line.split()[0].isdigit())
+    rows = []
+    for line in members["TABLE"].splitlines():
+        fields = line.split()
+        if fields and fields[0].isdigit():
+            fields[0] = str(int(fields[0]) + last)
+            line = "  " + "  ".join(fields)
+        rows.append(line)
+    module.TABLE = "\n".join(rows)
+    module.TUTORIAL_LEVEL = table1.TUTORIAL_LEVEL + last
+    module.LEVEL_TUNING = {level + last: f for level, f in table1.LEVEL_TUNING.items()}
+    return module
+
+
+class SeveralKitchens(unittest.TestCase):
+    def test_a_later_kitchen_follows_on_with_its_own_header_and_gate(self):
+        files = generate.outputs(generate.ROOT, [table1, second_kitchen()])
+        levels = json.loads(files[generate.GAME_DATA])[0]
+        self.assertEqual(len(levels), 41)
+        self.assertEqual(levels[20][0][0]["GP_NO"], 0)
+        self.assertEqual(levels[21][0][0]["GP_NO"], 1)
+        header = files["test/TestUnlocks.h"]
+        self.assertIn('"Test Juice Station",', header)
+        self.assertIn("kTestFirstLevel = 21;", header)
+        self.assertIn("kTestGateKeys = 5;", header)
+
+    def test_an_unlock_of_several_objects_lists_each_of_their_numbers(self):
+        unlocks = [("juice", ["Test Jug", "Test Glasses"], "")] + [
+            (key, "Test " + name, what) for key, name, what in table1.UNLOCKS[1:]
+        ]
+        files = generate.outputs(generate.ROOT, [table1, second_kitchen(UNLOCKS=unlocks)])
+        levels = json.loads(files[generate.GAME_DATA])[0]
+        self.assertEqual(levels[22][0][0]["Unlock Items"], [0, 1])  # the juice level
+        self.assertEqual(levels[23][0][0]["Unlock Items"], [2])  # the next unlock counts on
+        self.assertRegex(files["test/TestUnlocks.h"], r'"Test Glasses", +// 1\n')
+
+    def test_object_names_are_unique_across_kitchens(self):
+        with self.assertRaises(generate.DesignError) as caught:
+            generate.outputs(generate.ROOT, [table1, second_kitchen(UNLOCKS=table1.UNLOCKS)])
+        self.assertIn("'Juice Station' is already an object of Table 1", str(caught.exception))
 
 
 if __name__ == "__main__":
