@@ -23,6 +23,7 @@
 #include "stations/Kitchens.h"
 #include "stations/LevelProgress.h"
 #include "support/StorePeek.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -98,9 +99,8 @@ TEST(Bot, CommandLineRunsPrintOneLineWithAMeaningfulExitCode) {
         {"--headless --bot --level 3-2", 0, "level 3-2: complete coins="},
     };
     for (const Case& c : cases) {
-        const fs::path dir = fs::temp_directory_path() / ("spice-bot-cli-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        const test_support::TempDir temp("bot-cli");
+        const fs::path& dir = temp.path();
         const std::string cmd =
             std::string(SPICE_BINARY) + " " + c.args + " --data-dir " + dir.string() + " 2>&1";
         std::string output;
@@ -119,8 +119,7 @@ TEST(Bot, CommandLineRunsPrintOneLineWithAMeaningfulExitCode) {
             EXPECT_EQ(opened.store->getInt(GameConstants::subLevelKey(level), 0), c.lineStart[8] - '0')
                 << c.args;
         }
-        fs::remove_all(dir);
-    }
+        }
 }
 
 TEST(Bot, TapsOnlyWhatATapWouldReach) {
@@ -193,8 +192,8 @@ TEST(Bot, AStraightStartFindsTheStoreTheEarlierLevelsLeftAndPlaysAsTheValidatorD
 }
 
 TEST(Bot, ValidatorRefusesABrokenLevelFile) {
-    const fs::path dir = fs::temp_directory_path() / ("spice-bot-broken-" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    const test_support::TempDir temp("bot-broken");
+    const fs::path& dir = temp.path();
     const fs::path file = dir / "GameData.json";
     FILE* f = std::fopen(file.c_str(), "w");
     ASSERT_NE(f, nullptr);
@@ -205,13 +204,11 @@ TEST(Bot, ValidatorRefusesABrokenLevelFile) {
     EXPECT_EQ(validateLevels(v), 2);
     EXPECT_NE(v.error.find(file.string()), std::string::npos) << v.error;
     EXPECT_TRUE(v.reports.empty());
-    fs::remove_all(dir);
 }
 
 TEST(Bot, AKilledRunLeavesASaveThatOpensWithEverythingWritten) {
-    const fs::path dir = fs::temp_directory_path() / ("spice-bot-kill-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const test_support::TempDir temp("bot-kill");
+    const fs::path& dir = temp.path();
     const fs::path storeFile = dir / "preferences.sqlite";
 
     const pid_t child = fork();
@@ -254,7 +251,6 @@ TEST(Bot, AKilledRunLeavesASaveThatOpensWithEverythingWritten) {
         EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
     const bool levelWasDone = opened.store->getInt(GameConstants::levelNumber, 0) == 2;
     opened.store.reset();
-    fs::remove_all(dir);
     if (!stillRunning || levelWasDone) {
         GTEST_SKIP() << "the level ended before the kill landed; only the save was checked";
     }

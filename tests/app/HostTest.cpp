@@ -17,6 +17,7 @@
 
 #include "app/CommandLine.h"
 #include "platform/PreferenceStore.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -37,13 +38,6 @@ ProcessRun runBinary(const std::string& args) {
     const int status = pclose(p);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
-}
-
-fs::path tempDir(const std::string& name) {
-    fs::path d = fs::temp_directory_path() / ("spice-host-" + name + "-" + std::to_string(getpid()));
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
 }
 
 // Lines of ALSA/SDL chatter are not ours; count only lines the game printed.
@@ -124,7 +118,8 @@ TEST(Host, HelpListsTheOptionsAndBadOptionsExitWithCodeTwo) {
 }
 
 TEST(Host, ABrokenLevelFileStopsStartUpWithOneLineNamingIt) {
-    const fs::path dir = tempDir("levels");
+    const test_support::TempDir temp("host-levels");
+    const fs::path& dir = temp.path();
     struct Case {
         std::string name, content;
         bool write;
@@ -142,11 +137,11 @@ TEST(Host, ABrokenLevelFileStopsStartUpWithOneLineNamingIt) {
         EXPECT_EQ(gameLines(r.output), 1) << r.output;
         EXPECT_NE(r.output.find(c.name), std::string::npos) << "the line names the file: " << r.output;
     }
-    fs::remove_all(dir);
 }
 
 TEST(Host, HeadlessRunWritesTheCanvasAsPngAndKeepsTheSave) {
-    const fs::path dir = tempDir("shot");
+    const test_support::TempDir temp("host-shot");
+    const fs::path& dir = temp.path();
     const fs::path png = dir / "title.png";
     ProcessRun r = runBinary("--headless --seconds 0.5 --seed 3 --data-dir " + dir.string() + " --screenshot " + png.string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -161,13 +156,13 @@ TEST(Host, HeadlessRunWritesTheCanvasAsPngAndKeepsTheSave) {
     EXPECT_EQ(be32(16), 1280);
     EXPECT_EQ(be32(20), 720);
     EXPECT_TRUE(fs::exists(dir / "preferences.sqlite")) << "the first-run defaults are saved in the data directory";
-    fs::remove_all(dir);
 }
 
 // One writer per save: a second game on a save another one holds says so in one line and exits 2, leaving
 // the first one's progress exactly as the first one writes it; once the first has closed, a game starts.
 TEST(Host, ASecondGameOnTheSameSaveSaysSoAndLeavesTheFirstOnesProgressWhole) {
-    const fs::path dir = tempDir("two");
+    const test_support::TempDir temp("host-two");
+    const fs::path& dir = temp.path();
     const std::string save = (dir / "preferences.sqlite").string();
     {
         engine::StoreOpenResult first = engine::openSqliteStore(save);
@@ -190,12 +185,12 @@ TEST(Host, ASecondGameOnTheSameSaveSaysSoAndLeavesTheFirstOnesProgressWhole) {
     }
     ProcessRun next = runBinary("--headless --bot --level 1-1 --data-dir " + dir.string());
     EXPECT_EQ(next.exitCode, 0) << next.output;
-    fs::remove_all(dir);
 }
 
 // The lock a killed game leaves behind (its file stays) never stops the next start.
 TEST(Host, AGameKilledWhileHoldingTheSaveDoesNotBlockTheNextStart) {
-    const fs::path dir = tempDir("killed");
+    const test_support::TempDir temp("host-killed");
+    const fs::path& dir = temp.path();
     const fs::path lockFile = dir / "preferences.sqlite.lock";
     const pid_t first = fork();
     ASSERT_GE(first, 0);
@@ -227,7 +222,6 @@ TEST(Host, AGameKilledWhileHoldingTheSaveDoesNotBlockTheNextStart) {
     EXPECT_EQ(next.exitCode, 0) << next.output;
     EXPECT_EQ(next.output.find("in use"), std::string::npos) << next.output;
     EXPECT_TRUE(fs::exists(lockFile)) << "the lock file stays; only the lock on it went with the process";
-    fs::remove_all(dir);
 }
 
 // Every numeric option refuses what it cannot use with one line and code 2, before anything runs.

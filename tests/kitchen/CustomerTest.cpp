@@ -176,7 +176,7 @@ TEST_F(Customers, TheCandyKeepsEveryoneCalmForThirtySecondsThenBarsStartFull) {
     EXPECT_EQ(table->whichCustomerIsWaiting(), CustomerManager::kNoCustomer) << "nobody needs a cup-cake now";
     run(29);
     EXPECT_FLOAT_EQ(customer->timeOfCustomer, 24) << "no patience runs during the candy";
-    run(1.5);
+    run(2);
     EXPECT_LT(customer->timeOfCustomer, 24) << "then patience runs again, from a full bar";
     EXPECT_TRUE(customer->isWaiting);
 }

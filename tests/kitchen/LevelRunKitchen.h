@@ -23,10 +23,11 @@
 #include "platform/Random.h"
 #include "state/GameEconomy.h"
 #include "state/ProductsGame.h"
+#include "support/EngineFixture.h"
 
 namespace level_run_test {
 
-constexpr double kFrame = 1.0 / 20.0;
+using test_support::kFrame;
 
 // A servable with a fixed order id and price; tapping it offers it to the customers.
 struct TestDish : OrderServingScript {
@@ -52,9 +53,7 @@ struct Level {
     std::vector<std::vector<std::string>> customers;
 };
 
-struct LevelRunKitchen : ::testing::Test {
-    std::unique_ptr<engine::PreferenceStore> store;
-    std::unique_ptr<engine::Engine> engineOwner;
+struct LevelRunKitchen : test_support::EngineFixture {
     engine::SeededRandom dice{7};
     engine::GameObject* root = nullptr;
     Table* table = nullptr;
@@ -63,13 +62,10 @@ struct LevelRunKitchen : ::testing::Test {
     std::vector<Customer*> pool;
     int dishesMade = 0;
 
-    engine::Engine& e() { return *engineOwner; }
-
     void SetUp() override {
         store = engine::makeMemoryStore();
-        engine::setPrefs(store.get());
+        startEngine();
         engine::setRandom(&dice);
-        engineOwner = std::make_unique<engine::Engine>();
         art::registerSpriteSizes();
         GameEconomy::levelFilePath = std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json";
         engine::createObject("GameEconomy")->addComponent<GameEconomy>();
@@ -88,9 +84,8 @@ struct LevelRunKitchen : ::testing::Test {
     }
 
     void TearDown() override {
-        engineOwner.reset();
+        stopEngine();
         engine::setRandom(nullptr);
-        engine::setPrefs(nullptr);
     }
 
     // A clean kitchen for the next case of a table.
@@ -117,23 +112,6 @@ struct LevelRunKitchen : ::testing::Test {
         table->playGame();
     }
 
-    void step() { e().step(kFrame); }
-    // Steps `seconds` of frames; under a paused game (an open dialog) the game clock stands still meanwhile.
-    void run(double seconds) {
-        const int frames = int(seconds / kFrame + 0.5);
-        for (int i = 0; i < frames; ++i)
-            step();
-    }
-    // Runs until `done` holds, for at most `limit` seconds of real time (a paused game still ends it);
-    // returns whether it did.
-    template <class F> bool runUntil(F done, double limit = 120) {
-        const double until = e().realtime() + limit;
-        while (!done()) {
-            if (e().realtime() > until) return false;
-            step();
-        }
-        return true;
-    }
 
     int customersOut() const {
         int n = 0;

@@ -30,10 +30,11 @@
 #include "stations/table1/Table1_Plate.h"
 #include "stations/table1/Table1_ReadyToServeItemHolder.h"
 #include "stations/table1/Table1_Stove.h"
+#include "support/EngineFixture.h"
 
 namespace kitchen_test {
 
-constexpr double kFrame = 1.0 / 60.0;
+using test_support::kFrame;
 
 struct TestSteak : Table1_Steak {
     ENGINE_CLONEABLE(TestSteak)
@@ -103,9 +104,7 @@ struct TestTable : Table {
     }
 };
 
-struct KitchenFixture : ::testing::Test {
-    std::unique_ptr<engine::PreferenceStore> store = engine::makeMemoryStore();
-    std::unique_ptr<engine::Engine> engineOwner;
+struct KitchenFixture : test_support::EngineFixture {
     engine::GameObject* root = nullptr;
 
     TestTable* table = nullptr;
@@ -127,11 +126,8 @@ struct KitchenFixture : ::testing::Test {
     Table1_Cake* cake = nullptr;
     std::vector<Tabl1_CakeHolder*> cakeHolders;
 
-    engine::Engine& e() { return *engineOwner; }
-
     void SetUp() override {
-        engine::setPrefs(store.get());
-        engineOwner = std::make_unique<engine::Engine>();
+        startEngine();
         GameEconomy::levelFilePath = std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json";
         engine::createObject("GameEconomy")->addComponent<GameEconomy>();
         auto* economy = GameEconomy::instance;
@@ -141,10 +137,7 @@ struct KitchenFixture : ::testing::Test {
         build();
     }
 
-    void TearDown() override {
-        engineOwner.reset();
-        engine::setPrefs(nullptr);
-    }
+    void TearDown() override { stopEngine(); }
 
     static engine::GameObject* thing(const std::string& name, engine::GameObject* parent, engine::Vec2 at,
                                      const std::string& sprite) {
@@ -266,12 +259,6 @@ struct KitchenFixture : ::testing::Test {
         return a;
     }
 
-    void step() { e().step(kFrame); }
-    void run(double seconds) {
-        const int frames = int(seconds / kFrame + 0.5);
-        for (int i = 0; i < frames; ++i)
-            step();
-    }
     void tapOn(engine::GameObject* object) {
         e().tap(object->worldPosition());
         step();
@@ -283,7 +270,6 @@ struct KitchenFixture : ::testing::Test {
             if (!c->gameObject()->isDestroyed()) ++n;
         return n;
     }
-    engine::Engine& e() const { return *engineOwner; }
 
     // The copies of the steak, in the order they were made (the template excluded).
     std::vector<TestSteak*> steakCopies() const {

@@ -19,24 +19,21 @@
 #include "screens/ads/AdsManager.h"
 #include "screens/ads/VantorAds.h"
 #include "state/GameEconomy.h"
+#include "support/EngineFixture.h"
 
 namespace hud_test {
 
-constexpr double kFrame = 1.0 / 60.0;
+using test_support::kFrame;
 
-struct HudFixture : ::testing::Test {
-    std::unique_ptr<engine::PreferenceStore> store = engine::makeMemoryStore();
-    std::unique_ptr<engine::Engine> engineOwner;
+struct HudFixture : test_support::EngineFixture {
     Table* table = nullptr;
     KitchenHud hud;
     GameEconomy* economy = nullptr;
 
-    engine::Engine& e() { return *engineOwner; }
     UiMAnager& ui() { return *hud.ui; }
 
     void SetUp() override {
-        engine::setPrefs(store.get());
-        engineOwner = std::make_unique<engine::Engine>();
+        startEngine();
         GameEconomy::levelFilePath = std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json";
         engine::createObject("GameEconomy")->addComponent<GameEconomy>();
         economy = GameEconomy::instance;
@@ -49,10 +46,7 @@ struct HudFixture : ::testing::Test {
     }
     virtual void buildWithShop(engine::GameObject* root) { hud = buildKitchenHud(*root, table); }
 
-    void TearDown() override {
-        engineOwner.reset();
-        engine::setPrefs(nullptr);
-    }
+    void TearDown() override { stopEngine(); }
 
     // A new kitchen scene over the same store (the player comes back for another level).
     void newScene() {
@@ -66,11 +60,6 @@ struct HudFixture : ::testing::Test {
         SetUp();
     }
 
-    void step() { e().step(kFrame); }
-    void run(double seconds) {
-        for (int i = 0; i < int(seconds / kFrame + 0.5); ++i)
-            step();
-    }
     // A real tap on a named object of the HUD, as the player's finger would land.
     void tapOn(const std::string& name) {
         engine::GameObject* target = hud.hudRoot->findDeep(name);
