@@ -9,6 +9,7 @@
 #include "kitchen/hud/UiMAnager.h"
 #include "kitchen/tutorial/TutorialOverlay.h"
 #include "kitchen/tutorial/Tutorial.h"
+#include "kitchen/tutorial/TutorialSteps.h"
 #include "platform/Components.h"
 #include "platform/Engine.h"
 #include "scenes/Layout.h"
@@ -94,8 +95,10 @@ void buildKitchen1(GameObject& root) {
         objectOf(food.steak),   first(food.steakStoves), first(food.steakPlates), objectOf(food.tikka),
         first(food.tikkaStoves), first(food.tikkaPlates), objectOf(food.cake),     first(food.juices),
         objectOf(food.roti),    objectOf(food.poori),    objectOf(food.lettuce),    objectOf(food.tomato),
-        objectOf(food.brownSauce), objectOf(food.redSauce), sideTargetIconOf(hud),
+        objectOf(food.brownSauce), objectOf(food.redSauce),
     };
+    tutorial->objectsForTutorial.resize(kSideTargetHintObject + 1);
+    tutorial->objectsForTutorial[kSideTargetHintObject] = sideTargetIconOf(hud);
 
     addGetSetGo(*kitchen, table);
 

@@ -5,7 +5,7 @@
 //
 // Scene wiring (see TutorialOverlay.h for a builder that makes all but the kitchen's objects):
 //   tutorial->table = table;                       // the kitchen's level controller (may stay null)
-//   tutorial->objectsForTutorial = {steak, stove, plate, ...};   // by object number, 0..22 per kitchen
+//   tutorial->objectsForTutorial = {steak, stove, plate, ...};   // by object number, 0..23 per kitchen
 // The hand, backdrop, speech bar and its three places come from the overlay builder.
 //
 // A step is shown only while its object can take the tap that carries play on (TutorialTarget.h), and the

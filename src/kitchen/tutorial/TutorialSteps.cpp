@@ -111,7 +111,7 @@ Steps pieWith(const std::string& topping, int toppingPrompt, int toppingObject) 
 }
 
 Steps sideTarget(int number) {
-    return {{G::sideTargetTutorialKey(number), G::sideTargetText[size_t(number)], 14, 1}};
+    return {{G::sideTargetTutorialKey(number), G::sideTargetText[size_t(number)], kSideTargetHintObject, 1}};
 }
 
 std::map<std::string, Steps> buildTable() {

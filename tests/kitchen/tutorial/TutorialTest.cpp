@@ -35,8 +35,8 @@ struct TutorialFixture : ::testing::Test {
         engineOwner = std::make_unique<engine::Engine>();
         auto* kitchen = engine::createObject("Kitchen");
         kitchen->localPosition = {640, 360};
-        // 23 highlightable objects in a grid over the work surface.
-        for (int n = 0; n < 23; ++n) {
+        // 24 highlightable objects in a grid over the work surface.
+        for (int n = 0; n <= kSideTargetHintObject; ++n) {
             auto* o = engine::createObject("Object" + std::to_string(n), kitchen);
             o->setWorldPosition({100.0f + 140 * float(n % 8), 420.0f + 100 * float(n / 8)});
             o->size = {90, 70};
@@ -122,7 +122,8 @@ TEST_F(TutorialFixture, EachIdShowsItsStepsInOrderOnceEach) {
           {"isTable2LobsterSauceTutorialPlayed", "Tap on corn", 13, 1},
           {"isTable2FriedCornTutorialPlayed", "Tap on fried corn", 15, 1},
           {"table2LobsterPlateTutorialPlayedisTable2LobsterSauceTutorialPlayed", "Tap on plate.", 5, 1}}},
-        {"UseForSidetutprial2", {{"RunTutorialForSideTarget_2", "No Item should BURN!", 14, 1}}},
+        // The side-target hint points at its own object, not at the mince (14) of the second kitchen.
+        {"UseForSidetutprial2", {{"RunTutorialForSideTarget_2", "No Item should BURN!", 23, 1}}},
         {"T3_A3",
          {{"table3EmpanadaTutorialPlayedisTable3EmpanadaRedSauceTutorialPlayed", "Tap on Nachos.", 0, 1},
           {"table3EmpanadaStoveTutorialPlayedisTable3EmpanadaRedSauceTutorialPlayed", "Tap on fried Nachos",
@@ -170,7 +171,7 @@ TEST(TutorialSteps, EveryStepSpeaksAndPointsAtAKitchenObject) {
         for (const auto& step : *findTutorialSteps(id)) {
             EXPECT_FALSE(step.prompt.empty());
             EXPECT_GE(step.objectNumber, 0);
-            EXPECT_LE(step.objectNumber, 22);
+            EXPECT_LE(step.objectNumber, kSideTargetHintObject);
             // Two steps of one id under one key would make the second unreachable.
             EXPECT_EQ(std::count(keys.begin(), keys.end(), step.key), 0) << step.key;
             keys.push_back(step.key);
