@@ -1,9 +1,15 @@
 #include "stations/table2/Table2_Plate.h"
 
-#include "kitchen/PlateManager.h"
+#include "kitchen/CookingItem.h"
+#include "kitchen/KitchenVisuals.h"
+#include "kitchen/TutorialPrompts.h"
+#include "platform/Components.h"
+#include "platform/PreferenceStore.h"
 #include "state/GameConstants.h"
+#include "state/ProductsGame.h"
 #include "stations/table2/Table2_AdOns.h"
 #include "stations/table2/Table2_CookingItem.h"
+#include "stations/table2/Table2_PlateManager.h"
 
 namespace {
 
@@ -12,6 +18,82 @@ template <class Kind> bool is(const Item* item) {
 }
 
 } // namespace
+
+// ---- every Table 2 plate ----
+
+void Table2_Plate::findId() {
+    idOfProduct = ProductsGame::instance ? ProductsGame::instance->findIdsOfTable2(orderNames) : "Garbage";
+}
+
+void Table2_Plate::serveOrder() {
+    if (auto* manager = plateManager.get()) offerPlate(*manager);
+}
+
+void Table2_Plate::increaseDoubleTapCounter() {
+    if (auto* manager = plateManager.get()) throwAwayOnQuickSecondOffer(*manager);
+}
+
+void Table2_Plate::placeMainItemInPlate(CookingItem* item) {
+    putMainItemOnPlate(item);
+}
+
+void Table2_Plate::applyPurchase(const std::string& unlockKey, const std::string& plateName) {
+    isLocked = engine::prefs().getInt(unlockKey, 0) < unlockedNumber;
+    if (engine::GameObject* slot = gameObject()->parent()) slot->setActive(!isLocked);
+    nameOfItem = plateName;
+}
+
+void Table2_Plate::tapWithPrompt(const std::string& promptFlag) {
+    if (engine::prefs().getInt(promptFlag, 0) == 1) dismissTutorialPrompt();
+    OrderServingScript::onTap();
+}
+
+template <class Kind> void Table2_Plate::moveContents(bool toTop) {
+    engine::GameObject* contents = parentOfItems.get();
+    if (!contents) return;
+    std::vector<engine::GameObject*> found;
+    for (const auto& child : contents->children())
+        if (child->getComponent<Kind>()) found.push_back(child.get());
+    for (engine::GameObject* child : found) {
+        if (toTop)
+            child->setAsLastSibling();
+        else
+            child->setAsFirstSibling();
+    }
+}
+
+// ---- the octopus plate ----
+
+void Table2_OctopusPlate::onTap() {
+    tapWithPrompt(GameConstants::table2OctopusPlateToturial);
+}
+
+void Table2_OctopusPlate::upgradeItems() {
+    applyPurchase(GameConstants::unlockTable2OctopusPlates, GameConstants::table2OcopusPlate);
+}
+
+// The cucumber pieces lie on top of everything.
+void Table2_OctopusPlate::scalePlate(Item* item) {
+    moveContents<Table2_Salad_Cucumber>(true);
+    Plate::scalePlate(item);
+}
+
+void Table2_OctopusPlate::adAdOn1(Item* item) {
+    engine::GameObject* piece = item->gameObject();
+    if (auto* image = imageOf(piece)) image->tapTarget = false;
+    setSpriteNative(piece, item->itemInPlateImage);
+    Plate::adAdOn1(item);
+}
+
+void Table2_OctopusPlate::doFreePlates() {
+    isMincePlaced = false;
+    Plate::doFreePlates();
+}
+
+void Table2_OctopusPlate::adMinceInPlate(Item* mince) {
+    isMincePlaced = true;
+    commonThings(mince);
+}
 
 bool Table2_OctopusPlate::takeCookedItem(CookingItem* item, PlateManager& manager) {
     if (!is<Table2_Octopus>(item) || !takesMainItem()) return false;
@@ -43,6 +125,38 @@ bool Table2_OctopusPlate::takePieceFromTray(Item* piece, PlateManager& manager) 
     return true;
 }
 
+// ---- the lobster plate ----
+
+void Table2_LobsterPlate::onTap() {
+    tapWithPrompt(GameConstants::table2LobsterPlateToturial);
+}
+
+void Table2_LobsterPlate::upgradeItems() {
+    applyPurchase(GameConstants::unlockTable2LobsterPlates, GameConstants::table2LobsterPlate);
+}
+
+// The pasta lies under everything.
+void Table2_LobsterPlate::scalePlate(Item* item) {
+    moveContents<Table2_Pasta>(false);
+    Plate::scalePlate(item);
+}
+
+void Table2_LobsterPlate::adAdOn1(Item* item) {
+    auto* pasta = dynamic_cast<CookingItem*>(item);
+    if (!pasta) return;
+    pasta->doFreeStove();
+    engine::GameObject* object = pasta->gameObject();
+    engine::GameObject* layer = pasta->cookedLayer();
+    moveToPlace(object, positionOfItems.get());
+    if (auto* image = imageOf(object)) image->tapTarget = false;
+    if (auto* image = imageOf(layer)) image->tapTarget = false;
+    setSpriteNative(layer, pasta->itemInPlateImage);
+    if (auto* contents = parentOfItems.get()) object->setParent(contents, true);
+    object->localScale = engine::Vec3::one(1);
+    setFlames(object, false);
+    Plate::adAdOn1(item);
+}
+
 bool Table2_LobsterPlate::takeCookedItem(CookingItem* item, PlateManager& manager) {
     using C = GameConstants;
     if (is<Table2_Lobster>(item) && takesMainItem()) {
@@ -65,6 +179,8 @@ bool Table2_LobsterPlate::takeAdOn(Item* item, PlateManager& manager) {
     adAdOn2(item);
     return true;
 }
+
+// ---- the cucumber tray ----
 
 bool Table2_Cucumber_Plate::takePieceOnTray(Item* piece, PlateManager& /*manager*/) {
     auto* cucumber = dynamic_cast<Table2_Salad_Cucumber*>(piece);
