@@ -57,9 +57,15 @@ void Plate::commonThings(Item* item) {
 
 void Plate::putMainItemOnPlate(CookingItem* item) {
     playKitchenSound(&SoundManager::itemTapSound);
-    item->doFreeStove();
     orderNames.push_back(nameOfItem);
     isMainItemPlaced = true;
+    layCookedItemOnPlate(item);
+    if (parentOfItems) item->gameObject()->setSiblingIndex(1);
+    scalePlate(item);
+}
+
+void Plate::layCookedItemOnPlate(CookingItem* item) {
+    item->doFreeStove();
     engine::GameObject* object = item->gameObject();
     engine::GameObject* layer = item->cookedLayer();
     moveToPlace(object, positionOfItems.get());
@@ -67,13 +73,9 @@ void Plate::putMainItemOnPlate(CookingItem* item) {
     // The plated look must not catch taps either, or a tap on the plate would reach the item instead.
     if (auto* image = imageOf(layer)) image->tapTarget = false;
     setSpriteNative(layer, item->itemInPlateImage);
-    if (auto* contents = parentOfItems.get()) {
-        object->setParent(contents, true);
-        object->setSiblingIndex(1);
-    }
+    if (auto* contents = parentOfItems.get()) object->setParent(contents, true);
     object->localScale = engine::Vec3::one(1);
     setFlames(object, false);
-    scalePlate(item);
 }
 
 void Plate::offerPlate(PlateManager& plateManager) {

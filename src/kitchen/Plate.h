@@ -66,6 +66,9 @@ class Plate : public OrderServingScript, public TutorialTarget {
     // What every kitchen's placeMainItemInPlate does: the item leaves its stove and lies on the plate with
     // its plated look, then the plate bounces and recomputes its id and price.
     void putMainItemOnPlate(CookingItem* item);
+    // A cooked item leaves its stove and lies among the plate's contents with its plated look, taking no
+    // taps; the main item and a cooked add-on (Table 2's pasta) arrive this way.
+    void layCookedItemOnPlate(CookingItem* item);
     // What every kitchen's serveOrder does: offer the plate, but only once its main item is on it.
     void offerPlate(PlateManager& plateManager);
     // What every kitchen's increaseDoubleTapCounter does: a second unmatched offer inside the window sends

@@ -144,16 +144,7 @@ void Table2_LobsterPlate::scalePlate(Item* item) {
 void Table2_LobsterPlate::adAdOn1(Item* item) {
     auto* pasta = dynamic_cast<CookingItem*>(item);
     if (!pasta) return;
-    pasta->doFreeStove();
-    engine::GameObject* object = pasta->gameObject();
-    engine::GameObject* layer = pasta->cookedLayer();
-    moveToPlace(object, positionOfItems.get());
-    if (auto* image = imageOf(object)) image->tapTarget = false;
-    if (auto* image = imageOf(layer)) image->tapTarget = false;
-    setSpriteNative(layer, pasta->itemInPlateImage);
-    if (auto* contents = parentOfItems.get()) object->setParent(contents, true);
-    object->localScale = engine::Vec3::one(1);
-    setFlames(object, false);
+    layCookedItemOnPlate(pasta);
     Plate::adAdOn1(item);
 }
 
