@@ -241,7 +241,8 @@ TEST(Host, BadNumbersExitWithCodeTwoAndOneLine) {
 // The highest level is the level file's: one level past the shipped file's last is refused, and played
 // from a file that has it.
 TEST(Host, TheLevelCapComesFromTheLevelFile) {
-    const fs::path dir = tempDir("cap");
+    const test_support::TempDir temp("host-cap");
+    const fs::path& dir = temp.path();
     std::ifstream in(std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json");
     nlohmann::json levels = nlohmann::json::parse(in);
     // The file is [[placeholder, level 1, level 2, ...]]; the extra level copies the last one.
@@ -256,18 +257,17 @@ TEST(Host, TheLevelCapComesFromTheLevelFile) {
     ProcessRun played = runBinary("--headless --seconds 0 --level " + extra + " --data-dir " + (dir / "b").string() +
                                   " --level-file " + longer.string());
     EXPECT_EQ(played.exitCode, 0) << played.output;
-    fs::remove_all(dir);
 }
 
 // A screenshot that does not reach the device is an error, not a success.
 TEST(Host, AScreenshotThatCannotBeWrittenExitsWithCodeOne) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    const fs::path dir = tempDir("full");
+    const test_support::TempDir temp("host-full");
+    const fs::path& dir = temp.path();
     for (const std::string& args : {"--headless --seconds 0 --data-dir " + dir.string() + " --screenshot /dev/full",
                                    std::string("--headless --art-sheet --screenshot /dev/full")}) {
         ProcessRun r = runBinary(args);
         EXPECT_EQ(r.exitCode, 1) << args << ": " << r.output;
         EXPECT_NE(r.output.find("cannot write /dev/full"), std::string::npos) << r.output;
     }
-    fs::remove_all(dir);
 }
