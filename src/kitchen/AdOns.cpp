@@ -20,4 +20,6 @@ void AdOns::followAdOnTapContract(ItemManager& itemManager) {
     if (auto* image = imageOf(copyObject)) image->tapTarget = false;
     setPrice();
     itemManager.placeItemInPlate(copy);
+    // No plate took it (no dish for it to go on, or its slot is full everywhere).
+    if (copyObject->parent() == self->parent()) refuseTap(self);
 }

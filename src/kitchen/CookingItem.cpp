@@ -42,9 +42,20 @@ void CookingItem::followRawItemTapContract(ItemManager& itemManager) {
         setFlames(copyObject, true);
         setPrice();
         itemManager.assignMeatToStove(copy);
+        if (!copy->occupiesStove) {
+            refuseTap(self); // every stove for it is busy
+            return;
+        }
     } else if (isCooked) {
         if (!HastutorialRun) dismissTutorialPrompt();
         itemManager.placeMeatInPlate(this);
+        if (occupiesStove && occupiesStove->itemOnStove.get() == self) {
+            refuseTap(self); // no plate free for it: it stays on the grill
+            return;
+        }
+    } else if (!isClickable && !isBurnt) {
+        refuseTap(self); // still cooking
+        return;
     } else if (isBurnt) {
         playKitchenSound(&SoundManager::trashSound);
         doFreeStove();

@@ -1,8 +1,12 @@
 #include "kitchen/KitchenVisuals.h"
 
+#include <cmath>
+
+#include "kitchen/KitchenSound.h"
 #include "platform/Animation.h"
 #include "platform/Components.h"
 #include "platform/Effects.h"
+#include "platform/Tween.h"
 
 engine::Image* imageOf(engine::GameObject* object) {
     return object ? object->getComponent<engine::Image>() : nullptr;
@@ -46,4 +50,15 @@ void setFlames(engine::GameObject* object, bool on) {
 
 void moveToPlace(engine::GameObject* object, engine::GameObject* place) {
     if (object && place) object->setWorldPosition(place->worldPosition());
+}
+
+void refuseTap(engine::GameObject* object) {
+    playKitchenSound(&SoundManager::nopeSound);
+    if (!object) return;
+    // On the visual offset, so it never fights a tween that moves the object itself.
+    engine::tween::value(
+        object, 0.0f, 1.0f, kRefuseShakeSeconds, [r = engine::Ref<engine::GameObject>(object)](float f) {
+            if (!r) return;
+            r->visualOffset.x = kRefuseShakeDistance * (1 - f) * std::sin(f * 6 * 3.14159265f);
+        });
 }

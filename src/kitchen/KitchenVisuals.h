@@ -20,5 +20,10 @@ void playOwnAnimation(engine::GameObject* object);
 void stopAnimation(engine::GameObject* object);
 // Switches the flame sprite effects of the object and of its first child on or off.
 void setFlames(engine::GameObject* object, bool on);
+// A tap that does nothing says so: the object shakes sideways and the soft "nope" plays.
+void refuseTap(engine::GameObject* object);
+// How far and how long the refusal shakes.
+inline constexpr float kRefuseShakeDistance = 9.0f;
+inline constexpr float kRefuseShakeSeconds = 0.32f;
 // Places `object` at the world position of `place` (when there is one).
 void moveToPlace(engine::GameObject* object, engine::GameObject* place);

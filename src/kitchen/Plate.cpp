@@ -83,7 +83,10 @@ void Plate::offerPlate(PlateManager& plateManager) {
 }
 
 void Plate::throwAwayOnQuickSecondOffer(PlateManager& plateManager) {
-    if (!countUnmatchedOffer()) return;
+    if (!countUnmatchedOffer()) {
+        refuseTap(gameObject()); // nobody waits for this dish; a second quick tap bins it
+        return;
+    }
     prepareForBin();
     plateManager.trashItem(gameObject());
     plateManager.itemIsInBin(GameEconomy::binStatusNumber);

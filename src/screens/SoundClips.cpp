@@ -510,6 +510,22 @@ Buffer itemThrow() {
     return finish(whoosh(0.3, 500.0f, 2600.0f, 71), 0.7f);
 }
 
+// A soft "nope": two round notes stepping down, quieter and shorter than the wrong-pick buzz.
+Buffer nope() {
+    Buffer b = silence(0.3);
+    Tone tone;
+    tone.wave = Wave::Sine;
+    tone.gate = 0.07f;
+    tone.env = {0.004f, 0.05f, 0.5f, 0.05f};
+    tone.gain = 0.5f;
+    tone.hz = midiToHz(64);
+    addTone(b, 0.0, tone);
+    tone.hz = midiToHz(59);
+    tone.gate = 0.1f;
+    addTone(b, 0.1, tone);
+    return finish(b, 0.45f, 0.04f);
+}
+
 Buffer itemTap() {
     Buffer b = silence(0.08);
     blip(b, 0.0, 420.0f, 260.0f, 0.03f, 0.8f);
@@ -1383,6 +1399,7 @@ std::vector<EffectRecipe> effectRecipes() {
         {"itemRecieve", one(itemRecieve)},
         {"itemThrow", one(itemThrow)},
         {"itemTap", one(itemTap)},
+        {"nope", one(nope)},
         {"itemCook", one(itemCook)},
         {"boiling", one(boiling)},
         {"grilling", one(grilling)},

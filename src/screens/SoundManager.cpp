@@ -127,6 +127,7 @@ void SoundManager::assignDefaultClips() {
     itemRecieve = bank.clip("itemRecieve");
     itemThrow = bank.clip("itemThrow");
     itemTap = bank.clip("itemTap");
+    nope = bank.clip("nope");
     itemCook = bank.clip("itemCook");
     boiling = bank.clip("boiling");
     grilling = bank.clip("grilling");
@@ -274,6 +275,9 @@ void SoundManager::itemThrowSound(float volume) {
 }
 void SoundManager::itemTapSound(float volume) {
     playClip(itemTap, volume);
+}
+void SoundManager::nopeSound(float volume) {
+    playClip(nope, volume);
 }
 void SoundManager::itemCookSound(float volume) {
     playClip(itemCook, volume);

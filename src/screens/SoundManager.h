@@ -73,6 +73,8 @@ class SoundManager : public engine::Behaviour {
     void itemRecieveSound(float volume = 1.0f);
     void itemThrowSound(float volume = 1.0f);
     void itemTapSound(float volume = 1.0f);
+    // A tap that does nothing (the wrong plate, food still cooking, nowhere to put it).
+    void nopeSound(float volume = 1.0f);
     void itemCookSound(float volume = 1.0f);
     void boilingSound(float volume = 1.0f);
     void grillingSound(float volume = 1.0f);
@@ -140,6 +142,7 @@ class SoundManager : public engine::Behaviour {
     engine::ClipHandle itemRecieve;
     engine::ClipHandle itemThrow;
     engine::ClipHandle itemTap;
+    engine::ClipHandle nope;
     engine::ClipHandle itemCook;
     engine::ClipHandle boiling;
     engine::ClipHandle grilling;

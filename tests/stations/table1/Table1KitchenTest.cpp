@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,9 +11,11 @@
 #include "kitchen/KitchenVisuals.h"
 #include "kitchen/MakerManager.h"
 #include "kitchen/ServingTarget.h"
+#include "platform/AudioOut.h"
 #include "platform/Components.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
+#include "screens/SoundManager.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "state/ProductsGame.h"
@@ -521,4 +524,67 @@ TEST_F(Table1Kitchen_, TheLevelStartAppliesUpgradedLooksAndPrices) {
     auto* copy = k.steakStoves[0]->itemOnStove->getComponent<Table1_Steak>();
     EXPECT_EQ(imageOf(copy->gameObject())->sprite, "steak_raw_up2");
     EXPECT_EQ(imageOf(copy->cookedLayer())->sprite, "steak_cooked_up2");
+}
+
+// A tap that cannot do anything shakes what was tapped and says a soft "nope"; a tap that acts does not.
+TEST_F(Table1Kitchen_, ATapThatDoesNothingShakesTheItemAndSaysNope) {
+    engine::RecordingAudioOut audio;
+    engine::setAudioOut(&audio);
+    SoundManager sound;
+    sound.registerInstance();
+    auto named = [](const std::string& name) {
+        auto c = std::make_shared<engine::AudioClip>();
+        c->name = name;
+        c->samples.assign(10, 0);
+        return engine::ClipHandle(c);
+    };
+    sound.nope = named("nope");
+    sound.itemTap = named("itemTap");
+    build();
+    auto nopes = [&] {
+        int n = 0;
+        for (const auto& s : audio.oneShots) n += s.clip == "nope";
+        audio.oneShots.clear();
+        return n;
+    };
+    auto shakes = [&](engine::GameObject* o) {
+        float most = 0;
+        for (int i = 0; i < 20; ++i) {
+            step();
+            most = std::max(most, std::fabs(o->visualOffset.x));
+        }
+        return most > 2;
+    };
+
+    // The brown sauce with no steak on any plate.
+    tap(k.brownSauce);
+    EXPECT_EQ(nopes(), 1) << "an add-on with no dish to go on";
+    EXPECT_TRUE(shakes(k.brownSauce->gameObject()));
+
+    // A steak still cooking.
+    tap(k.steak);
+    EXPECT_EQ(nopes(), 0) << "a raw steak onto a free stove acts";
+    engine::GameObject* cooking = k.steakStoves[0]->itemOnStove.get();
+    ASSERT_NE(cooking, nullptr);
+    tap(cooking);
+    EXPECT_EQ(nopes(), 1) << "food still cooking";
+    EXPECT_TRUE(shakes(cooking));
+
+    // Every steak stove busy: the shelf steak has nowhere to go.
+    int free = 0;
+    for (auto& stove : k.steakStoves) free += stove->isFree && !stove->isLocked;
+    for (int i = 0; i < free; ++i) tap(k.steak);
+    EXPECT_EQ(nopes(), 0);
+    tap(k.steak);
+    EXPECT_EQ(nopes(), 1) << "no free stove";
+
+    // A plate nobody waits for: one nope, and the quick second tap still throws it away.
+    run(3.4);
+    tap(k.steakStoves[0]->itemOnStove.get());
+    Plate* plate = k.steakPlates[0].get();
+    ASSERT_TRUE(plate->isMainItemPlaced);
+    audio.oneShots.clear();
+    tap(plate->gameObject());
+    EXPECT_EQ(nopes(), 1) << "a dish nobody ordered";
+    engine::setAudioOut(nullptr);
 }
