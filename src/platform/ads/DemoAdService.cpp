@@ -1,6 +1,7 @@
 #include "platform/ads/DemoAdService.h"
 
 #include <atomic>
+#include <cmath>
 #include <mutex>
 
 #include "platform/Components.h"
@@ -58,16 +59,63 @@ struct BannerState : AdState {
 };
 
 // Shows the strip once the load has landed and while the banner is wanted.
+// Whether anything that takes taps on the screen (a button, a counter, a kitchen item) lies under `box`.
+bool coversAControl(const GameObject& node, Vec2 centre, Vec2 extent) {
+    if (!node.activeSelf()) return false;
+    bool takesTaps = false, hasHandler = false;
+    for (int i = 0; i < node.componentCount(); ++i) {
+        takesTaps = takesTaps || node.componentAt(i)->catchesTaps();
+        hasHandler = hasHandler || dynamic_cast<const TapHandler*>(node.componentAt(i));
+    }
+    if (takesTaps && !hasHandler && node.parent())
+        for (int i = 0; i < node.parent()->componentCount(); ++i)
+            hasHandler = hasHandler || dynamic_cast<const TapHandler*>(node.parent()->componentAt(i));
+    if (takesTaps && hasHandler) {
+        const WorldTransform w = node.world();
+        const Vec2 half{std::fabs(node.size.x * w.scale.x) / 2, std::fabs(node.size.y * w.scale.y) / 2};
+        if (std::fabs(w.position.x - centre.x) < half.x + extent.x / 2 &&
+            std::fabs(w.position.y - centre.y) < half.y + extent.y / 2)
+            return true;
+    }
+    for (int i = 0; i < node.childCount(); ++i)
+        if (coversAControl(*node.child(i), centre, extent)) return true;
+    return false;
+}
+
+// Shows the strip once loaded and wanted, where it covers no control of the screen under it: at its own
+// edge, else at the opposite one, else not at all (a screen that needs both edges gets no banner).
 class BannerStripController : public Behaviour {
   public:
     ENGINE_CLONEABLE(BannerStripController)
     std::shared_ptr<BannerState> state;
     Ref<GameObject> strip;
+    Vec2 home; // centre at the asked place
+    // Screens change under a banner that stays: the place is looked at again this often (real seconds).
+    static constexpr double kRecheckSeconds = 0.25;
     void update() override {
         if (!state || !strip) return;
-        const bool on = state->loaded && state->wanted;
+        const bool wanted = state->loaded && state->wanted;
+        if (wanted && Engine::get().realtime() >= nextCheck_) {
+            nextCheck_ = Engine::get().realtime() + kRecheckSeconds;
+            place_ = choosePlace();
+        }
+        const bool on = wanted && place_ != Place::None;
+        if (on)
+            gameObject()->localPosition = place_ == Place::Home ? home : Vec2{home.x, kCanvasHeight - home.y};
         if (strip->activeSelf() != on) strip->setActive(on);
     }
+
+  private:
+    enum class Place { Home, Opposite, None };
+    Place choosePlace() const {
+        const GameObject& scene = Engine::get().sceneRoot();
+        const Vec2 extent = gameObject()->size;
+        if (!coversAControl(scene, home, extent)) return Place::Home;
+        if (!coversAControl(scene, {home.x, kCanvasHeight - home.y}, extent)) return Place::Opposite;
+        return Place::None;
+    }
+    double nextCheck_ = 0;
+    Place place_ = Place::None;
 };
 
 class DemoBanner final : public BannerAd {
@@ -97,6 +145,7 @@ class DemoBanner final : public BannerAd {
         auto* c = root->addComponent<BannerStripController>();
         c->state = state_;
         c->strip = strip;
+        c->home = b.centre;
         root_ = root;
     }
     ~DemoBanner() override {

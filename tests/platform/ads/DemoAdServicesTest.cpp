@@ -178,6 +178,41 @@ TEST_F(DemoAdsFixture, BannersAppearOnceLoadedAtTheirPlace) {
     }
 }
 
+TEST_F(DemoAdsFixture, ABannerNeverCoversAControlOfTheScreen) {
+    auto button = [&](const std::string& name, Vec2 at) {
+        GameObject* o = createObject(name);
+        o->localPosition = at;
+        o->size = {96, 96};
+        o->addComponent<Image>("button_round_orange");
+        o->addComponent<Button>();
+        return o;
+    };
+    DemoFullAdService service(kQuick);
+    auto banner = service.createBanner("unit", BannerSize::Adaptive, BannerPlace::Top);
+    GameObject* root = e.persistentRoot().find("Advert Banner");
+    GameObject* strip = root->find("Strip");
+    // Decoration that takes no taps may be covered.
+    createObject("Cloud")->addComponent<Image>("panel_hud")->tapTarget = false;
+    banner->load();
+    ASSERT_TRUE(stepUntil([&] { return strip->activeSelf(); }));
+    EXPECT_FLOAT_EQ(root->worldPosition().y, 40) << "nothing under the top strip";
+
+    GameObject* home = button("Home", {1200, 60});
+    run(0.5);
+    EXPECT_TRUE(strip->activeSelf());
+    EXPECT_FLOAT_EQ(root->worldPosition().y, 680) << "a button on the top bar sends the banner to the bottom";
+
+    GameObject* play = button("Play", {640, 660});
+    run(0.5);
+    EXPECT_FALSE(strip->activeSelf()) << "a screen with controls at both edges gets no banner";
+
+    home->setActive(false);
+    play->setActive(false);
+    run(0.5);
+    EXPECT_TRUE(strip->activeSelf());
+    EXPECT_FLOAT_EQ(root->worldPosition().y, 40);
+}
+
 TEST_F(DemoAdsFixture, VideoServiceReportsFinishedOnlyForAVideoWatchedToTheEnd) {
     DemoVideoAdService service(kQuick);
     VideoShowResult early = VideoShowResult::Finished;
