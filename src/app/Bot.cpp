@@ -240,10 +240,12 @@ bool Bot::planKitchen(engine::Engine& engine, Table& table, Action& action) {
         Customer* c = ref.get();
         if (!c || !c->canBeServed()) continue;
         for (const std::string& id : c->orderID)
-            if (id != Customer::kOrderServed && strategy_->makes(id)) look.demands.push_back({id, c->timeOfCustomer});
+            if (id != Customer::kOrderServed && strategy_->makes(id))
+                look.demands.push_back({id, c->timeOfCustomer});
     }
-    std::stable_sort(look.demands.begin(), look.demands.end(),
-                     [](const BotLook::Demand& a, const BotLook::Demand& b) { return a.patience < b.patience; });
+    std::stable_sort(
+        look.demands.begin(), look.demands.end(),
+        [](const BotLook::Demand& a, const BotLook::Demand& b) { return a.patience < b.patience; });
 
     strategy_->readKitchen(look);
 

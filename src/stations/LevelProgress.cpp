@@ -47,7 +47,8 @@ void recordPlayed(const SubLevelData& sub, int level, int subLevel) {
             markStepsShown(id);
             markStepsShown(id + "_Click");
         }
-    if (sub.sideTargetNumber != 0) markStepsShown("UseForSidetutprial" + std::to_string(sub.sideTargetNumber));
+    if (sub.sideTargetNumber != 0)
+        markStepsShown("UseForSidetutprial" + std::to_string(sub.sideTargetNumber));
     raiseTo(C::levelNumber, level);
     raiseTo(C::subLevelKey(level), subLevel);
 }

@@ -15,7 +15,8 @@ namespace test_support {
 class TempDir {
   public:
     explicit TempDir(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() / ("spice-" + name + "-" + std::to_string(::getpid()))) {
+        : path_(std::filesystem::temp_directory_path() /
+                ("spice-" + name + "-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

@@ -237,7 +237,8 @@ bool Table1Strategy::plan(BotLook& look) {
                 }
             }
             Item* item = templateOf(*product);
-            if (receiver == v.plate && item && item->isClickable && look.offer(item->gameObject())) return true;
+            if (receiver == v.plate && item && item->isClickable && look.offer(item->gameObject()))
+                return true;
             break;
         }
     }
@@ -268,7 +269,8 @@ bool Table1Strategy::plan(BotLook& look) {
     if (cakeOrders > lassiComing_ + cakesComing_ && freeCakeHolders_ > 0 && table.makerManager) {
         for (const auto& ref : table.makerManager->makers) {
             auto* maker = dynamic_cast<Table1_CakeMaker*>(ref.get());
-            if (maker && !maker->isWorking && maker->isClickable && look.offer(maker->gameObject())) return true;
+            if (maker && !maker->isWorking && maker->isClickable && look.offer(maker->gameObject()))
+                return true;
         }
     }
 

@@ -3,8 +3,8 @@
 #include "kitchen/KitchenVisuals.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "stations/UpgradeSteps.h"
 #include "stations/table1/Table1_ItemManager.h"
-#include "stations/table1/Table1_Upgrades.h"
 
 namespace {
 

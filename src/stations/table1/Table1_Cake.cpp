@@ -7,9 +7,9 @@
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "state/ProductsGame.h"
+#include "stations/UpgradeSteps.h"
 #include "stations/table1/Table1.h"
 #include "stations/table1/Table1_ReadyToServeItemHolder.h"
-#include "stations/table1/Table1_Upgrades.h"
 
 bool Table1_Cake::isInHolder() const {
     Table1_ReadyToServeItemHolder* holder = readyToserveItemHolder.get();

@@ -8,9 +8,9 @@
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "state/ProductsGame.h"
+#include "stations/UpgradeSteps.h"
 #include "stations/table1/Table1.h"
 #include "stations/table1/Table1_ReadyToServeItemHolder.h"
-#include "stations/table1/Table1_Upgrades.h"
 
 engine::GameObject* Table1_Glass::liquid() const {
     return gameObject()->childCount() > 0 ? gameObject()->child(0) : nullptr;

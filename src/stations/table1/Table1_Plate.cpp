@@ -4,10 +4,10 @@
 #include "platform/PreferenceStore.h"
 #include "state/GameConstants.h"
 #include "state/ProductsGame.h"
+#include "stations/UpgradeSteps.h"
 #include "stations/table1/Table1_AdOns.h"
 #include "stations/table1/Table1_CookingItem.h"
 #include "stations/table1/Table1_PlateManager.h"
-#include "stations/table1/Table1_Upgrades.h"
 
 namespace {
 
@@ -113,7 +113,8 @@ void Table1_TikkaPlate::doFreePlates() {
 bool Table1_SteakPlate::takeCookedItem(CookingItem* item, PlateManager& manager) {
     using C = GameConstants;
     if (!is<Table1_Steak>(item) || !takesMainItem()) return false;
-    manager.sendPlacementPrompt({{1, "T1_A1", &C::table1SteakToturial}, {3, "T1_A2"}, {5, "T1_A3"}, {9, "T1_A4"}});
+    manager.sendPlacementPrompt(
+        {{1, "T1_A1", &C::table1SteakToturial}, {3, "T1_A2"}, {5, "T1_A3"}, {9, "T1_A4"}});
     placeMainItemInPlate(item);
     return true;
 }
@@ -121,7 +122,8 @@ bool Table1_SteakPlate::takeCookedItem(CookingItem* item, PlateManager& manager)
 bool Table1_TikkaPlate::takeCookedItem(CookingItem* item, PlateManager& manager) {
     using C = GameConstants;
     if (!is<Table1_Tikka>(item) || !takesMainItem()) return false;
-    manager.sendPlacementPrompt({{1, "T1_B1", &C::table1TikkaToturial}, {4, "T1_B2"}, {7, "T1_B3"}, {10, "T1_B4"}});
+    manager.sendPlacementPrompt(
+        {{1, "T1_B1", &C::table1TikkaToturial}, {4, "T1_B2"}, {7, "T1_B3"}, {10, "T1_B4"}});
     placeMainItemInPlate(item);
     return true;
 }

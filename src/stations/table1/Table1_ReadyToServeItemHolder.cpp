@@ -2,10 +2,10 @@
 
 #include "kitchen/TutorialPrompts.h"
 #include "state/GameConstants.h"
+#include "stations/UpgradeSteps.h"
 #include "stations/table1/Table1_Cake.h"
 #include "stations/table1/Table1_Glass.h"
 #include "stations/table1/Table1_ReadyToServeItemHolderManager.h"
-#include "stations/table1/Table1_Upgrades.h"
 
 void Table1_ReadyToServeItemHolder::fillGlass(Table1_Glass* glass) {
     if (auto* manager = readyToServeItemHolderManager.get()) manager->fillGlass(glass);

@@ -8,9 +8,9 @@
 #include "platform/Components.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "stations/UpgradeSteps.h"
 #include "stations/table1/Table1_CookingItem.h"
 #include "stations/table1/Table1_StoveManager.h"
-#include "stations/table1/Table1_Upgrades.h"
 
 namespace {
 

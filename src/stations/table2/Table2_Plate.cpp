@@ -1,4 +1,5 @@
 #include "stations/table2/Table2_Plate.h"
+#include "stations/UpgradeSteps.h"
 
 #include "kitchen/CookingItem.h"
 #include "kitchen/KitchenVisuals.h"
@@ -38,7 +39,7 @@ void Table2_Plate::placeMainItemInPlate(CookingItem* item) {
 }
 
 void Table2_Plate::applyPurchase(const std::string& unlockKey, const std::string& plateName) {
-    isLocked = engine::prefs().getInt(unlockKey, 0) < unlockedNumber;
+    isLocked = storedUpgradeStep(unlockKey) < unlockedNumber;
     if (engine::GameObject* slot = gameObject()->parent()) slot->setActive(!isLocked);
     nameOfItem = plateName;
 }
@@ -97,7 +98,8 @@ void Table2_OctopusPlate::adMinceInPlate(Item* mince) {
 
 bool Table2_OctopusPlate::takeCookedItem(CookingItem* item, PlateManager& manager) {
     if (!is<Table2_Octopus>(item) || !takesMainItem()) return false;
-    manager.sendPlacementPrompt({{21, "T2_A1", &GameConstants::table2OctopusToturial}, {23, "T2_A2"}, {25, "T2_A3"}});
+    manager.sendPlacementPrompt(
+        {{21, "T2_A1", &GameConstants::table2OctopusToturial}, {23, "T2_A2"}, {25, "T2_A3"}});
     placeMainItemInPlate(item);
     return true;
 }
@@ -151,8 +153,9 @@ void Table2_LobsterPlate::adAdOn1(Item* item) {
 bool Table2_LobsterPlate::takeCookedItem(CookingItem* item, PlateManager& manager) {
     using C = GameConstants;
     if (is<Table2_Lobster>(item) && takesMainItem()) {
-        manager.sendPlacementPrompt(
-            {{21, "T2_B1", &C::table2LobsterToturial}, {24, "T2_B2", &C::table2LobsterToturial}, {27, "T2_B3"}});
+        manager.sendPlacementPrompt({{21, "T2_B1", &C::table2LobsterToturial},
+                                     {24, "T2_B2", &C::table2LobsterToturial},
+                                     {27, "T2_B3"}});
         placeMainItemInPlate(item);
         return true;
     }

@@ -45,7 +45,9 @@ class Table2_OctopusPlate : public Table2_Plate {
     // A recycled plate is empty again: its mince slot too, or it would never take mince again.
     void doFreePlates() override;
     virtual void adMinceInPlate(Item* mince);
-    virtual bool isMincePlacebale() const { return isMainItemPlaced && !isMincePlaced && !isLeavingCounter(); }
+    virtual bool isMincePlacebale() const {
+        return isMainItemPlaced && !isMincePlaced && !isLeavingCounter();
+    }
 
     bool takeCookedItem(CookingItem* item, PlateManager& manager) override;
     bool takeAdOn(Item* item, PlateManager& manager) override;

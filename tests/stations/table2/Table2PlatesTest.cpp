@@ -38,7 +38,7 @@ struct Table2Plates : test_support::EngineFixture {
         engine::createObject("ProductsGame")->addComponent<ProductsGame>();
         root = engine::createObject("Kitchen 2");
         auto* table = root->addComponent<Table>();
-        table->levelNumber = 30;  // no tutorial prompt on the way
+        table->levelNumber = 30; // no tutorial prompt on the way
         manager = engine::createObject("Plates", root)->addComponent<Table2_PlateManager>();
         manager->table = table;
         octopusPlate = plate<Table2_OctopusPlate>("Octopus Plate", {400, 400});

@@ -1,5 +1,6 @@
 #pragma once
-// Reading a station's stored upgrade step and picking the look of that step.
+// Reading a station's stored upgrade step and picking the look of that step; every kitchen's stations use
+// them.
 #include <string>
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "stations/table1/Table1_Upgrades.h"
+#include "stations/UpgradeSteps.h"
 
 #include <algorithm>
 
