@@ -151,6 +151,7 @@ void Stove::startCooking(CookingItem* item, StoveManager* stoveManager) {
 }
 
 void Stove::cooked(CookingItem* item, StoveManager* stoveManager) {
+    if (itemOnStove.get() == item->gameObject()) onCooked(item);
     hasDoneCook = true;
     if (auto* ring = timerRing()) engine::tween::kill(ring);
     if (auto* t = timer.get()) {

@@ -62,6 +62,8 @@ class Stove : public engine::Behaviour, public TutorialTarget {
   protected:
     // Stoves whose timer has more layers give them the look of the phase here (0 cooking, 1 burning).
     virtual void onTimerLook(int /*phase*/) {}
+    // First thing when the item on the stove is done, before the tutorial and the burn countdown.
+    virtual void onCooked(CookingItem* /*item*/) {}
 
   private:
     void setTimerLook(int phase);
