@@ -691,21 +691,9 @@ void addCookingItem(Table& t, const std::string& item, const char* e, float size
 }
 
 void addTable1Food(Table& t) {
-    addCookingItem(t, "steak", "🥩", 110, {}, {EmojiFilter::Cooked, {}, 1}, true, "🌿");
-    {
-        // Tikka: chunks on a skewer, drawn raw; the cooked and burnt looks are filters of it.
-        std::vector<Layer> v{
-            rrect(6, 50, 98, 8, 4, hex(0xD9A36A), hex(0x9A6A3A)).rot(-30).shadow(pal::softShadow, 0, 3, 3)};
-        const Point at[] = {{12, 53}, {35, 39}, {59, 26}};
-        for (const Point& p : at)
-            v.push_back(rrect(p.x, p.y, 34, 32, 11, hex(0xF7C2B0), hex(0xE08E7A))
-                            .rot(-30 + p.x * 0.4f)
-                            .border(hex(0xC96A58), 2)
-                            .gloss(0.35f));
-        t.add("tikka_base", RecipeKind::Emoji, 110, 110, v);
-    }
-    addCookingItem(t, "tikka", "@tikka_base", 110, {}, {EmojiFilter::Tint, hex(0xE0541F), 0.8f}, false,
-                   "🌶️", 10);
+    // The chef calls them drum sticks and fish (the prompts say so), so that is what they look like.
+    addCookingItem(t, "steak", "🍗", 110, {}, {EmojiFilter::Cooked, {}, 1}, true, "🌿");
+    addCookingItem(t, "tikka", "🐟", 110, {}, {EmojiFilter::Tint, hex(0xE0541F), 0.8f}, false, "🍋", 10);
 
     // Breads and add-ons: a shelf look and a look on the plate.
     addWithUpgrades(t, "roti", 110, 100,
