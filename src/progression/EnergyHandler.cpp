@@ -161,6 +161,8 @@ void EnergyHandler::showEnergy() {
 void EnergyHandler::calculateTimerForRefillEnergy() {
     minForCountDown = energyRefillTimer * (energyBuyAndAdd - energy()) - minDiffForAddingEnergytime;
     const int64_t start = now();
+    // The run and its saved countdown land together: a game killed in between finds both or neither.
+    engine::StoreTransaction run;
     store().setString(GC::energyTimeInMiliSecondsForDifference, engine::formatInstant(start));
     store().setInt(GC::isEnergyTimeInMiliSecondsStoreForDifference, 1);
     store().setInt(GC::isTimerRunningForEnergy, 1);
