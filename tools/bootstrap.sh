@@ -2,7 +2,7 @@
 # Installs, when missing, every Debian package the game needs to build, run and test.
 set -euo pipefail
 packages=(build-essential cmake pkg-config python3
-          libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+          libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           nlohmann-json3-dev libsqlite3-dev libgtest-dev libbenchmark-dev
           fonts-noto-color-emoji fonts-comfortaa fonts-quicksand
           desktop-file-utils dpkg-dev)

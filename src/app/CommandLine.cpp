@@ -61,6 +61,7 @@ std::string usageText() {
            "  --scene NAME          start in the scene NAME (\"Main Menu\", \"Levels Upgrades\")\n"
            "  --validate-levels     play every sub-level with the bot and report the margins\n"
            "  --export-sounds DIR   write every synthesized sound as a WAV file into DIR\n"
+           "  --sound-report [DIR]  print each sound's loudness, peak and phone-speaker loss (or those of DIR/*.wav)\n"
            "  --export-icons DIR    write the game's icon as PNG files (32 to 256 pixels) into DIR\n"
            "  --help                show this text\n";
 }
@@ -113,6 +114,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--export-sounds") {
             if (!value(c.exportSounds) || c.exportSounds.empty())
                 return fail("--export-sounds needs a directory");
+        } else if (a == "--sound-report") {
+            c.soundReport = true;
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) c.soundReportDir = args[++i];
         } else if (a == "--export-icons") {
             if (!value(c.exportIcons) || c.exportIcons.empty())
                 return fail("--export-icons needs a directory");

@@ -19,6 +19,8 @@ struct CommandLine {
     std::string screenshot;
     std::string exportSounds;
     std::string exportIcons;
+    bool soundReport = false;
+    std::string soundReportDir; // --sound-report [DIR]: the WAV files of DIR instead of the game's bank
     int level = 0, subLevel = 0;  // --level N-S
     std::string levelFile;        // --level-file FILE (defaults to the shipped one)
     std::string scene;            // --scene NAME: start in that scene instead of the main menu

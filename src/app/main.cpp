@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "app/HeadlessHost.h"
 #include "app/IconExport.h"
+#include "app/SoundReport.h"
 #include "platform/sdl/DesktopReminderService.h"
 #include "screens/SoundClips.h"
 #include "state/LevelFile.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (options.soundReport) return app::printSoundReport(options.soundReportDir);
     if (!options.exportIcons.empty()) {
         std::string error;
         if (!app::exportIcons(options.exportIcons, &error)) {

@@ -1,5 +1,6 @@
 #include "screens/SoundClips.h"
 
+#include "platform/audio/Loudness.h"
 #include "platform/audio/Synth.h"
 
 #include <algorithm>
@@ -71,6 +72,9 @@ void thud(Buffer& b, double t, float hz, float gain) {
     Buffer n = noiseBurst(0.12, 77u + uint32_t(hz), {0.001f, 0.025f, 0.0f, 0.02f}, 0.06f);
     lowpass(n, 900.0f);
     mixInto(b, n, t, gain * 0.6f);
+    // The knock of the struck body, where a phone speaker still plays: a deep thump alone vanishes there.
+    addPartials(b, t, std::clamp(hz * 3.2f, 260.0f, 520.0f), {{1.0f, 1.0f, 0.07f}, {1.52f, 0.5f, 0.05f}},
+                gain * 0.45f);
 }
 
 void click(Buffer& b, double t, float hz, float gain, uint32_t seed) {
@@ -144,7 +148,9 @@ constexpr VoiceScale kMale{1.0f, 1.0f};
 constexpr VoiceScale kFemale{1.85f, 1.17f};
 
 Buffer voiceClip(const std::vector<VoiceKey>& keys, VoiceScale v, uint32_t seed, float roughness = 0.0f) {
-    return finish(voice(keys, v.pitch, v.formant, seed, roughness), 0.8f, 0.08f);
+    Buffer b = voice(keys, v.pitch, v.formant, seed, roughness);
+    b.resize(b.size() + size_t(samplesFor(0.25)), 0.0f); // room for the reverb to ring out; trimmed later
+    return finish(std::move(b), 0.8f, 0.08f);
 }
 
 // "hmm?": a closed-mouth hum rising at the end, like a question.
@@ -220,7 +226,7 @@ Buffer ugh(VoiceScale v) {
 // Interface and reward effects.
 
 Buffer button(int variant) {
-    Buffer b = silence(0.12);
+    Buffer b = silence(variant == 1 ? 0.3 : 0.12); // the wooden tok rings longer than the blips
     switch (variant) {
     case 0: // soft pop
         blip(b, 0.0, 950.0f, 620.0f, 0.05f, 1.0f);
@@ -587,7 +593,13 @@ Buffer sizzle(double seconds, uint32_t seed, int crackles, float hissLevel) {
 }
 
 Buffer grilling() {
-    return finish(sizzle(1.2, 101, 40, 0.35f), 0.55f);
+    // Meat on hot bars: a bright sizzle full of crackles, and the odd spitting pop of fat.
+    Buffer b = sizzle(1.2, 101, 90, 0.3f);
+    highpass(b, 3000.0f);
+    Noise dice(107);
+    for (int i = 0; i < 7; ++i)
+        blip(b, 0.1 + 0.95 * dice.unit(), 700.0f + 300.0f * dice.unit(), 380.0f, 0.025f, 0.35f);
+    return finish(b, 0.55f);
 }
 
 Buffer frying() {
@@ -612,12 +624,25 @@ Buffer placePlate() {
 }
 
 Buffer trash(int variant) {
-    Buffer b = silence(variant == 0 ? 0.35 : 0.55);
-    thud(b, 0.0, 75.0f, 1.0f);
-    if (variant == 1) {
-        const float hz[] = {1200.0f, 1650.0f, 1400.0f};
+    Buffer b = silence(0.5);
+    if (variant == 0) {
+        // Scraps swept off and dropping into a lined bin: a crumple of crackles and a soft landing.
+        Noise dice(191);
+        for (int i = 0; i < 14; ++i) {
+            Buffer crunch = noiseBurst(0.03, 192u + uint32_t(i), {0.001f, 0.01f, 0.0f, 0.01f}, 0.01f);
+            bandpass(crunch, 1400.0f + 2200.0f * dice.unit(), 1.4f);
+            mixInto(b, crunch, 0.012 * i + 0.01 * dice.unit(), 0.5f + 0.5f * dice.unit());
+        }
+        Buffer landing = noiseBurst(0.15, 199, {0.003f, 0.05f, 0.0f, 0.05f}, 0.05f);
+        bandpass(landing, 420.0f, 1.0f);
+        mixInto(b, landing, 0.2, 0.8f);
+    } else {
+        // Into the metal pail: a dull knock on its side, then its rim ringing.
+        thud(b, 0.0, 95.0f, 0.6f);
+        const float hz[] = {620.0f, 1230.0f, 960.0f};
         for (int i = 0; i < 3; ++i)
-            addPartials(b, 0.05 + 0.07 * i, hz[i], {{1.0f, 1.0f, 0.12f}, {2.7f, 0.5f, 0.06f}}, 0.25f);
+            addPartials(b, 0.01 + 0.06 * i, hz[i], {{1.0f, 1.0f, 0.2f}, {2.76f, 0.45f, 0.1f}, {5.4f, 0.2f, 0.05f}},
+                        0.35f - 0.08f * float(i));
     }
     return finish(b, 0.8f);
 }
@@ -652,7 +677,8 @@ Buffer machinePress() {
     Buffer b = silence(0.55);
     click(b, 0.0, 2500.0f, 0.5f, 131);
     thud(b, 0.06, 90.0f, 0.9f);
-    addPartials(b, 0.06, 820.0f, {{1.0f, 1.0f, 0.2f}, {2.3f, 0.5f, 0.1f}}, 0.15f);
+    addPartials(b, 0.06, 330.0f, {{1.0f, 1.0f, 0.12f}, {1.5f, 0.6f, 0.08f}}, 0.45f);
+    addPartials(b, 0.06, 820.0f, {{1.0f, 1.0f, 0.2f}, {2.3f, 0.5f, 0.1f}}, 0.25f);
     Buffer hiss = noiseBurst(0.3, 133, {0.02f, 0.08f, 0.3f, 0.1f}, 0.15f);
     highpass(hiss, 3000.0f);
     mixInto(b, hiss, 0.2, 0.2f);
@@ -683,17 +709,28 @@ Buffer juiceMaking() {
 }
 
 Buffer steamer() {
+    // Steam puffing out of a lid in breaths, with the faint whistle of the vent: no crackle, lower and
+    // softer than a grill's sizzle.
     Buffer b = whiteNoise(1.2, 151);
-    highpass(b, 2500.0f);
-    lowpass(b, 9000.0f);
-    applyEnvelope(b, {0.25f, 0.4f, 0.8f, 0.3f}, 0.9f);
-    amplitudeWobble(b, 3.0f, 0.25f);
+    bandpass(b, 1500.0f, 0.9f);
+    applyEnvelope(b, {0.15f, 0.4f, 0.8f, 0.3f}, 0.9f);
+    amplitudeWobble(b, 3.5f, 0.85f);
+    Tone whistle;
+    whistle.hz = 1320.0f;
+    whistle.endHz = 1400.0f;
+    whistle.glide = 0.8f;
+    whistle.gate = 0.8f;
+    whistle.env = {0.25f, 0.3f, 0.8f, 0.25f};
+    whistle.vibratoHz = 5.5f;
+    whistle.vibratoSemitones = 0.3f;
+    whistle.gain = 0.06f;
+    addTone(b, 0.1, whistle);
     return finish(b, 0.5f);
 }
 
 Buffer oven() {
     Buffer b = silence(1.2);
-    for (auto [hz, gain] : {std::pair{100.0f, 0.6f}, {200.0f, 0.3f}, {300.0f, 0.15f}}) {
+    for (auto [hz, gain] : {std::pair{120.0f, 0.35f}, {240.0f, 0.3f}, {360.0f, 0.3f}, {480.0f, 0.2f}, {600.0f, 0.1f}}) {
         Tone hum;
         hum.hz = hz;
         hum.gate = 0.9f;
@@ -702,17 +739,23 @@ Buffer oven() {
         addTone(b, 0.0, hum);
     }
     Buffer fan = whiteNoise(1.2, 161);
-    bandpass(fan, 600.0f, 0.7f);
+    bandpass(fan, 900.0f, 0.8f);
+    amplitudeWobble(fan, 14.0f, 0.3f); // the fan blades' flutter
     applyEnvelope(fan, {0.2f, 0.3f, 1.0f, 0.3f}, 0.9f);
-    mixInto(b, fan, 0.0, 0.2f);
+    mixInto(b, fan, 0.0, 0.3f);
     return finish(b, 0.55f);
 }
 
 Buffer ovenDoorClose() {
-    Buffer b = silence(0.35);
-    thud(b, 0.0, 110.0f, 1.0f);
-    click(b, 0.05, 3200.0f, 0.6f, 171);
-    addPartials(b, 0.05, 1500.0f, {{1.0f, 1.0f, 0.1f}, {2.6f, 0.6f, 0.05f}}, 0.2f);
+    // A short swing of the hinge, the heavy door meeting its frame, then the latch catching.
+    Buffer b = silence(0.45);
+    Buffer swing = noiseBurst(0.12, 173, {0.06f, 0.04f, 0.3f, 0.03f}, 0.08f);
+    bandpass(swing, 700.0f, 1.2f);
+    mixInto(b, swing, 0.0, 0.35f);
+    thud(b, 0.1, 130.0f, 0.8f);
+    addPartials(b, 0.1, 410.0f, {{1.0f, 1.0f, 0.18f}, {2.02f, 0.5f, 0.1f}, {3.1f, 0.25f, 0.06f}}, 0.4f);
+    click(b, 0.19, 3200.0f, 0.6f, 171);
+    addPartials(b, 0.19, 1900.0f, {{1.0f, 1.0f, 0.06f}, {2.6f, 0.6f, 0.04f}}, 0.25f);
     return finish(b, 0.8f);
 }
 
@@ -804,9 +847,10 @@ Buffer customerLeave() {
 Buffer cakeOrPiePlace() {
     Buffer b = silence(0.3);
     Buffer flump = noiseBurst(0.2, 221, {0.004f, 0.05f, 0.0f, 0.05f}, 0.06f);
-    lowpass(flump, 700.0f);
+    bandpass(flump, 480.0f, 0.8f);
     mixInto(b, flump, 0.0, 1.0f);
-    blip(b, 0.0, 210.0f, 120.0f, 0.08f, 0.6f);
+    blip(b, 0.0, 360.0f, 250.0f, 0.08f, 0.5f);
+    clink(b, 0.012, 2600.0f, 0.12f);
     return finish(b, 0.75f);
 }
 
@@ -841,13 +885,14 @@ Buffer itemPick() {
 }
 
 Buffer itemPlaced(int variant) {
-    Buffer b = silence(0.14);
+    Buffer b = silence(0.35);
     if (variant == 0) {
         marimba(b, 0.0, 520.0f, 0.7f);
         click(b, 0.0, 1800.0f, 0.3f, 261);
     } else {
-        blip(b, 0.0, 330.0f, 240.0f, 0.04f, 0.8f);
-        click(b, 0.0, 1400.0f, 0.35f, 262);
+        marimba(b, 0.0, 784.0f, 0.55f);
+        marimba(b, 0.045, 659.0f, 0.45f);
+        click(b, 0.045, 3400.0f, 0.2f, 262);
     }
     return finish(b, 0.7f);
 }
@@ -1356,10 +1401,58 @@ Buffer fiestaTrack() {
     return finishLoop(std::move(b), 0.2f);
 }
 
+// Loudness targets, one per family (LUFS of the loudest short window). Taps sit well above the kitchen
+// loops, voices and kitchen noises a little under the interface, stingers on top.
+const LoudnessFamily kTap{"tap", -13.0, 0.1};
+const LoudnessFamily kInterface{"interface", -15.0, 0.4};
+const LoudnessFamily kCoin{"coin", -15.0, 0.4};
+const LoudnessFamily kVoice{"voice", -16.0, 0.4};
+const LoudnessFamily kStinger{"stinger", -14.0, 0.4};
+const LoudnessFamily kKitchen{"kitchen", -18.0, 0.4};
+
 struct EffectRecipe {
     const char* field;
+    const LoudnessFamily& family;
     std::vector<std::function<Buffer()>> variants;
 };
+
+// Drops the silence an effect's tail leaves after it has died away (keeping a short, faded margin).
+void trimTail(Buffer& b) {
+    const float floor = peakOf(b) * 0.001f; // -60 dB under the peak
+    size_t end = b.size();
+    while (end > 0 && std::fabs(b[end - 1]) <= floor)
+        --end;
+    const size_t margin = size_t(samplesFor(0.01));
+    if (end + margin < b.size()) {
+        b.resize(end + margin);
+        fade(b, 0.0f, 0.01f);
+    }
+}
+
+// Brings the loudest window to the family's target. A spiky clip (a click, a coin's ping) whose peak would
+// pass the clip ceiling first has its few highest peaks rounded off, by at most a few dB, the way a
+// mastering limiter would; past that it stays a little under its target rather than distort.
+void levelEffect(Buffer& b, const LoudnessFamily& family) {
+    constexpr double kMostRoundedOffDb = 4.0;
+    trimTail(b);
+    const float ceiling = float(std::pow(10.0, kClipPeakDbfs / 20.0));
+    for (int pass = 0; pass < 2; ++pass) { // rounding peaks off lowers the loudness a little: measure again
+        const float peak = peakOf(b);
+        if (peak <= 1e-6f) return;
+        const double loudness = engine::audio::shortTermLoudness(b, family.windowSeconds);
+        const double allowed = ceiling / peak * std::pow(10.0, kMostRoundedOffDb / 20.0);
+        const float gain = float(std::min(std::pow(10.0, (family.targetLufs - loudness) / 20.0), allowed));
+        if (std::fabs(gain - 1.0f) < 0.01f && peak <= ceiling) return;
+        scale(b, gain / ceiling);
+        softLimit(b, 0.7f);
+        scale(b, ceiling);
+    }
+}
+
+void levelMusic(Buffer& b) {
+    const double gain = std::pow(10.0, (kMusicLoudnessLufs - engine::audio::integratedLoudness(b)) / 20.0);
+    scale(b, float(std::min(gain, 0.97 / std::max(1e-6f, peakOf(b)))));
+}
 
 std::vector<EffectRecipe> effectRecipes() {
     auto v = [](auto fn, int n) {
@@ -1373,60 +1466,60 @@ std::vector<EffectRecipe> effectRecipes() {
         return std::vector<std::function<Buffer()>>{[a, s] { return a(s); }, [b, s] { return b(s); }};
     };
     return {
-        {"buttons", v(button, 3)},
-        {"popUp", v(popUp, 2)},
-        {"popDown", v(popDown, 2)},
-        {"levelComplete", one(levelComplete)},
-        {"levelFail", one(levelFail)},
-        {"coinsAdd", v(coinsAdd, 2)},
-        {"coinsSubtract", one(coinsSubtract)},
-        {"coinsCount", one(coinsCount)},
-        {"coinsThrough", one(coinsThrough)},
-        {"coins_reward", one(coinsReward)},
-        {"sparckles", v(sparkles, 2)},
-        {"itemUnlock", one(itemUnlock)},
-        {"upgradeItem", one(upgradeItem)},
-        {"powerUpActive", one(powerUpActive)},
-        {"comboActive", one(comboActive)},
-        {"maleWaiting", voices(hmmQuestion, ehHmQuestion, kMale)},
-        {"femaleWaiting", voices(hmmQuestion, ehHmQuestion, kFemale)},
-        {"maleHappy", voices(yay, wooHoo, kMale)},
-        {"femaleHappy", voices(yay, wooHoo, kFemale)},
-        {"maleAngry", voices(hmph, ugh, kMale)},
-        {"femaleAngry", voices(hmph, ugh, kFemale)},
-        {"wrongPick", one(wrongPick)},
-        {"orderServe", one(orderServe)},
-        {"itemRecieve", one(itemRecieve)},
-        {"itemThrow", one(itemThrow)},
-        {"itemTap", one(itemTap)},
-        {"nope", one(nope)},
-        {"itemCook", one(itemCook)},
-        {"boiling", one(boiling)},
-        {"grilling", one(grilling)},
-        {"placePlate", one(placePlate)},
-        {"trash", v(trash, 2)},
-        {"pouring", {[] { return finish(pouring(1.2, 500.0f, 1400.0f, 271), 0.6f); }}},
-        {"mixSalad", one(mixSalad)},
-        {"machinePress", one(machinePress)},
-        {"juiceMaking", one(juiceMaking)},
-        {"steamer", one(steamer)},
-        {"oven", one(oven)},
-        {"ovenDoorClose", one(ovenDoorClose)},
-        {"ovenDoorOpen", one(ovenDoorOpen)},
-        {"fryingComplete", one(fryingComplete)},
-        {"spining", one(spining)},
-        {"spinStoped", one(spinStoped)},
-        {"levelButtonAppear", one(levelButtonAppear)},
-        {"clock", one(clock)},
-        {"customerEnter", one(customerEnter)},
-        {"customerLeave", one(customerLeave)},
-        {"cakeOrPiePlace", one(cakeOrPiePlace)},
-        {"orderGoing", one(orderGoing)},
-        {"itemBurnt", one(itemBurnt)},
-        {"itemPick", one(itemPick)},
-        {"saucePouring", {[] { return finish(pouring(0.7, 260.0f, 600.0f, 281), 0.6f); }}},
-        {"itemPlaced", v(itemPlaced, 2)},
-        {"frying", one(frying)},
+        {"buttons", kTap, v(button, 3)},
+        {"popUp", kInterface, v(popUp, 2)},
+        {"popDown", kInterface, v(popDown, 2)},
+        {"levelComplete", kStinger, one(levelComplete)},
+        {"levelFail", kStinger, one(levelFail)},
+        {"coinsAdd", kCoin, v(coinsAdd, 2)},
+        {"coinsSubtract", kCoin, one(coinsSubtract)},
+        {"coinsCount", kCoin, one(coinsCount)},
+        {"coinsThrough", kCoin, one(coinsThrough)},
+        {"coins_reward", kCoin, one(coinsReward)},
+        {"sparckles", kStinger, v(sparkles, 2)},
+        {"itemUnlock", kStinger, one(itemUnlock)},
+        {"upgradeItem", kStinger, one(upgradeItem)},
+        {"powerUpActive", kStinger, one(powerUpActive)},
+        {"comboActive", kStinger, one(comboActive)},
+        {"maleWaiting", kVoice, voices(hmmQuestion, ehHmQuestion, kMale)},
+        {"femaleWaiting", kVoice, voices(hmmQuestion, ehHmQuestion, kFemale)},
+        {"maleHappy", kVoice, voices(yay, wooHoo, kMale)},
+        {"femaleHappy", kVoice, voices(yay, wooHoo, kFemale)},
+        {"maleAngry", kVoice, voices(hmph, ugh, kMale)},
+        {"femaleAngry", kVoice, voices(hmph, ugh, kFemale)},
+        {"wrongPick", kTap, one(wrongPick)},
+        {"orderServe", kInterface, one(orderServe)},
+        {"itemRecieve", kTap, one(itemRecieve)},
+        {"itemThrow", kKitchen, one(itemThrow)},
+        {"itemTap", kTap, one(itemTap)},
+        {"nope", kTap, one(nope)},
+        {"itemCook", kKitchen, one(itemCook)},
+        {"boiling", kKitchen, one(boiling)},
+        {"grilling", kKitchen, one(grilling)},
+        {"placePlate", kTap, one(placePlate)},
+        {"trash", kKitchen, v(trash, 2)},
+        {"pouring", kKitchen, {[] { return finish(pouring(1.2, 500.0f, 1400.0f, 271), 0.6f); }}},
+        {"mixSalad", kKitchen, one(mixSalad)},
+        {"machinePress", kKitchen, one(machinePress)},
+        {"juiceMaking", kKitchen, one(juiceMaking)},
+        {"steamer", kKitchen, one(steamer)},
+        {"oven", kKitchen, one(oven)},
+        {"ovenDoorClose", kKitchen, one(ovenDoorClose)},
+        {"ovenDoorOpen", kKitchen, one(ovenDoorOpen)},
+        {"fryingComplete", kInterface, one(fryingComplete)},
+        {"spining", kInterface, one(spining)},
+        {"spinStoped", kStinger, one(spinStoped)},
+        {"levelButtonAppear", kInterface, one(levelButtonAppear)},
+        {"clock", kTap, one(clock)},
+        {"customerEnter", kInterface, one(customerEnter)},
+        {"customerLeave", kInterface, one(customerLeave)},
+        {"cakeOrPiePlace", kTap, one(cakeOrPiePlace)},
+        {"orderGoing", kInterface, one(orderGoing)},
+        {"itemBurnt", kInterface, one(itemBurnt)},
+        {"itemPick", kTap, one(itemPick)},
+        {"saucePouring", kKitchen, {[] { return finish(pouring(0.7, 260.0f, 600.0f, 281), 0.6f); }}},
+        {"itemPlaced", kTap, v(itemPlaced, 2)},
+        {"frying", kKitchen, one(frying)},
     };
 }
 
@@ -1444,14 +1537,28 @@ std::vector<ClipSlot> clipSlots() {
         for (size_t i = 0; i < recipe.variants.size(); ++i) {
             std::string name = recipe.variants.size() == 1 ? recipe.field
                                                            : recipe.field + std::string("_") + std::to_string(i + 1);
-            slots.push_back({std::move(name), std::move(recipe.variants[i]), recipe.field});
+            const LoudnessFamily& family = recipe.family;
+            slots.push_back({std::move(name),
+                             [compose = std::move(recipe.variants[i]), &family] {
+                                 Buffer b = compose();
+                                 levelEffect(b, family);
+                                 return b;
+                             },
+                             recipe.field});
         }
     }
-    slots.push_back({"music_mainMenu", mainMenuTrack});
-    slots.push_back({"music_levelSelection", levelMapTrack});
-    slots.push_back({"music_kitchen1", streetMarketTrack});
-    slots.push_back({"music_kitchen2", seasideBistroTrack});
-    slots.push_back({"music_kitchen3", fiestaTrack});
+    auto loop = [](Buffer (*compose)()) {
+        return [compose] {
+            Buffer b = compose();
+            levelMusic(b);
+            return b;
+        };
+    };
+    slots.push_back({"music_mainMenu", loop(mainMenuTrack)});
+    slots.push_back({"music_levelSelection", loop(levelMapTrack)});
+    slots.push_back({"music_kitchen1", loop(streetMarketTrack)});
+    slots.push_back({"music_kitchen2", loop(seasideBistroTrack)});
+    slots.push_back({"music_kitchen3", loop(fiestaTrack)});
     return slots;
 }
 
@@ -1591,6 +1698,13 @@ ClipMaker& clipMaker() {
 }
 
 } // namespace
+
+const LoudnessFamily& loudnessFamilyOf(const std::string& field) {
+    static const std::vector<EffectRecipe> recipes = effectRecipes();
+    for (const EffectRecipe& r : recipes)
+        if (field == r.field) return r.family;
+    return kKitchen;
+}
 
 const std::vector<engine::ClipHandle>& SoundBank::list(const std::string& field) const {
     static const std::vector<engine::ClipHandle> none;

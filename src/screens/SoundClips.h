@@ -23,6 +23,20 @@ struct SoundBank {
     std::vector<engine::ClipHandle> allClips() const;
 };
 
+// Effects are levelled by loudness within their family, not by peak, so variants picked at random sound
+// alike and the frequent small taps carry over the kitchen music. Music loops share one level below them.
+struct LoudnessFamily {
+    const char* name;
+    double targetLufs;    // loudest short window of each clip
+    double windowSeconds; // short clicks are heard over a shorter window than longer effects
+};
+// The family of an effect field of the bank; unknown fields read as kitchen sounds.
+const LoudnessFamily& loudnessFamilyOf(const std::string& field);
+// Integrated loudness of every music loop.
+constexpr double kMusicLoudnessLufs = -19.0;
+// No clip's own peak goes above this (dB full scale), leaving the mix headroom before its limiter.
+constexpr double kClipPeakDbfs = -3.0;
+
 // A complete bank, every clip synthesized now (in parallel); separate from the game's bank.
 SoundBank buildSoundBank();
 

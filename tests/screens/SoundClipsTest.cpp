@@ -33,7 +33,7 @@ bool isMusic(const SoundBank& bank, const engine::ClipHandle& clip) {
     return false;
 }
 
-TEST(SoundClipsTest, EveryClipFitsItsLengthAndIsLoudWithoutClipping) {
+TEST(SoundClipsTest, EveryClipFitsItsLengthAndLeavesHeadroom) {
     makeEveryClipNow();
     const SoundBank& bank = soundBank();
     ASSERT_EQ(bank.gamePlayMusic.size(), 3u);
@@ -45,9 +45,11 @@ TEST(SoundClipsTest, EveryClipFitsItsLengthAndIsLoudWithoutClipping) {
         EXPECT_GE(clip->seconds(), minSeconds) << clip->name;
         EXPECT_LE(clip->seconds(), maxSeconds) << clip->name;
         const Level level = levelOf(*clip);
-        EXPECT_LT(level.peak, 32767) << clip->name << " touches full scale";
-        EXPECT_GT(level.peak, 32767 * 4 / 10) << clip->name << " is not brought up to a peak";
-        EXPECT_GT(level.rms, music ? 2500.0 : 1000.0) << clip->name << " is too faint";
+        // Effects keep their peaks under the clip ceiling so several can sound at once; levels are set by
+        // loudness (see SoundMixTest), so a faint clip shows there.
+        const double ceiling = music ? 0.97 : std::pow(10.0, kClipPeakDbfs / 20.0);
+        EXPECT_LE(level.peak, int(32767 * ceiling) + 1) << clip->name << " leaves no headroom";
+        EXPECT_GT(level.rms, music ? 2500.0 : 600.0) << clip->name << " is too faint";
     }
 }
 

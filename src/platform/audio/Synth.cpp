@@ -293,6 +293,20 @@ Biquad Biquad::peaking(float hz, float q, float gainDb) {
     return f;
 }
 
+Biquad Biquad::highShelf(float hz, float q, float gainDb) {
+    const double w = 2.0 * kPi * std::clamp(double(hz), 10.0, kSampleRate * 0.49) / kSampleRate;
+    const double a = std::pow(10.0, gainDb / 40.0);
+    const double alpha = std::sin(w) / (2.0 * q), c = std::cos(w), root = 2.0 * std::sqrt(a) * alpha;
+    const double a0 = (a + 1.0) - (a - 1.0) * c + root;
+    Biquad f;
+    f.b0_ = float(a * ((a + 1.0) + (a - 1.0) * c + root) / a0);
+    f.b1_ = float(-2.0 * a * ((a - 1.0) + (a + 1.0) * c) / a0);
+    f.b2_ = float(a * ((a + 1.0) + (a - 1.0) * c - root) / a0);
+    f.a1_ = float(2.0 * ((a - 1.0) - (a + 1.0) * c) / a0);
+    f.a2_ = float(((a + 1.0) - (a - 1.0) * c - root) / a0);
+    return f;
+}
+
 float Biquad::process(float x) {
     const float y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
     x2_ = x1_;

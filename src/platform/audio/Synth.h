@@ -98,6 +98,7 @@ class Biquad {
     static Biquad highpass(float hz, float q = 0.7071f);
     static Biquad bandpass(float hz, float q); // 0 dB peak gain
     static Biquad peaking(float hz, float q, float gainDb);
+    static Biquad highShelf(float hz, float q, float gainDb);
     float process(float x);
     void process(Buffer& buffer);
     // Changes the coefficients without clearing the state, for sweeps.

@@ -1,20 +1,16 @@
 #include "platform/sdl/SdlAudioOut.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <dlfcn.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 namespace engine {
 
 namespace {
-constexpr int kMusicChannel = 0;
-constexpr int kEffectChannels = 24;
-constexpr int kEffectsGroup = 1;
+constexpr int kEffectVoices = 24;
+constexpr double kCeilingDb = -1.0;
 
 void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
@@ -29,95 +25,67 @@ void silenceAlsa() {
         set(&ignoreAlsaMessage);
 }
 
-int mixVolume(float volume) {
-    return std::clamp(int(volume * MIX_MAX_VOLUME + 0.5f), 0, MIX_MAX_VOLUME);
-}
+// Calls made on the game's thread wait for the audio thread to finish its current buffer.
+struct DeviceLock {
+    explicit DeviceLock(SDL_AudioDeviceID d) : device(d) { SDL_LockAudioDevice(device); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device); }
+    SDL_AudioDeviceID device;
+};
 } // namespace
 
 std::unique_ptr<SdlAudioOut> SdlAudioOut::open() {
     silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    std::unique_ptr<SdlAudioOut> out(new SdlAudioOut());
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &SdlAudioOut::pull;
+    want.userdata = out.get();
+    SDL_AudioSpec have{};
+    out->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                       SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (out->device_ == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    // Channel 0 is kept for the music so effects never take it; the others overlap freely.
-    Mix_AllocateChannels(kEffectChannels + 1);
-    Mix_ReserveChannels(1);
-    Mix_GroupChannels(1, kEffectChannels, kEffectsGroup);
-    return std::unique_ptr<SdlAudioOut>(new SdlAudioOut(frequency, format, channels));
+    // A new device starts paused, so the audio thread does not pull before the mixer exists.
+    out->mixer_ = std::make_unique<audio::Mixer>(have.freq, have.channels, kEffectVoices, kCeilingDb);
+    SDL_PauseAudioDevice(out->device_, 0);
+    return out;
 }
 
-SdlAudioOut::SdlAudioOut(int frequency, unsigned short format, int channels)
-    : frequency_(frequency), format_(format), channels_(channels) {}
-
 SdlAudioOut::~SdlAudioOut() {
-    Mix_HaltChannel(-1);
-    for (auto& [key, converted] : chunks_)
-        Mix_FreeChunk(converted.chunk);
-    chunks_.clear();
-    Mix_CloseAudio();
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudioOut::chunkFor(const ClipHandle& clip) {
-    if (!clip || !clip->ready() || clip->samples.empty()) return nullptr;
-    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sampleRate, format_, Uint8(channels_), frequency_) < 0)
-        return nullptr;
-    const int bytes = int(clip->samples.size() * sizeof(int16_t));
-    Converted converted;
-    converted.clip = clip;
-    converted.bytes.resize(size_t(bytes) * size_t(std::max(1, cvt.len_mult)));
-    std::memcpy(converted.bytes.data(), clip->samples.data(), size_t(bytes));
-    cvt.buf = converted.bytes.data();
-    cvt.len = bytes;
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
-    const Uint32 length = Uint32(cvt.needed ? cvt.len_cvt : bytes);
-    converted.chunk = Mix_QuickLoad_RAW(converted.bytes.data(), length);
-    if (!converted.chunk) return nullptr;
-    Mix_Chunk* chunk = converted.chunk;
-    chunks_.emplace(clip.get(), std::move(converted));
-    return chunk;
+void SdlAudioOut::pull(void* self, unsigned char* stream, int bytes) {
+    audio::Mixer& mixer = *static_cast<SdlAudioOut*>(self)->mixer_;
+    mixer.render(reinterpret_cast<int16_t*>(stream), bytes / int(sizeof(int16_t)) / mixer.channels());
 }
 
 void SdlAudioOut::playOneShot(const ClipHandle& clip, float volume) {
-    Mix_Chunk* chunk = chunkFor(clip);
-    if (!chunk) return;
-    int channel = Mix_GroupAvailable(kEffectsGroup);
-    if (channel < 0) {
-        // Every channel busy: the oldest effect gives way to the newest.
-        channel = Mix_GroupOldest(kEffectsGroup);
-        if (channel < 0) return;
-        Mix_HaltChannel(channel);
-    }
-    Mix_Volume(channel, mixVolume(volume));
-    Mix_PlayChannel(channel, chunk, 0);
+    DeviceLock lock(device_);
+    mixer_->play(clip, volume);
 }
 
 void SdlAudioOut::playMusic(const ClipHandle& clip) {
-    Mix_Chunk* chunk = chunkFor(clip);
-    Mix_HaltChannel(kMusicChannel);
-    if (!chunk) return;
-    Mix_Volume(kMusicChannel, mixVolume(musicVolume_));
-    Mix_PlayChannel(kMusicChannel, chunk, -1);
+    DeviceLock lock(device_);
+    mixer_->playMusic(clip);
 }
 
 void SdlAudioOut::stopMusic() {
-    Mix_HaltChannel(kMusicChannel);
+    DeviceLock lock(device_);
+    mixer_->stopMusic();
 }
 
 void SdlAudioOut::setMusicVolume(float volume) {
-    musicVolume_ = volume;
-    Mix_Volume(kMusicChannel, mixVolume(volume));
+    DeviceLock lock(device_);
+    mixer_->setMusicVolume(volume);
 }
 
 std::unique_ptr<AudioOut> makeDesktopAudioOut() {

@@ -1,12 +1,10 @@
 #pragma once
-// The desktop audio device: SDL2_mixer, one reserved channel looping the music, the rest for effects.
+// The desktop audio device: SDL pulls frames from the game's own mixer (effects and the looping music
+// summed, then limited below full scale) on its audio thread.
 #include "platform/AudioOut.h"
+#include "platform/audio/Mixer.h"
 
 #include <memory>
-#include <unordered_map>
-#include <vector>
-
-struct Mix_Chunk;
 
 namespace engine {
 
@@ -24,19 +22,11 @@ class SdlAudioOut final : public AudioOut {
     void setMusicVolume(float volume) override;
 
   private:
-    struct Converted {
-        ClipHandle clip; // keeps the clip (and so its address, the cache key) alive
-        std::vector<unsigned char> bytes;
-        Mix_Chunk* chunk = nullptr;
-    };
-    SdlAudioOut(int frequency, unsigned short format, int channels);
-    Mix_Chunk* chunkFor(const ClipHandle& clip);
+    SdlAudioOut() = default;
+    static void pull(void* self, unsigned char* stream, int bytes);
 
-    int frequency_;
-    unsigned short format_;
-    int channels_;
-    float musicVolume_ = 1.0f;
-    std::unordered_map<const AudioClip*, Converted> chunks_;
+    unsigned device_ = 0;
+    std::unique_ptr<audio::Mixer> mixer_; // made once the device says its rate and channels
 };
 
 // The device when one opens, otherwise silence; never fails.
