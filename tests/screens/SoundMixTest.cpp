@@ -23,8 +23,6 @@ Buffer samplesOf(const engine::ClipHandle& clip) {
     return b;
 }
 
-bool isMusic(const engine::ClipHandle& clip) { return clip->name.rfind("music_", 0) == 0; }
-
 std::vector<std::pair<std::string, engine::ClipHandle>> effectsByField() {
     std::vector<std::pair<std::string, engine::ClipHandle>> out;
     for (const auto& [field, clips] : soundBank().effects)
