@@ -14,6 +14,7 @@
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
+#include "state/LevelMapFile.h"
 #include "stations/LevelProgress.h"
 
 namespace fs = std::filesystem;
@@ -95,6 +96,13 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
         return false;
     }
     GameEconomy::preparsedLevelFile = check.document;
+    // The map ships beside the shipped level file; a shorter test file uses its first stones.
+    LevelMapCheck map = checkLevelMapFile(findAssetPath("assets/LevelMap.json"), check.document->levelCount());
+    if (!map.ok()) {
+        error = map.error;
+        return false;
+    }
+    LevelMapFile::loaded = map.map;
 
     if (settings.memoryStore) {
         store_ = engine::makeMemoryStore();

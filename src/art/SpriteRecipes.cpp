@@ -1,5 +1,6 @@
 #include "art/SpriteRecipes.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <unordered_map>
@@ -1366,6 +1367,88 @@ void addScenery(Table& t) {
     t.add("bg_map", RecipeKind::Background, 1280, 720, map);
 }
 
+
+// ---------- level map ----------
+
+// The map's scenery, one look per kitchen: the ground the path crosses, the hills behind it, and the
+// things that stand about. Tiles are 640 units wide and repeat seamlessly along the strip.
+struct MapTheme {
+    Rgba groundTop, groundBottom, hillFront, hillBack;
+    std::vector<const char*> decor;
+};
+
+const MapTheme& mapTheme(int world) {
+    static const MapTheme themes[] = {
+        {hex(0x9FE37A), hex(0x58B23A), hex(0x7CCB55), hex(0xA9DB8A),
+         {"🌳", "🌲", "🌷", "🌻", "🏡", "🍄", "🌼", "🐄", "🌳", "🏠"}},
+        {hex(0xFFE6A3), hex(0xF2C46B), hex(0x6FC7E8), hex(0xA6DDF0),
+         {"🌴", "⛱️", "🐚", "🦀", "🌴", "⛵", "🏖️", "🐠", "🌺", "🦩"}},
+        {hex(0xFFC59A), hex(0xE7925C), hex(0xD98A5A), hex(0xEBB48C),
+         {"🍁", "🏰", "🎪", "🌸", "🍂", "🏘️", "🎠", "🍭", "🍁", "⛲"}},
+    };
+    return themes[std::clamp(world, 0, 2)];
+}
+
+void addLevelMap(Table& t) {
+    t.add("map_sky", RecipeKind::Background, 1280, 720,
+          {rrect(0, 0, 1280, 720, 0, hex(0x5DB8F5), hex(0xDDF3FF)), ellipse(1040, 40, 150, 150, hex(0xFFF3A0), hex(0xFFD54A)).glow(hex(0xFFF3A0, 160), 30)});
+    // Far mountains with snow caps, and clouds drifting over them.
+    std::vector<Layer> far;
+    const float peaks[][3] = {{0, 230, 110}, {150, 280, 70}, {310, 230, 140}, {430, 210, 90}};
+    for (const auto& pk : peaks) {
+        far.push_back(poly({{0.5f, 0}, {1, 1}, {0, 1}}, pk[0], 300 - pk[2] - 60, pk[1], pk[2] + 60, hex(0x9DB3D9), hex(0x7D93C2), 10));
+        far.push_back(poly({{0.5f, 0}, {0.68f, 0.3f}, {0.5f, 0.24f}, {0.32f, 0.3f}}, pk[0], 300 - pk[2] - 60, pk[1], pk[2] + 60, hex(0xFFFFFF), hex(0xE8F0FF), 6));
+    }
+    far.push_back(ellipse(60, 40, 180, 56, hex(0xFFFFFF, 235)).soft(6));
+    far.push_back(ellipse(120, 20, 120, 56, hex(0xFFFFFF, 235)).soft(6));
+    far.push_back(ellipse(400, 90, 200, 50, hex(0xFFFFFF, 210)).soft(6));
+    t.add("map_mountains", RecipeKind::Background, 640, 300, far);
+    for (int w = 0; w < 3; ++w) {
+        const MapTheme& th = mapTheme(w);
+        const std::string n = std::to_string(w);
+        t.add("map_hills_" + n, RecipeKind::Background, 640, 220,
+              {ellipse(-200, 40, 560, 300, th.hillBack), ellipse(240, 20, 620, 320, th.hillBack),
+               ellipse(-120, 90, 460, 260, th.hillFront), ellipse(300, 110, 520, 240, th.hillFront),
+               ellipse(560, 90, 300, 260, th.hillFront)});
+        t.add("map_ground_" + n, RecipeKind::Background, 640, 480,
+              {rrect(0, 0, 640, 480, 0, th.groundTop, th.groundBottom),
+               ellipse(60, 120, 120, 30, th.groundBottom).alpha(0.35f),
+               ellipse(380, 300, 160, 36, th.groundBottom).alpha(0.35f),
+               ellipse(250, 40, 90, 22, th.groundTop).alpha(0.6f)});
+        for (size_t d = 0; d < th.decor.size(); ++d)
+            t.add("map_decor_" + n + "_" + std::to_string(d), RecipeKind::Emoji, 96, 96,
+                  {ellipse(14, 76, 68, 16, pal::softShadow), emoji(th.decor[d], 4, 0, 88, 88)});
+    }
+    t.add("map_path_edge", RecipeKind::Circle, 84, 84, {ellipse(2, 2, 80, 80, hex(0xC9A06A), hex(0xA97E46))});
+    t.add("map_path_fill", RecipeKind::Circle, 66, 66, {ellipse(1, 1, 64, 64, hex(0xFFF0C8), hex(0xF1D39A))});
+    t.add("map_path_dash", RecipeKind::Circle, 20, 14, {ellipse(1, 1, 18, 12, hex(0xFFFFFF, 210))});
+    t.add("map_stone_ring", RecipeKind::Ring, 150, 150,
+          {ring(6, 6, 138, 138, 10, hex(0xFFF6A8, 230), hex(0xFFC93C, 230)).glow(hex(0xFFE066, 200), 8)});
+    t.add("map_key_badge", RecipeKind::Panel, 120, 48,
+          {rrect(2, 2, 116, 44, 22, hex(0x7A4AD8), hex(0x5530A8)).border(pal::white, 3).shadow(pal::shadow, 0, 3, 4)});
+    t.add("map_gate_sign", RecipeKind::Emoji, 140, 140,
+          {ellipse(30, 118, 80, 18, pal::softShadow), emoji("🚩", 20, 4, 100, 110)});
+
+    // The key wheel: six wedges, the sub-levels 1, 2, 3 twice round, under a gold rim.
+    std::vector<Layer> wheel;
+    const Rgba wedge[] = {hex(0xFF7A4D), hex(0x5CC8F0), hex(0x8EDB52)};
+    wheel.push_back(ellipse(4, 8, 392, 392, hex(0x8A4A10)).shadow(pal::shadow, 0, 6, 8));
+    for (int i = 0; i < 6; ++i) {
+        std::vector<Point> pts{{0.5f, 0.5f}};
+        for (int s = 0; s <= 10; ++s) {
+            const float a = (float(i) * 60 - 30 + float(s) * 6) * 3.14159265f / 180;
+            pts.push_back({0.5f + 0.5f * std::sin(a), 0.5f - 0.5f * std::cos(a)});
+        }
+        wheel.push_back(poly(pts, 16, 16, 368, 368, wedge[i % 3], hex(0xFFFFFF), 0).alpha(0.97f));
+    }
+    wheel.push_back(ring(8, 8, 384, 384, 16, pal::gold, pal::goldDeep).border(hex(0xB86C00), 2));
+    t.add("key_wheel", RecipeKind::Circle, 400, 400, wheel);
+    t.add("key_wheel_hub", RecipeKind::Circle, 110, 110,
+          {ellipse(5, 7, 100, 100, hex(0xB86C00)), ellipse(5, 5, 100, 100, pal::gold, pal::goldDeep).border(pal::white, 4).gloss(0.5f), emoji("🔑", 25, 25, 60, 60)});
+    t.add("key_wheel_pointer", RecipeKind::Icon, 70, 84,
+          {poly({{0, 0}, {1, 0}, {0.5f, 1}}, 4, 4, 62, 76, hex(0xFF5A3C), hex(0xC8321E), 8).border(pal::white, 5).shadow(pal::shadow, 0, 4, 5)});
+}
+
 // ---------- particles ----------
 
 void addParticles(Table& t) {
@@ -1470,6 +1553,7 @@ const Index& index() {
         addTable2Food(t);
         addTable3Food(t);
         addScenery(t);
+        addLevelMap(t);
         addParticles(t);
         addProducts(t);
         Index i;

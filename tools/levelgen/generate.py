@@ -6,6 +6,7 @@
 
 Outputs (paths relative to the repository root):
     assets/GameData.json                  the level file the game ships, every kitchen's levels in order
+    assets/LevelMap.json                  the level map: stone places, scroll values, key gates
     per kitchen, named by its module:
     src/stations/tableN/TableNUnlocks.h   the unlock object names the kitchen scene builds
     tools/levelgen/tableN_curve.md        every sub-level's numbers: estimate, target, patience check
@@ -30,12 +31,14 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.dont_write_bytecode = True  # keep the tools folder free of caches
 sys.path.insert(0, HERE)
 
+import levelmap  # noqa: E402
 import table1  # noqa: E402  (the design modules sit beside this script)
 
 # The kitchens in level order; each one's levels follow the previous one's.
 KITCHENS = [table1]
 
 GAME_DATA = "assets/GameData.json"
+LEVEL_MAP = "assets/LevelMap.json"
 ECONOMY_HEADER = "src/state/GameEconomy.h"
 SIDE_TARGETS = {"-": 0, "angry": 1, "burn": 2, "trash": 3}
 GOALS = ("coins", "dishes", "thumbs")
@@ -558,7 +561,20 @@ def outputs(root, kitchens=None):
     for k, prices, kitchen in built:
         files[k.UNLOCKS_HEADER] = unlocks_header_text(k, kitchen)
         files[k.CURVE_REPORT] = curve_report_text(k, prices, kitchen)
+    worlds, gates = level_worlds(built)
+    files[LEVEL_MAP] = levelmap.map_text(worlds, gates)
     return files
+
+
+def level_worlds(built):
+    """The kitchen number of each level in level order, and the keys each kitchen's first level asks for."""
+    worlds, gates = {}, {}
+    for k, _, kitchen in built:
+        for b in kitchen:
+            worlds.setdefault(b["row"]["level"], k.GP_NUMBER)
+        if k.GATE is not None and kitchen:
+            gates[kitchen[0]["row"]["level"]] = k.GATE
+    return [worlds[n] for n in sorted(worlds)], gates
 
 
 def main(argv):
@@ -568,7 +584,7 @@ def main(argv):
     args = parser.parse_args(argv)
     try:
         files = outputs(args.root)
-    except DesignError as e:
+    except (DesignError, levelmap.MapError) as e:
         print(f"levelgen: {e}", file=sys.stderr)
         return 2
     stale = []

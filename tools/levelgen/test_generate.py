@@ -16,6 +16,7 @@ sys.dont_write_bytecode = True  # keep the tools folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import generate  # noqa: E402
+import levelmap  # noqa: E402
 import table1  # noqa: E402
 
 
@@ -120,6 +121,43 @@ class SeveralKitchens(unittest.TestCase):
         with self.assertRaises(generate.DesignError) as caught:
             generate.outputs(generate.ROOT, [table1, second_kitchen(UNLOCKS=table1.UNLOCKS)])
         self.assertIn("'Juice Station' is already an object of Table 1", str(caught.exception))
+
+
+class LevelMap(unittest.TestCase):
+    def test_gates_stones_and_scroll_follow_the_levels(self):
+        # (kitchen of each level, gate levels expected)
+        cases = [
+            ([0] * 20, [6, 11, 16]),
+            ([0] * 20 + [1] * 20 + [2] * 40, [6, 11, 16, 21, 26, 31, 36, 41, 46, 51, 56, 61, 66, 71, 76]),
+            ([0] * 3 + [1] * 4, [4, 6]),  # a new kitchen is a gate of its own
+        ]
+        for worlds, gates in cases:
+            with self.subTest(levels=len(worlds)):
+                stones = levelmap.build_map(worlds)["Levels"]
+                self.assertEqual(len(stones), len(worlds))
+                self.assertEqual([s["Level"] for s in stones if s["Slot Keys"] > 0], gates)
+                for before, after in zip(stones, stones[1:]):
+                    self.assertGreater(after["X"], before["X"])
+                    self.assertGreaterEqual(after["Scroll"], before["Scroll"])
+                    self.assertGreaterEqual(after["Required Keys"], before["Required Keys"])
+                    # keys held after playing every sub-level of the earlier levels
+                    self.assertLessEqual(after["Required Keys"], after["Level"] - 1)
+                self.assertEqual((stones[0]["Scroll"], stones[-1]["Scroll"]), (0.0, 1.0))
+                self.assertEqual(stones[0]["Required Keys"], 0)
+
+    def test_a_kitchens_own_gate_takes_the_place_of_the_share(self):
+        stones = levelmap.build_map([0] * 20 + [1] * 5, {21: 12})["Levels"]
+        self.assertEqual([s["Required Keys"] for s in stones[20:]], [12] * 5)
+        self.assertEqual(stones[20]["Slot Keys"], 12)
+        with self.assertRaises(levelmap.MapError):
+            levelmap.build_map([0] * 20 + [1] * 5, {21: 21})
+
+    def test_a_gate_no_player_can_open_is_refused(self):
+        stones = levelmap.build_map([0] * 8)["Levels"]
+        stones[6]["Required Keys"] = 7
+        with self.assertRaises(levelmap.MapError) as caught:
+            levelmap.check_gates(stones)
+        self.assertIn("level 7: needs 7 keys", str(caught.exception))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,86 @@
+#include "progression/LevelAndUpgradeManager.h"
+
+#include <cmath>
+
+#include "platform/Random.h"
+#include "progression/LevelManager.h"
+#include "screens/SoundManager.h"
+#include "screens/ads/VantorAds.h"
+#include "state/GameEconomy.h"
+#include "upgrades/UpgradesAndLevelUI.h"
+
+void LevelAndUpgradeManager::start() {
+    if (SoundManager* s = SoundManager::_instance) s->changeTrack(s->levelSelectionMusic);
+    showCoins();
+    showGems();
+    updateKeys();
+    enableLevels();
+    VantorAds::Hide_Banner();
+}
+
+void LevelAndUpgradeManager::enableLevels() {
+    if (levelManager) levelManager->playAnimationsOfLevel();
+    updateKeys();
+}
+
+int LevelAndUpgradeManager::energy() const {
+    GameEconomy* econ = GameEconomy::instance;
+    return econ ? econ->SET_GET_TOTAL_ENERGY_OF_GAME() : 0;
+}
+
+void LevelAndUpgradeManager::loadScene(int sceneNumber) {
+    if (loading_) return;
+    VantorAds::ShowBanner(VantorAds::BannerPosition::TopSmart);
+    if (loadingScreen) loadingScreen->setActive(true);
+    startRoutine(loadSceneThroughAsync(sceneNumber));
+}
+
+engine::Routine LevelAndUpgradeManager::loadSceneThroughAsync(int sceneNumber) {
+    VantorAds::Show_Mediation_Interstatial();
+    startRoutine(tips());
+    loading_ = engine::Engine::get().loadSceneAsync(sceneNumber);
+    if (!loading_) co_return;
+    auto load = loading_;
+    while (!load->isDone) {
+        if (LoadingText) LoadingText->text = std::to_string(int(std::lround(load->progress * 100))) + "%";
+        if (fillLoadingImage) fillLoadingImage->fillAmount = load->progress;
+        co_await engine::nextFrame();
+    }
+}
+
+engine::Routine LevelAndUpgradeManager::tips() {
+    UpgradesAndLevelUI* ui = upgradesAndLevelUI.get();
+    if (!ui || ui->Tips.empty()) co_return;
+    while (true) {
+        if (ui->tipsText) ui->tipsText->text = ui->Tips[size_t(engine::random().range(0, int(ui->Tips.size())))];
+        co_await engine::waitRealtime(kTipSeconds);
+    }
+}
+
+void LevelAndUpgradeManager::showTargetScreen() {
+    if (upgradesAndLevelUI) upgradesAndLevelUI->showTargetScreen();
+}
+void LevelAndUpgradeManager::hideTargetScreen() {
+    if (upgradesAndLevelUI) upgradesAndLevelUI->hideTargetScreen();
+}
+void LevelAndUpgradeManager::ShowWhyLevelCantOpen(int requiredKeys, int isLevel) {
+    if (upgradesAndLevelUI) upgradesAndLevelUI->ShowWhyLevelCantOpen(requiredKeys, isLevel);
+}
+void LevelAndUpgradeManager::showNoJobAvailableDialogue() {
+    if (upgradesAndLevelUI) upgradesAndLevelUI->showNoJobAvailableDialogue();
+}
+void LevelAndUpgradeManager::showEnergyLowMsg() {
+    if (upgradesAndLevelUI) upgradesAndLevelUI->showEnergyLowMsg();
+}
+void LevelAndUpgradeManager::updateKeys() {
+    if (upgradesAndLevelUI) upgradesAndLevelUI->updateKeys();
+}
+void LevelAndUpgradeManager::showCoins() {
+    if (upgradesAndLevelUI) upgradesAndLevelUI->showCoins();
+}
+void LevelAndUpgradeManager::showGems() {
+    if (upgradesAndLevelUI) upgradesAndLevelUI->showGems();
+}
+void LevelAndUpgradeManager::openShopDialogue() {
+    if (upgradesAndLevelUI) upgradesAndLevelUI->openShopDialogue(nullptr);
+}

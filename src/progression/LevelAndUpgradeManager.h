@@ -1,0 +1,50 @@
+#pragma once
+// The hub of the "Levels Upgrades" scene: wires the map to the target screen and its dialogs, and
+// loads the kitchen with a loading screen that shows the progress and a tip every two seconds.
+#include <memory>
+
+#include "platform/Behaviour.h"
+#include "platform/Components.h"
+#include "platform/Engine.h"
+
+class LevelManager;
+class UpgradesAndLevelUI;
+
+class LevelAndUpgradeManager : public engine::Behaviour {
+  public:
+    ENGINE_CLONEABLE(LevelAndUpgradeManager)
+
+    engine::Ref<UpgradesAndLevelUI> upgradesAndLevelUI;
+    engine::Ref<LevelManager> levelManager;
+    engine::Ref<engine::GameObject> loadingScreen;
+    engine::Ref<engine::Image> fillLoadingImage;
+    engine::Ref<engine::Text> LoadingText;
+    int worldNumber = 0;
+
+    void start() override;
+    void enableLevels();
+    // Loads the kitchen scene of that build index behind the loading screen; once per scene.
+    void loadScene(int sceneNumber);
+    bool isLoading() const { return loading_ != nullptr; }
+
+    // The player's energy: what the map checks before a level starts.
+    int energy() const;
+
+    // ---- forwarders ----
+    void showTargetScreen();
+    void hideTargetScreen();
+    void ShowWhyLevelCantOpen(int requiredKeys, int isLevel);
+    void showNoJobAvailableDialogue();
+    void showEnergyLowMsg();
+    void updateKeys();
+    void showCoins();
+    void showGems();
+    void openShopDialogue();
+
+    static constexpr double kTipSeconds = 2.0;
+
+  private:
+    engine::Routine loadSceneThroughAsync(int sceneNumber);
+    engine::Routine tips();
+    std::shared_ptr<engine::SceneLoad> loading_;
+};

@@ -1,0 +1,562 @@
+#include "scenes/LevelMapScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Animation.h"
+#include "platform/Components.h"
+#include "platform/Effects.h"
+#include "platform/Engine.h"
+#include "platform/SceneBuilding.h"
+#include "platform/ScrollView.h"
+#include "progression/KeyCollider.h"
+#include "progression/Level.h"
+#include "progression/LevelAndUpgradeManager.h"
+#include "progression/LevelManager.h"
+#include "progression/SpinnerKey.h"
+#include "scenes/Layout.h"
+#include "scenes/MapLayout.h"
+#include "scenes/Scenes.h"
+#include "screens/DialogFactory.h"
+#include "state/GameEconomy.h"
+#include "state/LevelFile.h"
+#include "state/LevelMapFile.h"
+#include "upgrades/UpgradesAndLevelUI.h"
+
+using engine::GameObject;
+using engine::Vec2;
+namespace ml = map_layout;
+
+namespace {
+
+GameObject* picture(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,
+                    bool catchesTaps = false) {
+    return engine::makePicture(name, parent, sprite, at, size, catchesTaps)->gameObject();
+}
+
+engine::Text* label(GameObject* parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size,
+                    float fontSize, engine::Color color = layout::cream) {
+    auto* t = engine::makeNode(name, parent, at, size)->addComponent<engine::Text>(text, fontSize, color);
+    t->outlineColor = layout::outline;
+    t->outlineWidth = 3;
+    return t;
+}
+
+template <class T, class F>
+void onTap(GameObject* o, engine::Ref<T> target, F action) {
+    auto* button = o->getComponent<engine::Button>();
+    if (!button) button = o->addComponent<engine::Button>();
+    button->addListener([target, action] {
+        if (target) action(*target);
+    });
+}
+
+std::shared_ptr<const LevelMapData> mapData() {
+    if (LevelMapFile::loaded) return LevelMapFile::loaded;
+    // Without a checked map (a tool that starts the scene on its own), read the shipped one.
+    const int levels = GameEconomy::instance ? GameEconomy::instance->levelCount()
+                       : GameEconomy::preparsedLevelFile
+                           ? GameEconomy::preparsedLevelFile->levelCount()
+                           : 0;
+    LevelMapCheck check = checkLevelMapFile(LevelMapFile::filePath, levels);
+    if (check.ok()) LevelMapFile::loaded = check.map;
+    return check.map;
+}
+
+// A smooth path through the stones, sampled every `step` units along its length.
+std::vector<Vec2> pathThrough(const std::vector<Vec2>& stones, float step) {
+    std::vector<Vec2> control;
+    if (stones.empty()) return control;
+    control.push_back({stones.front().x - ml::pathLead, stones.front().y});
+    control.insert(control.end(), stones.begin(), stones.end());
+    control.push_back({stones.back().x + ml::pathLead, stones.back().y});
+    std::vector<Vec2> dense;
+    for (size_t i = 0; i + 1 < control.size(); ++i) {
+        const Vec2 p0 = control[i == 0 ? 0 : i - 1], p1 = control[i], p2 = control[i + 1];
+        const Vec2 p3 = control[std::min(i + 2, control.size() - 1)];
+        for (int s = 0; s < 24; ++s) {
+            const float t = float(s) / 24, t2 = t * t, t3 = t2 * t;
+            auto axis = [&](float a0, float a1, float a2, float a3) {
+                return 0.5f * (2 * a1 + (-a0 + a2) * t + (2 * a0 - 5 * a1 + 4 * a2 - a3) * t2 + (-a0 + 3 * a1 - 3 * a2 + a3) * t3);
+            };
+            dense.push_back({axis(p0.x, p1.x, p2.x, p3.x), axis(p0.y, p1.y, p2.y, p3.y)});
+        }
+    }
+    dense.push_back(control.back());
+    std::vector<Vec2> even{dense.front()};
+    float carried = 0;
+    for (size_t i = 1; i < dense.size(); ++i) {
+        Vec2 a = dense[i - 1];
+        const Vec2 b = dense[i];
+        float seg = (b - a).length();
+        while (carried + seg >= step) {
+            const float f = (step - carried) / seg;
+            a = a + (b - a) * f;
+            even.push_back(a);
+            seg = (b - a).length();
+            carried = 0;
+        }
+        carried += seg;
+    }
+    return even;
+}
+
+// Groups the strip's pieces in chunks so the ones out of view can be hidden together.
+class Chunks {
+  public:
+    Chunks(GameObject* parent, float stripWidth) : parent_(parent), width_(stripWidth) {}
+    // The node to put a piece at strip x into; its position in that node is (x, y) - offset(x).
+    GameObject* at(float x) {
+        const int k = std::max(0, int(x / ml::chunkW));
+        auto it = nodes_.find(k);
+        if (it != nodes_.end()) return it->second;
+        GameObject* node = engine::makeNode("Chunk " + std::to_string(k), parent_,
+                                            {ml::chunkW * (float(k) + 0.5f) - width_ / 2, 0},
+                                            {ml::chunkW + 2 * ml::chunkOverhang, ml::canvasH});
+        nodes_[k] = node;
+        return node;
+    }
+    Vec2 local(float x, float canvasY) {
+        const int k = std::max(0, int(x / ml::chunkW));
+        return {x - ml::chunkW * (float(k) + 0.5f), canvasY - ml::canvasH / 2};
+    }
+
+  private:
+    GameObject* parent_;
+    float width_;
+    std::map<int, GameObject*> nodes_;
+};
+
+// Dice of our own for the scenery, so the map looks the same on every run.
+struct SceneryDice {
+    uint32_t state;
+    float next() {
+        state = state * 1664525u + 1013904223u;
+        return float(state >> 8) / float(1u << 24);
+    }
+};
+
+int worldAt(const LevelMapData& map, float x) {
+    int world = map.stones.empty() ? 0 : map.stones.front().world;
+    for (const auto& s : map.stones) {
+        if (s.x - ml::chunkW / 2 > x) break;
+        world = s.world;
+    }
+    return world;
+}
+
+// A layer of the backdrop that repeats one tile per world along its width.
+GameObject* parallaxLayer(GameObject* screen, const std::string& name, const LevelMapData& map, float share,
+                          float range, const std::string& sprite, bool perWorld, Vec2 tile, float canvasY) {
+    const float width = ml::canvasW + share * range;
+    GameObject* layer = engine::makeNode(name, screen, {-ml::canvasW / 2 + width / 2, 0}, {width, ml::canvasH});
+    for (float x = 0; x < width + tile.x; x += tile.x) {
+        // Which part of the strip this piece of the layer stands in front of.
+        const float stripX = width > ml::canvasW ? (x / width) * map.mapWidth : x;
+        const std::string s = perWorld ? sprite + std::to_string(worldAt(map, stripX)) : sprite;
+        picture(layer, "Tile", s, {x + tile.x / 2 - width / 2, canvasY - ml::canvasH / 2}, tile);
+    }
+    return layer;
+}
+
+struct Built {
+    GameObject* screen = nullptr;
+    UpgradesAndLevelUI* ui = nullptr;
+    LevelAndUpgradeManager* hub = nullptr;
+    LevelManager* map = nullptr;
+    GameObject* keysIcon = nullptr;
+    GameObject* coinsIcon = nullptr;
+    GameObject* gemsIcon = nullptr;
+};
+
+void buildStrip(Built& b, const LevelMapData& data) {
+    const float range = std::max(0.0f, data.mapWidth - ml::canvasW);
+    b.ui->layerRanges = {range, range, range};
+    picture(b.screen, "Sky", "map_sky", {0, 0}, {ml::canvasW, ml::canvasH});
+    // Rear layers first: they follow the strip at the screen's shares (index 2 is the farthest).
+    b.ui->scrollBars[2] = parallaxLayer(b.screen, "Far Layer", data, b.ui->percentagesOfValues[2], range,
+                                        "map_mountains", false, {640, 300}, ml::mountainsY);
+    b.ui->scrollBars[1] = parallaxLayer(b.screen, "Hills Layer", data, b.ui->percentagesOfValues[1], range,
+                                        "map_hills_", true, {640, 220}, ml::hillsY);
+    {
+        const float share = b.ui->percentagesOfValues[0];
+        const float width = ml::canvasW + share * range;
+        GameObject* trees = engine::makeNode("Tree Line", b.screen, {-ml::canvasW / 2 + width / 2, 0}, {width, ml::canvasH});
+        SceneryDice dice{7};
+        for (float x = 20; x < width; x += 46 + dice.next() * 40) {
+            const float stripX = (x / width) * data.mapWidth;
+            const int world = worldAt(data, stripX);
+            const int kind = world == 1 ? 0 : int(dice.next() * 2); // palms by the sea, trees elsewhere
+            const float size = 70 + dice.next() * 40;
+            picture(trees, "Tree", "map_decor_" + std::to_string(world) + "_" + std::to_string(kind),
+                    {x - width / 2, ml::treeLineY - size / 2 + 14 - ml::canvasH / 2}, {size, size});
+        }
+        b.ui->scrollBars[0] = trees;
+    }
+
+    GameObject* viewport = engine::makeNode("Map Viewport", b.screen, {0, 0}, {ml::canvasW, ml::canvasH});
+    auto* view = viewport->addComponent<engine::ScrollView>();
+    GameObject* strip = engine::makeNode("Map Content", viewport, {0, 0}, {data.mapWidth, ml::canvasH});
+    view->content = strip;
+    view->contentLength = data.mapWidth;
+    b.map->scrollValueBar.push_back(view);
+
+    const float half = data.mapWidth / 2;
+    GameObject* groundNode = engine::makeNode("Ground", strip, {}, {data.mapWidth, ml::canvasH});
+    Chunks ground(groundNode, data.mapWidth);
+    const float groundH = ml::canvasH - ml::groundTop;
+    for (float x = 0; x < data.mapWidth; x += 640) {
+        GameObject* c = ground.at(x + 1);
+        Vec2 at = ground.local(x + 320, ml::groundTop + groundH / 2);
+        picture(c, "Ground", "map_ground_" + std::to_string(worldAt(data, x + 320)), at, {641, groundH + 1});
+    }
+
+    std::vector<Vec2> stones;
+    for (const auto& s : data.stones) stones.push_back({s.x, s.y});
+    const std::vector<Vec2> path = pathThrough(stones, ml::pathStep);
+    struct Pass {
+        const char* name;
+        const char* sprite;
+        float size;
+        float every;
+    };
+    for (const Pass& pass : {Pass{"Path Edge", "map_path_edge", 84, 1}, Pass{"Path Fill", "map_path_fill", 66, 1},
+                             Pass{"Path Dashes", "map_path_dash", 0, ml::dashEvery / ml::pathStep}}) {
+        GameObject* node = engine::makeNode(pass.name, strip, {}, {data.mapWidth, ml::canvasH});
+        Chunks chunks(node, data.mapWidth);
+        const int every = std::max(1, int(std::lround(pass.every)));
+        for (size_t i = 0; i < path.size(); i += size_t(every)) {
+            const Vec2 p = path[i];
+            if (p.x < -ml::chunkOverhang || p.x > data.mapWidth + ml::chunkOverhang) continue;
+            const float x = std::clamp(p.x, 0.0f, data.mapWidth - 1);
+            const Vec2 size = pass.size > 0 ? Vec2{pass.size, pass.size} : Vec2{20, 14};
+            picture(chunks.at(x), "Dot", pass.sprite, chunks.local(x, p.y) + Vec2{p.x - x, 0}, size);
+        }
+    }
+
+    // Scenery beside the path: never on it, never on a stone; the lower a piece stands, the later it draws.
+    GameObject* decorNode = engine::makeNode("Decor", strip, {}, {data.mapWidth, ml::canvasH});
+    Chunks decor(decorNode, data.mapWidth);
+    SceneryDice dice{2024};
+    struct Piece {
+        float x, y, size;
+        std::string sprite;
+    };
+    std::vector<Piece> pieces;
+    for (float x = 40; x < data.mapWidth - 40; x += ml::decorEvery) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const Vec2 p{x + dice.next() * ml::decorEvery, ml::decorMinY + dice.next() * (ml::decorMaxY - ml::decorMinY)};
+            bool clear = true;
+            for (const Vec2& q : path)
+                if (std::fabs(q.x - p.x) < ml::decorClearance && (q - p).length() < ml::decorClearance) clear = false;
+            if (!clear) continue;
+            const int world = worldAt(data, p.x);
+            const int kind = int(dice.next() * ml::decorKinds) % ml::decorKinds;
+            pieces.push_back({p.x, p.y, 74 + dice.next() * 36,
+                              "map_decor_" + std::to_string(world) + "_" + std::to_string(kind)});
+        }
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& c) { return a.y < c.y; });
+    for (const Piece& piece : pieces)
+        picture(decor.at(piece.x), "Decor", piece.sprite, decor.local(piece.x, piece.y - piece.size / 2 + 10),
+                {piece.size, piece.size});
+
+    // Only the chunks in view are drawn; the rear layers cull themselves as they follow.
+    engine::Ref<GameObject> cullRoot(strip);
+    engine::Ref<UpgradesAndLevelUI> uiRef(b.ui);
+    view->onValueChanged.push_back([cullRoot, uiRef](float v) {
+        if (uiRef) uiRef->changesValueOfScroll(v);
+        if (!cullRoot) return;
+        for (const auto& group : cullRoot->children())
+            if (group->name != "Stones") engine::cullChildrenOutside(*group, -ml::chunkOverhang, ml::canvasW + ml::chunkOverhang);
+    });
+
+    GameObject* stonesNode = engine::makeNode("Stones", strip, {}, {data.mapWidth, ml::canvasH});
+    for (const auto& s : data.stones) {
+        const Vec2 at{s.x - half, s.y - ml::canvasH / 2};
+        if (s.slotKeys > 0) picture(stonesNode, "Gate Flag", "map_gate_sign", at + Vec2{-86, -58}, {110, 110});
+        GameObject* o = engine::makeNode("Level " + std::to_string(s.level), stonesNode, at, {ml::stoneSize, ml::stoneSize});
+        auto* level = o->addComponent<Level>();
+        level->requiredKeys = s.requiredKeys;
+        level->slotKeys = s.slotKeys;
+        level->valueOfScroll = s.scroll;
+        level->isAutoKeyAdded = s.autoKey;
+        level->levelManager = b.map;
+        level->circle = picture(o, "Circle", "map_stone_ring", {0, 0}, {ml::ringSize, ml::ringSize});
+        level->selfImage = o->addComponent<engine::Image>("map_node_locked");
+        level->text = label(o, "Number", "", {0, -2}, {ml::stoneSize, 56}, ml::numberFont);
+        GameObject* stars = engine::makeNode("Stars", o, {0, -ml::stoneSize / 2 - 12}, {120, 50});
+        for (int i = 0; i < 3; ++i)
+            picture(stars, "Star", "icon_star", {float(i - 1) * 34, i == 1 ? -8.0f : 2.0f}, {ml::starSize, ml::starSize});
+        level->starParent = stars;
+        GameObject* chef = picture(o, "Chef", "icon_chef", {0, -ml::stoneSize / 2 - 40}, {ml::chefSize, ml::chefSize});
+        auto* bob = chef->addComponent<engine::Animation>();
+        bob->addClip({"bob", engine::ClipShape::Bob, 1.0f, 8, true});
+        bob->playOnStart = "bob";
+        level->profilePic = chef;
+        GameObject* sparkle = engine::makeNode("Sparkles", o, {0, 0}, {ml::ringSize, ml::ringSize});
+        engine::ParticleSettings fx;
+        fx.sprites = {"particle_sparkle"};
+        fx.ratePerSecond = 5;
+        fx.emitRadius = 60;
+        fx.speed = 20;
+        fx.startSize = 26;
+        fx.endSize = 6;
+        fx.unscaledTime = true;
+        sparkle->addComponent<engine::ParticleEffect>(fx);
+        level->particles = sparkle;
+        auto* pulse = o->addComponent<engine::Animation>();
+        pulse->addClip({"pulse", engine::ClipShape::Pulse, 0.9f, 0.09f, true});
+        pulse->unscaledTime = true;
+        GameObject* key = picture(o, "Key", "icon_key", {40, 34}, {ml::keySize, ml::keySize});
+        auto* wobble = key->addComponent<engine::Animation>();
+        wobble->addClip({"idle", engine::ClipShape::Wobble, 1.4f, 12, true});
+        wobble->playOnStart = "idle";
+        level->keyObject = key;
+        level->keyMovePosition = {b.keysIcon, engine::makeNode("Key Rest", o, {40, 34})};
+        if (s.slotKeys > 0) {
+            GameObject* badge = picture(o, "Key Badge", "map_key_badge", {0, ml::stoneSize / 2 + 20}, {120, 44});
+            picture(badge, "Icon", "icon_key", {-34, 0}, {34, 34});
+            level->keyStatus = label(badge, "Key Status", "", {14, 0}, {80, 40}, 26);
+        }
+        level->button = o->addComponent<engine::Button>();
+        level->button->addListener([ref = engine::Ref<Level>(level)] {
+            if (ref) ref->selectLevel();
+        });
+        b.map->level.push_back(level);
+    }
+}
+
+void buildTopBar(Built& b) {
+    auto counter = [&](const std::string& icon, float x, std::vector<engine::Ref<engine::Text>>& texts) {
+        GameObject* bar = picture(b.screen, icon + " bar", "panel_hud", {x, -312}, {190, 60});
+        GameObject* i = picture(bar, "Icon", icon, {-78, 0}, {60, 60});
+        auto* bounce = i->addComponent<engine::Animation>();
+        bounce->addClip({"bounce", engine::ClipShape::Bounce, 0.3f, 0.2f, false});
+        texts.push_back(label(bar, "Count", "0", {16, 0}, {130, 44}, layout::bodySize));
+        return i;
+    };
+    b.coinsIcon = counter("icon_coin", -530, b.ui->textForCoins);
+    b.gemsIcon = counter("icon_gem", -325, b.ui->textForGems);
+    b.keysIcon = counter("icon_key", -120, b.ui->newEateryText);
+    b.ui->coinsForShowOnBar.push_back(b.coinsIcon->getComponent<engine::Image>());
+    b.ui->gemsForShowOnBar.push_back(b.gemsIcon->getComponent<engine::Image>());
+    GameObject* home = picture(b.screen, "Home", "button_round_orange", {566, -300}, {layout::roundButton, layout::roundButton}, true);
+    picture(home, "Icon", "icon_home", {0, 0}, {52, 52});
+    onTap(home, engine::Ref<UpgradesAndLevelUI>(b.ui), [](UpgradesAndLevelUI& ui) { ui.goToMainMenu(); });
+}
+
+void buildFlyIn(Built& b) {
+    auto group = [&](const std::string& name, const std::string& sprite, int count, float radius,
+                     std::vector<engine::Ref<GameObject>>& icons) {
+        GameObject* places = engine::makeNode(name + " Places", b.screen, {0, 0});
+        for (int i = 0; i < count; ++i) {
+            const float a = float(i) * 6.2831853f / float(count);
+            engine::makeNode("Place", places, {radius * std::cos(a), radius * std::sin(a)});
+            GameObject* icon = picture(b.screen, name, sprite, {0, 0}, {52, 52});
+            icon->setActive(false);
+            icons.push_back(icon);
+        }
+        return places;
+    };
+    b.map->coinsForAnimationPos = group("Fly Coin", "icon_coin", 8, 46, b.map->coinsForAnimation);
+    b.map->gemsForAnimationPos = group("Fly Gem", "icon_gem", 4, 24, b.map->gemsForAnimation);
+    b.map->coinsTarget = b.coinsIcon;
+    b.map->gemsTarget = b.gemsIcon;
+}
+
+void buildSpinner(Built& b) {
+    GameObject* backdrop = picture(b.screen, "Key Spinner Backdrop", "dim", {0, 0}, {ml::canvasW, ml::canvasH}, true);
+    backdrop->setActive(false);
+    GameObject* panel = engine::makeNode("Key Spinner", backdrop, {0, 0}, {ml::canvasW, ml::canvasH});
+    panel->setActive(false);
+    auto* spinner = panel->addComponent<SpinnerKey>();
+    spinner->Parent_obj = backdrop;
+    b.map->Parent_SpinWheel = backdrop;
+    b.map->KeyWheelSpinner = panel;
+
+    label(panel, "Title", "Spin to find the key!", {0, -300}, {800, 64}, layout::headingSize, layout::saffron);
+    GameObject* wheel = picture(panel, "Wheel", "key_wheel", {0, 0}, {400, 400});
+    spinner->SpinnerWheel = wheel;
+    auto* probe = picture(panel, "Pointer", "key_wheel_pointer", {0, -196}, {70, 84})->addComponent<KeyCollider>();
+    spinner->keyCollider = probe;
+    constexpr int segments = SpinnerKey::kSegments;
+    for (int k = 0; k < segments; ++k) {
+        const std::string sub = std::to_string(k % 3 + 1);
+        const Vec2 mid = engine::rotateClockwise({0, -118}, float(k) * 360.0f / segments);
+        GameObject* segment = engine::makeNode(sub, wheel, mid, {90, 90});
+        auto* number = label(segment, "Number", sub, {0, 0}, {90, 70}, 56, engine::Color::rgba(255, 255, 255));
+        number->outlineWidth = 4;
+        picture(segment, "Key", "icon_key", {0, 46}, {34, 34});
+        probe->colliders.push_back(engine::makeNode("Collider", segment, mid * 0.27f));
+    }
+    picture(panel, "Hub", "key_wheel_hub", {0, 0}, {110, 110});
+
+    auto button = [&](const std::string& name, const std::string& text, const std::string& colour) {
+        GameObject* o = picture(panel, name, "button_" + colour, {0, 282}, {260, 92}, true);
+        label(o, "Label", text, {0, -4}, {240, 70}, layout::buttonLabelSize);
+        return o;
+    };
+    GameObject* spin = button("SpinButton", "SPIN", "green");
+    spinner->glow_spin_sp = picture(spin, "Glow", "spotlight", {0, 0}, {300, 140});
+    spin->child(0)->setSiblingIndex(1);
+    auto* idle = spin->addComponent<engine::Animation>();
+    idle->addClip({"idle", engine::ClipShape::Pulse, 0.8f, 0.07f, true});
+    onTap(spin, engine::Ref<SpinnerKey>(spinner), [](SpinnerKey& s) { s.StartSpinging(); });
+    spinner->spin_btn = spin->getComponent<engine::Button>();
+    GameObject* ok = button("OkButton", "OK", "orange");
+    spinner->okBtn = ok->addComponent<engine::Button>();
+
+    spinner->appreciation_txt = label(panel, "Appreciation", "", {0, -250}, {900, 80}, 56, layout::saffron);
+    spinner->statement_txt = label(panel, "Statement", "", {0, 232}, {900, 44}, 30);
+    spinner->chef_1 = picture(panel, "Chef 1", "icon_chef", {-400, 40}, {190, 190});
+    spinner->chef_2 = picture(panel, "Chef 2", "icon_happy", {400, 40}, {190, 190});
+    for (GameObject* chef : {spinner->chef_1.get(), spinner->chef_2.get()})
+        chef->addComponent<engine::Animation>()->addClip({"cheer", engine::ClipShape::Bounce, 0.5f, 0.15f, true});
+    spinner->first_key_text = {"Right away!", "First job, first key!", "Lucky start!"};
+    spinner->second_key_text = {"Nice spin!", "Halfway there!", "Great spin!"};
+    spinner->third_key_text = {"Save the best for last!", "The big finish!", "Worth the wait!"};
+    engine::ParticleSettings confetti;
+    confetti.sprites = {"particle_confetti", "particle_star"};
+    confetti.burst = 40;
+    confetti.ratePerSecond = 0;
+    confetti.loop = false;
+    confetti.speed = 260;
+    confetti.spreadDegrees = 70;
+    confetti.gravity = {0, 300};
+    confetti.lifetime = 1.6f;
+    confetti.startColor = engine::Color::rgba(255, 200, 80);
+    spinner->congratulations_par =
+        engine::makeNode("Confetti", panel, {0, -120}, {10, 10})->addComponent<engine::ParticleEffect>(confetti);
+}
+
+void buildTargetScreen(Built& b) {
+    UpgradesAndLevelUI* ui = b.ui;
+    DialogParts d = DialogFactory::build(b.screen, "targetScreen", "LEVEL 1 - 1", ml::targetPanel);
+    DialogFactory::closeWith(d, ui);
+    ui->targetScreen = d.panel;
+    ui->textForLevelNumber = d.title;
+
+    GameObject* track = picture(d.panel, "Counter Track", "bar_track", {0, -150}, {260, 22});
+    auto* fill = picture(track, "Fill", "bar_fill_green", {0, 0}, {250, 14})->getComponent<engine::Image>();
+    fill->fillMethod = engine::FillMethod::Horizontal;
+    ui->fillerOfLevelCounter = fill;
+    for (int i = 0; i < 3; ++i) {
+        const float x = float(i - 1) * 130;
+        GameObject* slot = picture(d.panel, "Star " + std::to_string(i + 1), "star_big_empty", {x, -150}, {84, 84});
+        picture(slot, "Inner", "star_big", {0, 0}, {84, 84});
+        ui->levelCounterStars.push_back(slot);
+        GameObject* key = picture(d.panel, "Key " + std::to_string(i + 1), "icon_key", {x + 38, -182}, {46, 46});
+        key->setActive(false);
+        ui->keysOnLevelTarget.push_back(key);
+    }
+
+    GameObject* goal = picture(d.panel, "Target", "panel_hud", {-150, -30}, {230, 100});
+    const char* icons[] = {"icon_coin", "icon_dish", "icon_thumbs_up"};
+    for (int i = 0; i < 3; ++i) ui->targetedIcons[size_t(i)] = picture(goal, "Target Icon", icons[i], {-62, 0}, {76, 76});
+    ui->targetText = label(goal, "Target Number", "", {36, 0}, {130, 70}, 52);
+    ui->timer = picture(d.panel, "Clock", "panel_hud", {80, -30}, {170, 100});
+    picture(ui->timer.get(), "Icon", "icon_clock", {-44, 0}, {64, 64});
+    ui->timerText = label(ui->timer.get(), "Seconds", "", {30, 0}, {100, 60}, 38);
+    ui->sideTarget = picture(d.panel, "Side Target", "panel_hud", {235, -30}, {110, 100});
+    ui->sideTargetImages.push_back(nullptr);
+    for (const char* s : {"icon_no_angry", "icon_no_burn", "icon_no_bin"})
+        ui->sideTargetImages.push_back(picture(ui->sideTarget.get(), "Side Icon", s, {0, 0}, {78, 78}));
+
+    ui->notificationText = DialogFactory::addText(d, "Sentence", "", {0, 70}, 600, 2);
+    ui->notificationText->fontSize = 28;
+
+    GameObject* play = DialogFactory::addButton(d, "PlayButton", "PLAY", {0, 180})->gameObject();
+    play->size = {280, 100};
+    onTap(play, engine::Ref<UpgradesAndLevelUI>(ui), [](UpgradesAndLevelUI& s) { s.clickOnPlayButtonOfTargetScreen(); });
+    ui->playButton = play;
+    ui->placeOfPlayButton = engine::makeNode("Play Place", d.panel, {150, 180});
+    GameObject* upgrade = DialogFactory::addButton(d, "UpgradeButton", "UPGRADE", {-150, 180}, "orange")->gameObject();
+    upgrade->setActive(false);
+    ui->upgradeButton = upgrade;
+}
+
+void buildInfoDialogs(Built& b) {
+    UpgradesAndLevelUI* ui = b.ui;
+    DialogParts info = DialogFactory::build(b.screen, "infoDialogue", "HOLD ON!", ml::infoPanel);
+    DialogFactory::closeWith(info, ui);
+    ui->infoDialogue = info.panel;
+    ui->infoDialogueText = DialogFactory::addText(info, "Message", "", {0, -30}, 500, 4);
+    GameObject* ok = DialogFactory::addButton(info, "OkButton", "OK", {0, 120})->gameObject();
+    onTap(ok, engine::Ref<UpgradesAndLevelUI>(ui), [panel = engine::Ref<GameObject>(info.panel)](UpgradesAndLevelUI& s) {
+        s.clickOnCrossOfDialogues(panel.get());
+    });
+    GameObject* energy = DialogFactory::addButton(info, "GetEnergyButton", "GET ENERGY", {0, 120}, "blue")->gameObject();
+    energy->setActive(false);
+    onTap(energy, engine::Ref<UpgradesAndLevelUI>(ui), [](UpgradesAndLevelUI& s) { s.clickOnGetEnergyButton(); });
+    ui->getEnergyButton = energy;
+
+    DialogParts job = DialogFactory::build(b.screen, "noJobAvaiableDialogue", "ALL DONE!", ml::infoPanel);
+    DialogFactory::closeWith(job, ui);
+    ui->noJobAvaiableDialogue = job.panel;
+    DialogFactory::addIcon(job, "Chef", "icon_chef", {0, -70}, {110, 110});
+    DialogFactory::addText(job, "Message", "No job available here: all three jobs of this level are done. On to the next level!",
+                           {0, 40}, 500, 2);
+    GameObject* jobOk = DialogFactory::addButton(job, "OkButton", "OK", {0, 130})->gameObject();
+    onTap(jobOk, engine::Ref<UpgradesAndLevelUI>(ui), [](UpgradesAndLevelUI& s) { s.clickOnOkbuttonOfFindJob(); });
+}
+
+void buildLoading(Built& b) {
+    GameObject* loading = picture(b.screen, "Loading", "dim", {0, 0}, {ml::canvasW, ml::canvasH}, true);
+    loading->setActive(false);
+    label(loading, "Caption", "Heading to the kitchen...", {0, -80}, {800, 60}, layout::headingSize);
+    picture(loading, "Track", "bar_track", {0, 10}, {560, 44});
+    auto* fill = picture(loading, "Fill", "bar_fill_green", {0, 10}, {546, 32})->getComponent<engine::Image>();
+    fill->fillMethod = engine::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    b.hub->LoadingText = label(loading, "Percent", "0%", {0, 70}, {300, 50}, 34);
+    b.ui->tipsText = label(loading, "Tip", "", {0, 180}, {900, 80}, layout::bodySize);
+    b.ui->Tips = {"Tip: serve the most impatient customer first.",
+                  "Tip: a stove that glows red is about to burn its food!",
+                  "Tip: keys open new levels. Play every job of a level to find its key.",
+                  "Tip: serving dishes back to back builds a combo for extra coins.",
+                  "Tip: the side target pays off: keep customers happy and nothing burnt."};
+    b.hub->loadingScreen = loading;
+    b.hub->fillLoadingImage = fill;
+    b.ui->loadingScreen = loading;
+    b.ui->loadingFill = fill;
+}
+
+} // namespace
+
+void buildLevelMap(GameObject& root) {
+    addGameServices(root);
+    Built b;
+    b.screen = engine::createObject("Levels Upgrades", &root);
+    b.screen->localPosition = {ml::canvasW / 2, ml::canvasH / 2};
+    b.screen->size = {ml::canvasW, ml::canvasH};
+    b.ui = b.screen->addComponent<UpgradesAndLevelUI>();
+    b.hub = b.screen->addComponent<LevelAndUpgradeManager>();
+    b.map = b.screen->addComponent<LevelManager>();
+    b.hub->upgradesAndLevelUI = b.ui;
+    b.hub->levelManager = b.map;
+    b.ui->levelAndUpgradeManager = b.hub;
+    b.map->manager = b.hub;
+
+    std::shared_ptr<const LevelMapData> data = mapData();
+    // The top bar's counters are built after the strip so they draw over it; the strip needs the key
+    // counter as the key's flight target, so the bar is laid out first on a holder placed later.
+    GameObject* barHolder = engine::makeNode("Top Bar", b.screen, {0, 0});
+    {
+        GameObject* screen = b.screen;
+        b.screen = barHolder;
+        buildTopBar(b);
+        b.screen = screen;
+    }
+    if (data) buildStrip(b, *data);
+    barHolder->setAsLastSibling();
+    buildFlyIn(b);
+    buildSpinner(b);
+    buildTargetScreen(b);
+    buildInfoDialogs(b);
+    buildLoading(b);
+}

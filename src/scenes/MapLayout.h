@@ -1,0 +1,36 @@
+#pragma once
+// Layout of the level map scene: the strip's layers, the stones' parts, the key spinner and the dialogs.
+// The stones' places on the strip come from the level map file; everything here is the look around them.
+#include "platform/Math.h"
+
+namespace map_layout {
+
+inline constexpr float canvasW = 1280, canvasH = 720;
+inline constexpr float chunkW = 640;        // scenery is grouped in chunks this wide, hidden out of view
+inline constexpr float chunkOverhang = 120; // how far a chunk's pieces may reach past its edges
+
+// Heights on the canvas (0 is the top).
+inline constexpr float groundTop = 240;    // where the ground of the path starts
+inline constexpr float mountainsY = 190;   // centre of the far mountains
+inline constexpr float hillsY = 215;       // centre of the hills
+inline constexpr float treeLineY = 238;    // foot of the trees along the horizon
+inline constexpr float decorMinY = 300, decorMaxY = 690;
+inline constexpr float decorEvery = 95;    // one try for a scenery piece per this many units of strip
+inline constexpr float decorClearance = 92; // from the path's centre line and from stones
+inline constexpr int decorKinds = 10;      // "map_decor_<world>_<0..9>" in the sprite table
+
+inline constexpr float pathStep = 20;      // path dots every this many units along the path
+inline constexpr float dashEvery = 44;
+inline constexpr float pathLead = 320;     // the path runs on this far past the first and last stone
+
+inline constexpr float stoneSize = 108;
+inline constexpr float ringSize = 150;
+inline constexpr float starSize = 36;
+inline constexpr float chefSize = 72;
+inline constexpr float keySize = 42;
+inline constexpr float numberFont = 40;
+
+inline constexpr engine::Vec2 targetPanel{700, 520};
+inline constexpr engine::Vec2 infoPanel{600, 400};
+
+} // namespace map_layout
