@@ -55,7 +55,9 @@ std::string usageText() {
            "  --screenshot FILE     headless: write the last frame (1280 x 720) as a PNG\n"
            "  --art-sheet [PAGE]    show every sprite of the game from PAGE (0 first; with --headless\n"
            "                        --screenshot: write that page)\n"
-           "  --bot                 let the bot play (with --level)\n"
+           "  --bot                 let the bot play (with --level, or with --campaign)\n"
+           "  --campaign            the bot plays the game from the main menu, level after level\n"
+           "  --until N             the campaign stops once level N is completed (default: the last)\n"
            "  --level N-S           start level N, sub-level S (S 1-3; N as the level file has them)\n"
            "  --level-file FILE     read the levels from FILE instead of the shipped one\n"
            "  --scene NAME          start in the scene NAME (\"Main Menu\", \"Levels Upgrades\")\n"
@@ -83,6 +85,14 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             c.help = true;
         } else if (a == "--bot") {
             c.bot = true;
+        } else if (a == "--campaign") {
+            c.campaign = true;
+        } else if (a == "--until") {
+            uint64_t n = 0;
+            // The level file's size is checked once it is read.
+            if (!value(v) || !parseUnsigned(v, n) || n < 1 || n > 100000)
+                return fail("--until needs a level number, e.g. --until 20");
+            c.until = int(n);
         } else if (a == "--validate-levels") {
             c.validateLevels = true;
         } else if (a == "--art-sheet") {
@@ -133,5 +143,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (!c.screenshot.empty() && !c.headless) return fail("--screenshot works with --headless");
+    if (c.campaign && !c.bot) return fail("--campaign works with --bot");
+    if (c.campaign && c.level > 0) return fail("--campaign starts from the main menu; leave out --level");
+    if (c.until > 0 && !c.campaign) return fail("--until works with --bot --campaign");
     return ParseResult{c, ""};
 }

@@ -12,6 +12,8 @@ struct CommandLine {
     int artSheetPage = 0;
     bool bot = false;
     bool validateLevels = false;
+    bool campaign = false;        // --bot --campaign: play the game from the main menu
+    int until = 0;                // --until N: the campaign's last level (0: the level file's last)
     double seconds = -1;  // headless: how long to run; < 0 means until the game quits (bounded by the host)
     uint64_t seed = 1;
     bool seedGiven = false;

@@ -83,6 +83,16 @@ bool pumpEvents(Window& w, host::SdlPointer& pointer, OnPointer onPointer, OnBac
         case SDL_KEYUP:
             if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) onBack(false);
             break;
+        case SDL_MOUSEWHEEL:
+            if (e) {
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                float x, y;
+                // Wheel down or right moves on along the map.
+                const float notches = float(ev.wheel.y != 0 ? -ev.wheel.y : ev.wheel.x);
+                if (w.renderer->windowToCanvas(mx, my, x, y) && notches != 0) e->scrollWheel({x, y}, notches);
+            }
+            break;
         case SDL_WINDOWEVENT:
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_LEAVE)
                 if (auto in = pointer.cancel()) onPointer(*in);
@@ -131,6 +141,8 @@ int runArtSheet(const CommandLine& options) {
 int runDesktop(const CommandLine& options) {
     // The validation is a tool: it never needs a window.
     if (options.validateLevels) return runHeadless(options);
+    // So is the campaign: it plays for hours of game time on the headless clock.
+    if (options.bot && options.campaign) return runHeadless(options);
     if (options.bot && options.level <= 0) {
         std::fprintf(stderr, "spice-street: --bot needs --level N-S\n");
         return 2;

@@ -4,8 +4,11 @@
 
 #include "app/ArtSheet.h"
 #include "app/Bot.h"
+#include "app/CampaignBot.h"
 #include "app/GameApp.h"
 #include "app/LevelValidator.h"
+#include "state/GameEconomy.h"
+#include "state/LevelFile.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "screens/SoundClips.h"
 
@@ -18,6 +21,8 @@ constexpr double kDefaultSeconds = 5.0;
 constexpr double kBotLimitSeconds = 30 * 60;
 // Bounds the wait for the first scene before a screenshot.
 constexpr int kMaxLoadFrames = 600;
+// A campaign waits for energy on the game's clock; this bounds one that never gets anywhere.
+constexpr double kCampaignLimitSeconds = 48 * 60 * 60;
 
 bool writeScreenshot(const engine::DrawList& list, const std::string& path) {
     std::string error;
@@ -58,6 +63,27 @@ int runValidation(const CommandLine& options) {
     return code;
 }
 
+int runCampaign(const CommandLine& options) {
+    GameApp app;
+    GameSettings settings = gameSettingsFrom(options, /*headless=*/true);
+    settings.firstScene = "Main Menu";
+    if (!startForHost(app, settings)) return 2;
+    const int levels = GameEconomy::preparsedLevelFile ? int(GameEconomy::preparsedLevelFile->tree[0].size()) - 1 : 0;
+    if (options.until > levels) {
+        std::fprintf(stderr, "spice-street: --until %d: the level file has %d levels\n", options.until, levels);
+        return 2;
+    }
+    CampaignBot campaign(options.until > 0 ? options.until : levels, options.seed);
+    campaign.onSubLevel = [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    };
+    playCampaign(app, campaign, kStep, options.seconds >= 0 ? options.seconds : kCampaignLimitSeconds);
+    std::printf("%s\n", campaign.summary().c_str());
+    if (!options.screenshot.empty() && !writeScreenshot(app.engine().draw(), options.screenshot)) return 1;
+    return campaign.reachedGoal() ? 0 : 1;
+}
+
 } // namespace
 
 int runHeadless(const CommandLine& options) {
@@ -72,6 +98,7 @@ int runHeadless(const CommandLine& options) {
     }
 
     if (options.validateLevels) return runValidation(options);
+    if (options.bot && options.campaign) return runCampaign(options);
     if (options.bot && options.level <= 0) {
         std::fprintf(stderr, "spice-street: --bot needs --level N-S\n");
         return 2;

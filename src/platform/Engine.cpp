@@ -4,6 +4,8 @@
 #include <cassert>
 #include <unordered_set>
 
+#include "platform/ScrollView.h"
+
 namespace engine {
 
 Engine* Engine::current_ = nullptr;
@@ -428,6 +430,8 @@ void Engine::tap(Vec2 p) {
     pointerUp(p);
 }
 
+void Engine::scrollWheel(Vec2 canvasPoint, float notches) { pendingWheel_.push_back({canvasPoint, notches}); }
+
 void Engine::setKeyHeld(Key, bool held) {
     if (held && !keyHeldNext_) keyPressedNext_ = true;
     keyHeldNext_ = held;
@@ -520,6 +524,17 @@ void Engine::handlePointer(const PointerInput& in) {
 
 void Engine::processInput() {
     keyHeld_ = keyHeldNext_;
+    auto wheel = std::move(pendingWheel_);
+    pendingWheel_.clear();
+    for (const auto& [p, notches] : wheel) {
+        // The topmost shown scroll view under the pointer takes the notches.
+        ScrollView* under = nullptr;
+        for (Behaviour* b : behaviours_) {
+            auto* view = dynamic_cast<ScrollView*>(b);
+            if (view && view->isActiveAndEnabled() && view->gameObject()->containsCanvasPoint(p)) under = view;
+        }
+        if (under) under->wheel(notches);
+    }
     keyDown_ = keyPressedNext_;
     keyPressedNext_ = false;
     auto inputs = std::move(pendingPointer_);

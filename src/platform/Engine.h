@@ -108,6 +108,9 @@ public:
     void pointer(const PointerInput& input);
     // A press and release at one canvas point.
     void tap(Vec2 canvasPoint);
+    // Mouse wheel notches over a canvas point (positive: on towards the strip's end), for the scroll view
+    // under it; delivered at the next input step.
+    void scrollWheel(Vec2 canvasPoint, float notches);
     // Whether a press is in progress after the last input step, and where the pointer is.
     bool isPressing() const { return press_.active; }
     Vec2 pointerPosition() const { return press_.position; }
@@ -192,6 +195,7 @@ private:
     std::vector<PointerInput> pendingPointer_;
     Press press_;
     bool keyHeld_ = false, keyDown_ = false, keyHeldNext_ = false, keyPressedNext_ = false;
+    std::vector<std::pair<Vec2, float>> pendingWheel_;
 
     std::vector<SceneDefinition> scenes_;
     struct PendingLoad {

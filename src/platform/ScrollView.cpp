@@ -58,18 +58,19 @@ void ScrollView::moveByUnits(float canvasUnits) {
     apply(value_ - canvasUnits / range);
 }
 
-void ScrollView::beginDrag(Vec2 canvasPoint) {
+void ScrollView::onBeginDrag(const PointerEvent& event) {
     dragging_ = true;
     glideSpeed_ = 0;
     targetSpeed_ = 0;
     dragSpeed_ = 0;
-    lastPointer_ = along(canvasPoint);
+    // From where the press began: the strip follows the finger from its first touch.
+    lastPointer_ = along(event.pressPosition);
     lastPointerAt_ = Engine::exists() ? Engine::get().realtime() : 0;
 }
 
-void ScrollView::dragTo(Vec2 canvasPoint) {
+void ScrollView::onDrag(const PointerEvent& event) {
     if (!dragging_) return;
-    const float p = along(canvasPoint);
+    const float p = along(event.position);
     const double now = Engine::exists() ? Engine::get().realtime() : 0;
     const float moved = p - lastPointer_;
     const double dt = now - lastPointerAt_;
@@ -79,7 +80,7 @@ void ScrollView::dragTo(Vec2 canvasPoint) {
     moveByUnits(moved);
 }
 
-void ScrollView::endDrag() {
+void ScrollView::onEndDrag(const PointerEvent&) {
     if (!dragging_) return;
     dragging_ = false;
     // A pointer that rested before letting go leaves no glide.
@@ -91,7 +92,7 @@ void ScrollView::endDrag() {
 void ScrollView::wheel(float notches) {
     glideSpeed_ = 0;
     targetSpeed_ = 0;
-    // A notch away from the player (positive) moves on towards the strip's end.
+    // A positive notch moves on towards the strip's end.
     moveByUnits(-notches * wheelStep);
 }
 

@@ -16,10 +16,13 @@
 
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "platform/Pointer.h"
 
 namespace engine {
 
-class ScrollView : public Behaviour {
+// The viewport catches presses that land on no button, so a drag can start anywhere on the strip; a
+// press on a button inside it that moves past the drag threshold scrolls instead of tapping.
+class ScrollView : public Behaviour, public DragHandler {
   public:
     ENGINE_CLONEABLE(ScrollView)
 
@@ -42,12 +45,13 @@ class ScrollView : public Behaviour {
     // Canvas units the strip can move: its length beyond the viewport's.
     float scrollRange() const;
 
-    // ---- pointer input (the engine calls these; tests may too) ----
-    void beginDrag(Vec2 canvasPoint);
-    void dragTo(Vec2 canvasPoint);
-    void endDrag();
+    // ---- pointer input, from the engine ----
+    void onBeginDrag(const PointerEvent& event) override;
+    void onDrag(const PointerEvent& event) override;
+    void onEndDrag(const PointerEvent& event) override;
     void wheel(float notches);
     bool isDragging() const { return dragging_; }
+    bool catchesTaps() const override { return enabled; }
 
     void start() override;
     void update() override;

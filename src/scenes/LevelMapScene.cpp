@@ -250,14 +250,17 @@ void buildStrip(Built& b, const LevelMapData& data) {
     for (float x = 40; x < data.mapWidth - 40; x += ml::decorEvery) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             const Vec2 p{x + dice.next() * ml::decorEvery, ml::decorMinY + dice.next() * (ml::decorMaxY - ml::decorMinY)};
+            const float size = 74 + dice.next() * 36;
+            // The piece stands on p and rises `size` above it: its whole picture keeps off the path.
+            const Vec2 centre{p.x, p.y - size / 2 + 10};
+            const float room = size / 2 + ml::decorClearance / 2;
             bool clear = true;
             for (const Vec2& q : path)
-                if (std::fabs(q.x - p.x) < ml::decorClearance && (q - p).length() < ml::decorClearance) clear = false;
+                if (std::fabs(q.x - centre.x) < room && (q - centre).length() < room) clear = false;
             if (!clear) continue;
             const int world = worldAt(data, p.x);
             const int kind = int(dice.next() * ml::decorKinds) % ml::decorKinds;
-            pieces.push_back({p.x, p.y, 74 + dice.next() * 36,
-                              "map_decor_" + std::to_string(world) + "_" + std::to_string(kind)});
+            pieces.push_back({p.x, p.y, size, "map_decor_" + std::to_string(world) + "_" + std::to_string(kind)});
         }
     }
     std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& c) { return a.y < c.y; });

@@ -12,11 +12,11 @@ inline constexpr float chunkOverhang = 120; // how far a chunk's pieces may reac
 // Heights on the canvas (0 is the top).
 inline constexpr float groundTop = 240;    // where the ground of the path starts
 inline constexpr float mountainsY = 190;   // centre of the far mountains
-inline constexpr float hillsY = 215;       // centre of the hills
+inline constexpr float hillsY = 250;       // centre of the hills
 inline constexpr float treeLineY = 238;    // foot of the trees along the horizon
 inline constexpr float decorMinY = 300, decorMaxY = 690;
 inline constexpr float decorEvery = 95;    // one try for a scenery piece per this many units of strip
-inline constexpr float decorClearance = 92; // from the path's centre line and from stones
+inline constexpr float decorClearance = 92; // the path's width plus a margin: scenery keeps this far off
 inline constexpr int decorKinds = 10;      // "map_decor_<world>_<0..9>" in the sprite table
 
 inline constexpr float pathStep = 20;      // path dots every this many units along the path

@@ -84,6 +84,11 @@ TEST(CommandLine, ParsesOptionsAndRejectsBadOnesWithOneLine) {
         {{"--art-sheet", "--headless"}, true},
         {{"--screenshot", "a.png"}, false},  // only headless runs write screenshots
         {{"--frobnicate"}, false},
+        {{"--headless", "--bot", "--campaign", "--until", "20"}, true},
+        {{"--headless", "--campaign"}, false},                     // the campaign is the bot's
+        {{"--bot", "--campaign", "--level", "3-2"}, false},         // it starts from the main menu
+        {{"--bot", "--campaign", "--until", "0"}, false},
+        {{"--bot", "--level", "3-2", "--until", "4"}, false},       // --until belongs to the campaign
     };
     for (const auto& c : cases) {
         ParseResult r = parseCommandLine(c.args);

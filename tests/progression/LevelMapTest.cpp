@@ -201,13 +201,14 @@ TEST_F(LevelMap_, TapsThatCannotPlayExplainWhy) {
         {"no energy", 9, 0, 0, "infoDialogue", "You don't have enough energy to play this level, Get some energy!!!", true},
         {"all three done", 9, 5, 3, "noJobAvaiableDialogue", nullptr, false},
     };
+    startMap();
+    int gate = 0; // the first stone that asks for 3 keys
+    for (const auto& l : map()->level)
+        if (!gate && l->requiredKeys == 3) gate = l->levelNumber;
+    ASSERT_GT(gate, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         restart();
-        int gate = 0;
-        for (const auto& s : LevelMapFile::loaded ? LevelMapFile::loaded->stones : std::vector<MapStone>{})
-            if (!gate && s.requiredKeys == 3) gate = s.level;
-        ASSERT_GT(gate, 1);
         startMap([&](PreferenceStore& p) {
             p.setInt(GameConstants::levelNumber, gate);
             p.setInt(GameConstants::keyValue, c.keys);

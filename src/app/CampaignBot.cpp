@@ -1,0 +1,199 @@
+#include "app/CampaignBot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/GameApp.h"
+#include "kitchen/Table.h"
+#include "kitchen/hud/UiMAnager.h"
+#include "kitchen/results/GameComplete.h"
+#include "platform/Components.h"
+#include "platform/PreferenceStore.h"
+#include "progression/Level.h"
+#include "progression/LevelAndUpgradeManager.h"
+#include "progression/LevelManager.h"
+#include "progression/SpinnerKey.h"
+#include "state/GameConstants.h"
+#include "state/GameEconomy.h"
+#include "upgrades/UpgradesAndLevelUI.h"
+
+using engine::GameObject;
+
+namespace {
+
+bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+
+// A stone counts as in view when its whole box is on the canvas, clear of the top bar.
+constexpr float kViewLeft = 90, kViewRight = 1190;
+const std::string kMapScene = "Levels Upgrades";
+
+} // namespace
+
+CampaignBot::CampaignBot(int untilLevel, uint64_t seed) : until_(untilLevel), seed_(seed) {}
+
+bool CampaignBot::reachedGoal() const {
+    return engine::prefs().getInt(GameConstants::levelNumber, 0) >= until_;
+}
+
+std::string CampaignBot::summary() const {
+    const int level = engine::prefs().getInt(GameConstants::levelNumber, 0);
+    const int keys = engine::prefs().getInt(GameConstants::keyValue, 0);
+    std::string line = "campaign: reached level " + std::to_string(level) + " (" + std::to_string(subLevels_) +
+                       " sub-levels, " + std::to_string(energyWaits_) + " energy waits, " + std::to_string(keys) +
+                       " keys)";
+    if (!failure_.empty()) line += "; stopped: " + failure_;
+    return line;
+}
+
+void CampaignBot::stop(const std::string& why) {
+    failure_ = why;
+    finished_ = true;
+}
+
+bool CampaignBot::tapIfReachable(engine::Engine& e, GameObject* o) {
+    if (!shown(o) || !tapReaches(e, o->worldPosition(), o)) return false;
+    e.tap(o->worldPosition());
+    return true;
+}
+
+bool CampaignBot::settled(engine::Engine& e, GameObject* dialog) {
+    const double now = e.realtime();
+    if (dialogSeen_.get() != dialog) {
+        dialogSeen_ = dialog;
+        dialogSeenAt_ = now;
+    }
+    if (now - dialogSeenAt_ < kSettleSeconds) return false;
+    // One tap per settling: a dialog still open a while later gets another.
+    dialogSeenAt_ = now + 1.0;
+    return true;
+}
+
+void CampaignBot::update(engine::Engine& e) {
+    if (finished_) return;
+    // In the kitchen the level bot plays every frame; everything else is looked at now and then.
+    if (e.activeSceneName().rfind("Kitchen", 0) == 0 && levelBot_ && !levelBot_->finished()) {
+        levelBot_->update(e);
+        return;
+    }
+    const double now = e.realtime();
+    if (now < nextLookAt_) return;
+    nextLookAt_ = now + kLookSeconds;
+    const std::string& scene = e.activeSceneName();
+    if (scene == "Main Menu")
+        onMenu(e);
+    else if (scene == kMapScene)
+        onMap(e);
+    else if (scene.rfind("Kitchen", 0) == 0)
+        inKitchen(e);
+}
+
+bool CampaignBot::onMenu(engine::Engine& e) {
+    if (GameObject* accept = e.find("AcceptButton")) {
+        if (settled(e, accept->parent())) return tapIfReachable(e, accept);
+        return false;
+    }
+    return tapIfReachable(e, e.find("playButton"));
+}
+
+bool CampaignBot::onMap(engine::Engine& e) {
+    if (reachedGoal()) {
+        finished_ = true;
+        return false;
+    }
+    LevelManager* map = e.findComponent<LevelManager>();
+    UpgradesAndLevelUI* ui = e.findComponent<UpgradesAndLevelUI>();
+    if (!map || !ui || (map->manager && map->manager->isLoading())) return false;
+
+    if (shown(map->KeyWheelSpinner.get())) {
+        SpinnerKey* spinner = map->KeyWheelSpinner->getComponent<SpinnerKey>();
+        if (!spinner || spinner->isSpinning()) return false;
+        if (spinner->okBtn && spinner->okBtn->interactable && shown(spinner->okBtn->gameObject()))
+            return settled(e, spinner->okBtn->gameObject()) && tapIfReachable(e, spinner->okBtn->gameObject());
+        if (spinner->spin_btn && spinner->spin_btn->interactable)
+            return settled(e, map->KeyWheelSpinner.get()) && tapIfReachable(e, spinner->spin_btn->gameObject());
+        return false; // cheering, then closing
+    }
+    if (shown(ui->targetScreen.get())) {
+        if (!settled(e, ui->targetScreen.get())) return false;
+        return tapIfReachable(e, ui->playButton.get());
+    }
+    if (shown(ui->infoDialogue.get())) {
+        if (!settled(e, ui->infoDialogue.get())) return false;
+        if (shown(ui->getEnergyButton.get())) {
+            if (!waitingForEnergy_) ++energyWaits_;
+            waitingForEnergy_ = true;
+        } else {
+            stop("the map would not open level " + std::to_string(GameConstants::current_level_number_orun) + ": " +
+                 (ui->infoDialogueText ? ui->infoDialogueText->text : std::string()));
+            return false;
+        }
+        return tapIfReachable(e, ui->infoDialogue->findDeep("OkButton"));
+    }
+    if (shown(ui->noJobAvaiableDialogue.get())) {
+        if (!settled(e, ui->noJobAvaiableDialogue.get())) return false;
+        return tapIfReachable(e, ui->noJobAvaiableDialogue->findDeep("OkButton"));
+    }
+    dialogSeen_ = nullptr;
+    if (waitingForEnergy_) {
+        // The energy bar is on the screen; a player waits until it shows a unit again.
+        if (!map->manager || map->manager->energy() <= 0) return false;
+        waitingForEnergy_ = false;
+    }
+
+    // Every sub-level of a level before the next level.
+    Level* target = nullptr;
+    for (const auto& ref : map->level) {
+        Level* l = ref.get();
+        if (l && l->button && l->button->interactable && l->subLevelNumbers <= 3) {
+            target = l;
+            break;
+        }
+    }
+    if (!target) {
+        stop("no level left to play");
+        return false;
+    }
+    GameObject* stone = target->gameObject();
+    const float x = stone->worldPosition().x;
+    if (x < kViewLeft || x > kViewRight) {
+        // Scroll with the mouse wheel, a notch at a look, towards the stone.
+        e.scrollWheel({640, 420}, x > kViewRight ? 1.0f : -1.0f);
+        return true;
+    }
+    levelBot_.reset();
+    return tapIfReachable(e, stone);
+}
+
+bool CampaignBot::inKitchen(engine::Engine& e) {
+    if (!levelBot_) {
+        levelBot_ = std::make_unique<Bot>(seed_ + uint64_t(subLevels_) * 7919u);
+        resultReported_ = false;
+        return false;
+    }
+    if (!levelBot_->finished()) return false;
+    if (!resultReported_) {
+        resultReported_ = true;
+        ++subLevels_;
+        if (onSubLevel) onSubLevel(levelBot_->result().line());
+    }
+    // Back to the map: the complete dialog's next button once it has counted up, or the failed one's map button.
+    Table* table = e.findComponent<Table>();
+    UiMAnager* hud = table ? table->uiManager.get() : nullptr;
+    GameComplete* results = hud ? hud->gameComplete.get() : nullptr;
+    if (!results) return false;
+    GameObject* dialog = levelBot_->result().complete ? results->levelCompleteDialogue.get() : results->levelFailDialogue.get();
+    if (!shown(dialog) || !settled(e, dialog)) return false;
+    const char* button = levelBot_->result().complete ? "NextButton" : "HomeButton";
+    return tapIfReachable(e, dialog->findDeep(button));
+}
+
+bool playCampaign(GameApp& app, CampaignBot& bot, double frameSeconds, double limitSeconds) {
+    engine::Engine& e = app.engine();
+    const double endAt = e.realtime() + limitSeconds;
+    while (!bot.finished()) {
+        if (e.realtime() >= endAt || e.quitRequested()) return false;
+        app.step(frameSeconds);
+        bot.update(e);
+    }
+    return true;
+}
