@@ -87,10 +87,10 @@ bool pumpEvents(Window& w, host::SdlPointer& pointer, OnPointer onPointer, OnBac
             if (e) {
                 int mx = 0, my = 0;
                 SDL_GetMouseState(&mx, &my);
-                float x, y;
+                const engine::Vec2 at = w.renderer->letterbox().toCanvas(float(mx), float(my));
                 // Wheel down or right moves on along the map.
                 const float notches = float(ev.wheel.y != 0 ? -ev.wheel.y : ev.wheel.x);
-                if (w.renderer->windowToCanvas(mx, my, x, y) && notches != 0) e->scrollWheel({x, y}, notches);
+                if (engine::Letterbox::onCanvas(at) && notches != 0) e->scrollWheel(at, notches);
             }
             break;
         case SDL_WINDOWEVENT:
