@@ -96,8 +96,10 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
         return false;
     }
     GameEconomy::preparsedLevelFile = check.document;
-    // The map ships beside the shipped level file; a shorter test file uses its first stones.
-    LevelMapCheck map = checkLevelMapFile(findAssetPath("assets/LevelMap.json"), check.document->levelCount());
+    // The map ships beside the shipped level file and covers all its levels; another level file takes the
+    // stones the map has for its first levels.
+    LevelMapCheck map = checkLevelMapFile(findAssetPath("assets/LevelMap.json"), check.document->levelCount(),
+                                          settings.levelFile.empty() ? MapCoverage::EveryLevel : MapCoverage::AsFarAsItGoes);
     if (!map.ok()) {
         error = map.error;
         return false;

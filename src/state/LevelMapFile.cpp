@@ -1,5 +1,6 @@
 #include "state/LevelMapFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -56,7 +57,8 @@ MapStone readStone(const json& s, int level, float width) {
 
 } // namespace
 
-LevelMapCheck checkLevelMapText(const std::string& text, const std::string& source, int levelCount) {
+LevelMapCheck checkLevelMapText(const std::string& text, const std::string& source, int levelCount,
+                                MapCoverage coverage) {
     LevelMapCheck result;
     json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) {
@@ -69,6 +71,7 @@ LevelMapCheck checkLevelMapText(const std::string& text, const std::string& sour
         map->mapWidth = number(root, "Map Width", "map");
         auto levels = root.find("Levels");
         if (levels == root.end() || !levels->is_array()) throw Fault{"\"Levels\" must be an array"};
+        if (coverage == MapCoverage::AsFarAsItGoes) levelCount = std::min(levelCount, int(levels->size()));
         if (int(levels->size()) < levelCount)
             throw Fault{"has " + std::to_string(levels->size()) + " stones for " + std::to_string(levelCount) +
                         " levels; run tools/levelgen/generate.py"};
@@ -81,7 +84,7 @@ LevelMapCheck checkLevelMapText(const std::string& text, const std::string& sour
     return result;
 }
 
-LevelMapCheck checkLevelMapFile(const std::string& path, int levelCount) {
+LevelMapCheck checkLevelMapFile(const std::string& path, int levelCount, MapCoverage coverage) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         LevelMapCheck r;
@@ -90,5 +93,5 @@ LevelMapCheck checkLevelMapFile(const std::string& path, int levelCount) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return checkLevelMapText(text.str(), path, levelCount);
+    return checkLevelMapText(text.str(), path, levelCount, coverage);
 }

@@ -34,9 +34,13 @@ struct LevelMapCheck {
     bool ok() const { return map != nullptr; }
 };
 
-// Reads and checks the map of a level file with `levelCount` levels. Never throws.
-LevelMapCheck checkLevelMapFile(const std::string& path, int levelCount);
-LevelMapCheck checkLevelMapText(const std::string& text, const std::string& source, int levelCount);
+// Reads and checks the map of a level file with `levelCount` levels. Never throws. The shipped level
+// file must have a stone for every level; another level file (a tool's, a test's) takes the stones the
+// map has for its first levels, and its later levels are only reached with --level.
+enum class MapCoverage { EveryLevel, AsFarAsItGoes };
+LevelMapCheck checkLevelMapFile(const std::string& path, int levelCount, MapCoverage coverage = MapCoverage::EveryLevel);
+LevelMapCheck checkLevelMapText(const std::string& text, const std::string& source, int levelCount,
+                                MapCoverage coverage = MapCoverage::EveryLevel);
 
 struct LevelMapFile {
     // Where the map scene reads the map when nobody checked one at start-up.
