@@ -9,6 +9,7 @@
 #include "kitchen/results/GameComplete.h"
 #include "platform/Components.h"
 #include "platform/PreferenceStore.h"
+#include "progression/EnergyHandler.h"
 #include "progression/Level.h"
 #include "progression/LevelAndUpgradeManager.h"
 #include "progression/LevelManager.h"
@@ -117,6 +118,14 @@ bool CampaignBot::onMap(engine::Engine& e) {
         if (!settled(e, ui->targetScreen.get())) return false;
         return tapIfReachable(e, ui->playButton.get());
     }
+    // Out of energy: close the message and wait until the bar shows a unit again.
+    EnergyHandler* energy = map->manager ? map->manager->energyHandler.get() : nullptr;
+    if (energy && shown(energy->lowEnergyDialogue.get())) {
+        if (!settled(e, energy->lowEnergyDialogue.get())) return false;
+        if (!waitingForEnergy_) ++energyWaits_;
+        waitingForEnergy_ = true;
+        return tapIfReachable(e, energy->lowEnergyDialogue->findDeep("LowEnergyDialogueCross"));
+    }
     if (shown(ui->infoDialogue.get())) {
         if (!settled(e, ui->infoDialogue.get())) return false;
         if (shown(ui->getEnergyButton.get())) {
@@ -136,7 +145,7 @@ bool CampaignBot::onMap(engine::Engine& e) {
     dialogSeen_ = nullptr;
     if (waitingForEnergy_) {
         // The energy bar is on the screen; a player waits until it shows a unit again.
-        if (!map->manager || map->manager->energy() <= 0) return false;
+        if (!map->manager || !map->manager->canPlay()) return false;
         waitingForEnergy_ = false;
     }
 

@@ -142,7 +142,7 @@ void Level::selectLevel() {
     }
     GameConstants::current_level_number_orun = levelNumber;
     GameConstants::current_sub_level_orun = subLevelNumbers;
-    if (!map->manager || map->manager->energy() <= 0) {
+    if (!map->manager || !map->manager->canPlay()) {
         map->showEnergyLowMsg();
         return;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Random.h"
+#include "progression/EnergyHandler.h"
 #include "progression/LevelManager.h"
 #include "screens/SoundManager.h"
 #include "screens/ads/VantorAds.h"
@@ -23,9 +24,18 @@ void LevelAndUpgradeManager::enableLevels() {
     updateKeys();
 }
 
-int LevelAndUpgradeManager::energy() const {
+bool LevelAndUpgradeManager::canPlay() const {
+    // The handler hands out the first-run gift and the units earned while away before it answers.
+    if (EnergyHandler* energy = energyHandler.get()) return energy->canPlay();
     GameEconomy* econ = GameEconomy::instance;
-    return econ ? econ->SET_GET_TOTAL_ENERGY_OF_GAME() : 0;
+    return econ && econ->SET_GET_TOTAL_ENERGY_OF_GAME() > 0;
+}
+
+void LevelAndUpgradeManager::openEnergyDialogue() {
+    if (EnergyHandler* energy = energyHandler.get())
+        energy->clickOnBuyEnergyDialogue();
+    else
+        openShopDialogue();
 }
 
 void LevelAndUpgradeManager::loadScene(int sceneNumber) {

@@ -7,6 +7,7 @@
 #include "platform/Components.h"
 #include "platform/Engine.h"
 
+class EnergyHandler;
 class LevelManager;
 class UpgradesAndLevelUI;
 
@@ -16,6 +17,7 @@ class LevelAndUpgradeManager : public engine::Behaviour {
 
     engine::Ref<UpgradesAndLevelUI> upgradesAndLevelUI;
     engine::Ref<LevelManager> levelManager;
+    engine::Ref<EnergyHandler> energyHandler;
     engine::Ref<engine::GameObject> loadingScreen;
     engine::Ref<engine::Image> fillLoadingImage;
     engine::Ref<engine::Text> LoadingText;
@@ -27,8 +29,10 @@ class LevelAndUpgradeManager : public engine::Behaviour {
     void loadScene(int sceneNumber);
     bool isLoading() const { return loading_ != nullptr; }
 
-    // The player's energy: what the map checks before a level starts.
-    int energy() const;
+    // Whether the player has the energy to start a level (the map asks before it loads one).
+    bool canPlay() const;
+    // The energy dialog: refill for gems or by a video.
+    void openEnergyDialogue();
 
     // ---- forwarders ----
     void showTargetScreen();

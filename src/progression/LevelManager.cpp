@@ -52,7 +52,7 @@ void LevelManager::playAnimationsOfLevel() {
         GameConstants::current_level_number_orun = lvl;
         GameConstants::current_sub_level_orun = sub;
         econ->initializeData(lvl, sub);
-        if (manager && manager->energy() > 0)
+        if (manager && manager->canPlay())
             showTargetScreen();
         else
             showEnergyLowMsg();

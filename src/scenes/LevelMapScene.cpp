@@ -13,14 +13,17 @@
 #include "platform/Engine.h"
 #include "platform/SceneBuilding.h"
 #include "platform/ScrollView.h"
+#include "progression/EnergyHandler.h"
 #include "progression/KeyCollider.h"
 #include "progression/Level.h"
 #include "progression/LevelAndUpgradeManager.h"
 #include "progression/LevelManager.h"
 #include "progression/SpinnerKey.h"
+#include "scenes/EnergyBar.h"
 #include "scenes/Layout.h"
 #include "scenes/MapLayout.h"
 #include "scenes/Scenes.h"
+#include "scenes/ShopDialog.h"
 #include "screens/DialogFactory.h"
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
@@ -348,6 +351,9 @@ void buildTopBar(Built& b) {
     b.keysIcon = counter("icon_key", -120, b.ui->newEateryText);
     b.ui->coinsForShowOnBar.push_back(b.coinsIcon->getComponent<engine::Image>());
     b.ui->gemsForShowOnBar.push_back(b.gemsIcon->getComponent<engine::Image>());
+    GameObject* shop = picture(b.screen, "ShopButton", "button_round_green", {446, -300}, {layout::roundButton, layout::roundButton}, true);
+    picture(shop, "Icon", "icon_shop", {0, -2}, {52, 52});
+    onTap(shop, engine::Ref<UpgradesAndLevelUI>(b.ui), [](UpgradesAndLevelUI& ui) { ui.clickOnShopButton(); });
     GameObject* home = picture(b.screen, "Home", "button_round_orange", {566, -300}, {layout::roundButton, layout::roundButton}, true);
     picture(home, "Icon", "icon_home", {0, 0}, {52, 52});
     onTap(home, engine::Ref<UpgradesAndLevelUI>(b.ui), [](UpgradesAndLevelUI& ui) { ui.goToMainMenu(); });
@@ -561,5 +567,13 @@ void buildLevelMap(GameObject& root) {
     buildSpinner(b);
     buildTargetScreen(b);
     buildInfoDialogs(b);
+    // Energy on the top bar, the shop; their dialogs above everything but the loading screen.
+    GameObject* dialogs = engine::makeNode("Dialogs", b.screen, {0, 0});
+    b.hub->energyHandler = buildEnergy(b.screen, barHolder, {150, -312}, dialogs, b.ui).handler;
+    buildShop(b.screen, dialogs, b.ui);
+    // The back key goes home, as the home button does.
+    b.ui->onBackWithoutExitDialogue = [ui = engine::Ref<UpgradesAndLevelUI>(b.ui)] {
+        if (ui) ui->goToMainMenu();
+    };
     buildLoading(b);
 }

@@ -7,6 +7,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/ScrollView.h"
 #include "platform/Tween.h"
+#include "progression/EnergyHandler.h"
 #include "progression/LevelAndUpgradeManager.h"
 #include "screens/SoundManager.h"
 #include "screens/ads/VantorAds.h"
@@ -159,6 +160,12 @@ void UpgradesAndLevelUI::ShowWhyLevelCantOpen(int requiredKeys, int isLevel) {
 }
 
 void UpgradesAndLevelUI::showEnergyLowMsg() {
+    // The scene's energy brings its own message, with the way to its refill dialog.
+    LevelAndUpgradeManager* hub = levelAndUpgradeManager.get();
+    if (EnergyHandler* energy = hub ? hub->energyHandler.get() : nullptr) {
+        energy->showLowEnergy();
+        return;
+    }
     showInformationDialogue("You don't have enough energy to play this level, Get some energy!!!", true);
 }
 
@@ -200,8 +207,7 @@ void UpgradesAndLevelUI::clickOnGetEnergyButton() {
     engine::Ref<UpgradesAndLevelUI> self(this);
     popDialogue(d, kPopPeak, 1.0f, [closing, self] {
         setDialogueShown(closing.get(), false);
-        // The energy dialog is not in the scene yet; the shop sells what refills it.
-        if (self) self->openShopDialogue(nullptr);
+        if (self && self->levelAndUpgradeManager) self->levelAndUpgradeManager->openEnergyDialogue();
     });
 }
 

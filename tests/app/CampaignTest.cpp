@@ -13,9 +13,9 @@ TEST(Campaign, FirstSessionFromTheMenuToAStarOnTheMapThroughTaps) {
     GameSettings settings;
     settings.memoryStore = true;
     settings.seedGiven = true;
+    settings.simulatedClock = true; // as in a headless run: energy refills in stepped time
     std::string error;
     ASSERT_TRUE(app.start(settings, error)) << error;
-    engine::prefs().setInt(GameConstants::totalEnergy, 5);
     CampaignBot campaign(/*until=*/1, /*seed=*/3);
     std::vector<std::string> lines;
     campaign.onSubLevel = [&](const std::string& line) { lines.push_back(line); };
@@ -30,7 +30,7 @@ TEST(Campaign, FirstSessionFromTheMenuToAStarOnTheMapThroughTaps) {
     auto& p = engine::prefs();
     EXPECT_EQ(p.getInt(GameConstants::levelNumber, 0), 1);
     EXPECT_EQ(p.getInt(GameConstants::spinKey(1), 0), 1);
-    // A won level costs no energy.
+    // The first-run gift, and a won level costs no energy.
     EXPECT_EQ(p.getInt(GameConstants::totalEnergy, 0), 5);
     // Back on the map: stone 1 shows its star, stone 2 is next, and the coins fly in from the stone.
     LevelManager* map = e.findComponent<LevelManager>();

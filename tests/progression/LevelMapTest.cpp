@@ -13,7 +13,12 @@ using engine::PreferenceStore;
 namespace {
 struct LevelMap_ : MapFixture {};
 
-void energy(PreferenceStore& p, int units) { p.setInt(GameConstants::totalEnergy, units); }
+// A player past the first-run gift with this many units of energy.
+void energy(PreferenceStore& p, int units) {
+    p.setInt(GameConstants::firstTimeGiveAssets, 1);
+    p.setInt(GameConstants::energyDownStatus, 5);
+    p.setInt(GameConstants::totalEnergy, units);
+}
 } // namespace
 
 TEST_F(LevelMap_, HasOneStoneForEveryLevelOfTheLevelFileInStripOrder) {
@@ -198,7 +203,7 @@ TEST_F(LevelMap_, TapsThatCannotPlayExplainWhy) {
         {"too few keys", 1, 5, 0, "infoDialogue",
          "You need 3 keys to play this level, You've 1 keys, Play the previous levels to find the remaining keys!!!",
          false},
-        {"no energy", 9, 0, 0, "infoDialogue", "You don't have enough energy to play this level, Get some energy!!!", true},
+        {"no energy", 9, 0, 0, "LowEnergyDialogue", nullptr, false},
         {"all three done", 9, 5, 3, "noJobAvaiableDialogue", nullptr, false},
     };
     startMap();
@@ -237,7 +242,7 @@ TEST_F(LevelMap_, AReplayWithNoEnergyShowsTheLowEnergyMessageAndClearsTheFlag) {
         p.setInt(GameConstants::shouldTargetScreenOn, 1);
     });
     EXPECT_EQ(engine::prefs().getInt(GameConstants::shouldTargetScreenOn, 1), 0);
-    EXPECT_TRUE(shown(ui()->infoDialogue));
+    EXPECT_TRUE(shown(find("LowEnergyDialogue")));
     EXPECT_FALSE(shown(ui()->targetScreen));
     // The economy holds the replayed sub-level, not whatever was loaded last.
     EXPECT_EQ(GameEconomy::instance->levelNumber, 3);
