@@ -46,3 +46,22 @@ TEST(Campaign, FirstSessionFromTheMenuToAStarOnTheMapThroughTaps) {
     EXPECT_EQ(campaign.summary(), "campaign: reached level 1 (1 sub-levels, 0 energy waits, " +
                                       std::to_string(p.getInt(GameConstants::keyValue, 0)) + " keys)");
 }
+
+TEST(Campaign, WithNoEnergyItWaitsForTheRefillAndPlaysOn) {
+    GameApp app;
+    GameSettings settings;
+    settings.memoryStore = true;
+    settings.seedGiven = true;
+    settings.simulatedClock = true;
+    std::string error;
+    ASSERT_TRUE(app.start(settings, error)) << error;
+    auto& p = engine::prefs();
+    p.setInt(GameConstants::firstTimeGiveAssets, 1); // the gift was spent long ago
+    p.setInt(GameConstants::totalEnergy, 0);
+    p.setInt(GameConstants::hasAgreedWithPrivacy, 1);
+    CampaignBot campaign(/*until=*/1, /*seed=*/3);
+    ASSERT_TRUE(playCampaign(app, campaign, 1.0 / 30, 40 * 60)) << campaign.summary();
+    EXPECT_TRUE(campaign.reachedGoal());
+    EXPECT_EQ(campaign.energyWaits(), 1);
+    EXPECT_EQ(campaign.subLevelsPlayed(), 1);
+}

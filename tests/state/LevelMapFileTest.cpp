@@ -23,7 +23,7 @@ std::string mapOf(const std::string& stones) { return "{\"Map Width\": 2000, \"L
 TEST(LevelMapFile, TheShippedMapHasAStoneForEveryShippedLevel) {
     LevelFileCheck levels = checkLevelFile(std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json");
     ASSERT_TRUE(levels.ok()) << levels.error;
-    const int count = int(levels.document->tree[0].size()) - 1;
+    const int count = levels.document->levelCount();
     LevelMapCheck check = checkLevelMapFile(std::string(SPICE_SOURCE_DIR) + "/assets/LevelMap.json", count);
     ASSERT_TRUE(check.ok()) << check.error;
     EXPECT_EQ(int(check.map->stones.size()), count);
