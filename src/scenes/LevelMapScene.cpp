@@ -388,7 +388,7 @@ void buildSpinner(Built& b) {
     b.map->Parent_SpinWheel = backdrop;
     b.map->KeyWheelSpinner = panel;
 
-    label(panel, "Title", "Spin to find the key!", {0, -300}, {800, 64}, layout::headingSize, layout::saffron);
+    label(panel, "Title", "Spin to find the key!", {0, -264}, {800, 44}, 34, layout::saffron);
     GameObject* wheel = picture(panel, "Wheel", "key_wheel", {0, 0}, {400, 400});
     spinner->SpinnerWheel = wheel;
     auto* probe = picture(panel, "Pointer", "key_wheel_pointer", {0, -196}, {70, 84})->addComponent<KeyCollider>();

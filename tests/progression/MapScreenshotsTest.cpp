@@ -34,7 +34,8 @@ TEST_F(MapShots, DISABLED_Pictures) {
     startMap([&](engine::PreferenceStore& p) { progress(p, 9); });
     run(1.0);
     shoot("map_middle");
-    tapOn(stone(10)->gameObject(), 2.7);
+    tapOn(stone(10)->gameObject(), 1.5);
+    tapOn(map()->KeyWheelSpinner->getComponent<SpinnerKey>()->spin_btn->gameObject(), 1.5);
     shoot("key_spinner_mid_spin");
     restart();
     startMap([&](engine::PreferenceStore& p) {
