@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace art {
 namespace {
@@ -1528,9 +1529,28 @@ const ProductPicture kProducts[] = {
     {"TABLE3_PIE_STRAWBERRY", "topping_pie_strawberry"},
 };
 
+// Each product's icon at its three upgrade steps: the food's own upgrade look where it has one, else
+// the plain look made golden, so every upgraded order bubble shows the difference.
 void addProducts(Table& t) {
-    for (const auto& p : kProducts)
-        t.add(productSpriteName(p.id), RecipeKind::Icon, 72, 72, {ref(p.sprite, 2, 2, 68, 68)});
+    std::unordered_set<std::string> names;
+    for (const SpriteRecipe& r : t.recipes)
+        names.insert(r.name);
+    for (const auto& p : kProducts) {
+        const std::string icon = productSpriteName(p.id);
+        t.add(icon, RecipeKind::Icon, 72, 72, {ref(p.sprite, 2, 2, 68, 68)});
+        for (int step = 1; step <= 2; ++step) {
+            const std::string suffix = "_up" + std::to_string(step);
+            const std::string look = std::string(p.sprite) + suffix;
+            if (names.count(look)) {
+                t.add(icon + suffix, RecipeKind::Icon, 72, 72, {ref(look, 2, 2, 68, 68)});
+                continue;
+            }
+            t.add(icon + suffix, RecipeKind::Icon, 72, 72,
+                  {ref(p.sprite, 2, 2, 68, 68)
+                       .filter(EmojiFilter::Golden, {}, step == 1 ? 0.4f : 1.0f)
+                       .glow(hex(0xFFD23F, step == 1 ? 0 : 200), step == 1 ? 0 : 5)});
+        }
+    }
 }
 
 struct Index {

@@ -20,28 +20,28 @@ ProductsGame::ProductsGame() {
     table1TikkaPlateSprite = pic(G::table1TikkaPlate);
     table1SteakSprite = pic(G::table1Steak);
     table1TikkaSprite = pic(G::table1Tikka);
-    table1CucumberSprite = pic(G::table1Cucumber);
+    table1SaladCucumberSprite = pic(G::table1Cucumber);
     table1RotiSprite = pic(G::table1Roti);
     table1PooriSprite = pic(G::table1Poori);
-    table1TomatoSprite = pic(G::table1Tomato);
-    table1RedSauceSprite = pic(G::table1RedSauce);
-    table1BrownSauceSprite = pic(G::table1BrownSauce);
-    table1JuiceSprite = pic(G::table1Juice);
+    table1SaladTomatoSprite = pic(G::table1Tomato);
+    table1SauceRedSprite = pic(G::table1RedSauce);
+    table1SauceBrownSprite = pic(G::table1BrownSauce);
+    table1juiceSprite = pic(G::table1Juice);
     table1CakeSprite = pic(G::table1Cake);
 
-    table2CucumberSprite = pic(G::table2Cucumber);
-    table2OnionSprite = pic(G::table2Onion);
+    table2SaladCucumberSprite = pic(G::table2Cucumber);
+    table2SaladOnionsSprite = pic(G::table2Onion);
     table2MinceSprite = pic(G::table2Mince);
     table2SauceWhiteSprite = pic(G::table2SauceWhite);
     table2PastaSprite = pic(G::table2Pasta);
     table2LobsterSprite = pic(G::table2Lobster);
     table2OctopusSprite = pic(G::table2Octopus);
     table2VegiCupSprite = pic(G::table2VegiCup);
-    table2JuiceSprite = pic(G::table2Juice);
+    table2juiceSprite = pic(G::table2Juice);
     table2LobsterPlateSprite = pic(G::table2LobsterPlate);
     table2OcopusPlateSprite = pic(G::table2OcopusPlate);
 
-    table3JuiceSprite = pic(G::table3Juice);
+    table3juiceSprite = pic(G::table3Juice);
     table3EmpanadaSprite = pic(G::table3Empanada);
     table3GreenSauceSprite = pic(G::table3GreenSauce);
     table3RedSauceSprite = pic(G::table3RedSauce);
@@ -224,30 +224,30 @@ void ProductsGame::loadTableStuff(int tableNumber) {
         table1SpriteList = {
             {G::table1SteakPlate, table1SteakPlateSprite}, {G::table1TikkaPlate, table1TikkaPlateSprite},
             {G::table1Steak, table1SteakSprite},           {G::table1Tikka, table1TikkaSprite},
-            {G::table1Cucumber, table1CucumberSprite},     {G::table1Roti, table1RotiSprite},
-            {G::table1Poori, table1PooriSprite},           {G::table1Tomato, table1TomatoSprite},
-            {G::table1RedSauce, table1RedSauceSprite},     {G::table1BrownSauce, table1BrownSauceSprite},
-            {G::table1Juice, table1JuiceSprite},           {G::table1Cake, table1CakeSprite},
+            {G::table1Cucumber, table1SaladCucumberSprite},     {G::table1Roti, table1RotiSprite},
+            {G::table1Poori, table1PooriSprite},           {G::table1Tomato, table1SaladTomatoSprite},
+            {G::table1RedSauce, table1SauceRedSprite},     {G::table1BrownSauce, table1SauceBrownSprite},
+            {G::table1Juice, table1juiceSprite},           {G::table1Cake, table1CakeSprite},
         };
         break;
     case 1:
         table2SpriteList = {
-            {G::table2Cucumber, table2CucumberSprite},
-            {G::table2Onion, table2OnionSprite},
+            {G::table2Cucumber, table2SaladCucumberSprite},
+            {G::table2Onion, table2SaladOnionsSprite},
             {G::table2Mince, table2MinceSprite},
             {G::table2SauceWhite, table2SauceWhiteSprite},
             {G::table2Pasta, table2PastaSprite},
             {G::table2Lobster, table2LobsterSprite},
             {G::table2Octopus, table2OctopusSprite},
             {G::table2VegiCup, table2VegiCupSprite},
-            {G::table2Juice, table2JuiceSprite},
+            {G::table2Juice, table2juiceSprite},
             {G::table2LobsterPlate, table2LobsterPlateSprite},
             {G::table2OcopusPlate, table2OcopusPlateSprite},
         };
         break;
     case 2:
         table3SpriteList = {
-            {G::table3Juice, table3JuiceSprite},
+            {G::table3Juice, table3juiceSprite},
             {G::table3Empanada, table3EmpanadaSprite},
             {G::table3GreenSauce, table3GreenSauceSprite},
             {G::table3RedSauce, table3RedSauceSprite},

@@ -39,14 +39,14 @@ struct ProductsGameData {
 
     // One picture per product; the scene may replace any of them. Table 1.
     std::string table1SteakPlateSprite, table1TikkaPlateSprite, table1SteakSprite, table1TikkaSprite,
-        table1CucumberSprite, table1RotiSprite, table1PooriSprite, table1TomatoSprite, table1RedSauceSprite,
-        table1BrownSauceSprite, table1JuiceSprite, table1CakeSprite;
+        table1SaladCucumberSprite, table1RotiSprite, table1PooriSprite, table1SaladTomatoSprite, table1SauceRedSprite,
+        table1SauceBrownSprite, table1juiceSprite, table1CakeSprite;
     // Table 2.
-    std::string table2CucumberSprite, table2OnionSprite, table2MinceSprite, table2SauceWhiteSprite,
-        table2PastaSprite, table2LobsterSprite, table2OctopusSprite, table2VegiCupSprite, table2JuiceSprite,
+    std::string table2SaladCucumberSprite, table2SaladOnionsSprite, table2MinceSprite, table2SauceWhiteSprite,
+        table2PastaSprite, table2LobsterSprite, table2OctopusSprite, table2VegiCupSprite, table2juiceSprite,
         table2LobsterPlateSprite, table2OcopusPlateSprite;
     // Table 3.
-    std::string table3JuiceSprite, table3EmpanadaSprite, table3GreenSauceSprite, table3RedSauceSprite,
+    std::string table3juiceSprite, table3EmpanadaSprite, table3GreenSauceSprite, table3RedSauceSprite,
         table3ChickenSprite, table3CornSprite, table3TomatoSprite, table3CupCakeSprite, table3PieSprite,
         table3IceCreamSprite, table3PistaSprite, table3MangoSprite, table3StrawberrySprite,
         table3SoupPlateSprite, table3EmpanadaPlateSprite, table3CreamSprite, table3PieMangoSprite,
