@@ -101,10 +101,10 @@ bool tapReaches(const engine::Engine& engine, engine::Vec2 point, const GameObje
     return false;
 }
 
-Bot::Bot(uint64_t seed) : dice_(seed) {}
+Bot::Bot(uint64_t seed, BotPace pace) : dice_(seed), pace_(pace) {}
 
 double Bot::reaction() {
-    return std::uniform_real_distribution<double>(kReactionMin, kReactionMax)(dice_);
+    return std::uniform_real_distribution<double>(pace_.reactionMin, pace_.reactionMax)(dice_);
 }
 
 void Bot::tap(engine::Engine& engine, GameObject* object) {
@@ -126,7 +126,7 @@ void Bot::update(engine::Engine& engine) {
     if (secondTapAt_ >= 0 || now < nextLookAt_) return;
     Action action;
     if (!look(engine, action) || !action.object) {
-        nextLookAt_ = now + kLookSeconds;
+        nextLookAt_ = now + pace_.lookSeconds;
         return;
     }
     tap(engine, action.object);

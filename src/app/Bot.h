@@ -1,9 +1,10 @@
 #pragma once
-// A player that plays any kitchen through real taps. Every look (a tenth of a second apart) it reads the
-// kitchen the way a player reads the screen: the customers' orders and patience, any open dialog, and
-// through the kitchen's strategy (app/bot) the stoves, plates, holders and makers. Then it taps one thing
-// at the canvas place of that thing, and waits a human reaction time before the next tap. It never calls
-// the game to act; a tap that would not reach its object (a tutorial lock, a dialog on top) is not made.
+// A player that plays any kitchen through real taps. Every look (a tenth of a second apart at the fast
+// pace) it reads the kitchen the way a player reads the screen: the customers' orders and patience, any open
+// dialog, and through the kitchen's strategy (app/bot) the stoves, plates, holders and makers. Then it taps
+// one thing at the canvas place of that thing, and waits a human reaction time before the next tap. It
+// never calls the game to act; a tap that would not reach its object (a tutorial lock, a dialog on top) is
+// not made.
 //
 //   Bot bot(seed);
 //   while (!bot.finished()) { app.step(1.0 / 60); bot.update(app.engine()); }
@@ -20,6 +21,16 @@
 class Table;
 class GameApp;
 
+// How quickly the bot plays: seconds between looks at the kitchen and the range of its pause after a tap.
+// fast is the quick tapper the level validator proves every target with; casual is a relaxed player.
+struct BotPace {
+    double lookSeconds = 0.1;
+    double reactionMin = 0.15, reactionMax = 0.3;
+
+    static BotPace fast() { return {}; }
+    static BotPace casual() { return {0.25, 0.6, 0.9}; }
+};
+
 class Bot {
   public:
     struct Result {
@@ -35,11 +46,7 @@ class Bot {
         std::string line() const;
     };
 
-    // Seconds between looks, and the range of the pause after each tap.
-    static constexpr double kLookSeconds = 0.1;
-    static constexpr double kReactionMin = 0.15, kReactionMax = 0.3;
-
-    explicit Bot(uint64_t seed = 1);
+    explicit Bot(uint64_t seed = 1, BotPace pace = BotPace::fast());
 
     // Looks at the kitchen when it is time to and taps at most once; call after every engine step.
     void update(engine::Engine& engine);
@@ -65,6 +72,7 @@ class Bot {
     double reaction();
 
     std::mt19937_64 dice_;
+    BotPace pace_;
     engine::Ref<Table> table_;
     // The plan of the table's kitchen, made when the bot first plays it.
     std::unique_ptr<BotStrategy> strategy_;

@@ -62,6 +62,7 @@ std::string usageText() {
            "  --level-file FILE     read the levels from FILE instead of the shipped one\n"
            "  --scene NAME          start in the scene NAME (\"Main Menu\", \"Levels Upgrades\")\n"
            "  --validate-levels     play every sub-level with the bot and report the margins\n"
+           "  --pace fast|casual    how quickly the bot taps (casual: 0.6-0.9 s between taps; default fast)\n"
            "  --export-sounds DIR   write every synthesized sound as a WAV file into DIR\n"
            "  --sound-report [DIR]  print each sound's loudness, peak and phone-speaker loss (or those of DIR/*.wav)\n"
            "  --export-icons DIR    write the game's icon as PNG files (32 to 256 pixels) into DIR\n"
@@ -136,6 +137,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             if (!value(c.scene) || c.scene.empty())
                 return fail("--scene needs a scene name, e.g. \"Levels Upgrades\"");
+        } else if (a == "--pace") {
+            if (!value(v) || (v != "fast" && v != "casual")) return fail("--pace needs fast or casual");
+            c.casualPace = v == "casual";
         } else if (a == "--level-file") {
             if (!value(c.levelFile) || c.levelFile.empty()) return fail("--level-file needs a file name");
         } else {

@@ -26,6 +26,7 @@ struct CommandLine {
     int level = 0, subLevel = 0;  // --level N-S
     std::string levelFile;        // --level-file FILE (defaults to the shipped one)
     std::string scene;            // --scene NAME: start in that scene instead of the main menu
+    bool casualPace = false;      // --pace casual: the bots tap like a relaxed player
 };
 
 struct ParseResult {

@@ -47,6 +47,7 @@ int runValidation(const CommandLine& options) {
     LevelValidation validation;
     validation.levelFile = options.levelFile;
     validation.seed = options.seed;
+    validation.pace = options.casualPace ? BotPace::casual() : BotPace::fast();
     validation.frameSeconds = kStep;
     validation.onReport = [](const SubLevelReport& r) {
         std::printf("%s\n", r.line().c_str());
@@ -109,7 +110,7 @@ int runHeadless(const CommandLine& options) {
 
     engine::Engine& e = app.engine();
     if (options.bot) {
-        Bot bot(options.seed);
+        Bot bot(options.seed, options.casualPace ? BotPace::casual() : BotPace::fast());
         playLevelWithBot(app, bot, kStep, options.seconds >= 0 ? options.seconds : kBotLimitSeconds);
         std::printf("%s\n", bot.result().line().c_str());
         if (!options.screenshot.empty()) {

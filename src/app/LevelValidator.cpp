@@ -107,7 +107,7 @@ int validateLevels(LevelValidation& v) {
         report.seed = seed;
         report.played = i == 0 || loadSubLevel(app, s, seed, v.frameSeconds);
         if (report.played) {
-            Bot bot(seed);
+            Bot bot(seed, v.pace);
             const double startedAt = app.engine().realtime();
             playLevelWithBot(app, bot, v.frameSeconds, v.limitSeconds);
             report.gameSeconds = app.engine().realtime() - startedAt;

@@ -32,6 +32,7 @@ struct SubLevelReport {
 struct LevelValidation {
     std::string levelFile; // empty: the shipped one
     uint64_t seed = 1;
+    BotPace pace;
     double frameSeconds = 1.0 / 60.0;
     // Real (stepped) seconds one sub-level may take before it counts as not reachable.
     double limitSeconds = 30 * 60;

@@ -63,6 +63,9 @@ TEST(CommandLine, ParsesOptionsAndRejectsBadOnesWithOneLine) {
         {{"--bot", "--level", "3-2"}, true},
         {{"--art-sheet", "2"}, true},
         {{"--level", "81-1"}, true},  // the level file decides whether level 81 exists
+        {{"--validate-levels", "--pace", "casual"}, true},
+        {{"--pace", "slow"}, false},
+        {{"--pace"}, false},
         {{"--level", "3-4"}, false},
         {{"--level", "3"}, false},
         {{"--level", "0-1"}, false},
@@ -102,6 +105,8 @@ TEST(CommandLine, ParsesOptionsAndRejectsBadOnesWithOneLine) {
     ASSERT_TRUE(level.options);
     EXPECT_EQ(level.options->level, 12);
     EXPECT_EQ(level.options->subLevel, 3);
+    EXPECT_FALSE(level.options->casualPace);
+    EXPECT_TRUE(parseCommandLine({"--pace", "casual"}).options->casualPace);
 }
 
 TEST(Host, HelpListsTheOptionsAndBadOptionsExitWithCodeTwo) {
