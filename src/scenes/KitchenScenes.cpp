@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "boosts/BoostsManager.h"
 #include "kitchen/customers/CustomerCounterBuilder.h"
 #include "kitchen/customers/Table1_CustomerManager.h"
 #include "kitchen/hud/HudBuilder.h"
@@ -12,6 +13,7 @@
 #include "kitchen/tutorial/TutorialSteps.h"
 #include "platform/Components.h"
 #include "platform/Engine.h"
+#include "scenes/BoostPanel.h"
 #include "scenes/Layout.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShopDialog.h"
@@ -59,6 +61,19 @@ engine::Ref<GameObject> sideTargetIconOf(const KitchenHud& hud) {
     return icon ? engine::Ref<GameObject>(icon->gameObject()) : engine::Ref<GameObject>();
 }
 
+// The pause dialog's boost row, its dialogs on the HUD's dialog layer, and the in-level boost icons.
+void addBoosts(const KitchenHud& hud) {
+    UiMAnager* ui = hud.ui;
+    GameObject* pause = ui ? ui->pauseDialogue.get() : nullptr;
+    GameObject* slot = pause ? pause->find("BoostSlot") : nullptr;
+    GameObject* dialogs = hud.hudRoot ? hud.hudRoot->find("Dialogs") : nullptr;
+    if (!slot || !dialogs) return;
+    BoostPanel panel = buildBoostPanel(slot, {0, 0}, dialogs, ui);
+    panel.manager->shopReturnDialogue = pause;
+    addInLevelBoostIcons(*panel.manager, hud.hudRoot);
+    ui->boostManager = panel.manager;
+}
+
 } // namespace
 
 void buildKitchen1(GameObject& root) {
@@ -80,6 +95,7 @@ void buildKitchen1(GameObject& root) {
 
     Table1Kitchen food = buildTable1Kitchen(*kitchen, Table1KitchenLayout{});
     KitchenHud hud = buildKitchenHud(*kitchen, table);
+    addBoosts(hud);
 
     // The tutorial points at the stations by number; the first of each kind is the one a new player has.
     // The drink steps point at what the player taps: a cake in its holder, a full juice glass.

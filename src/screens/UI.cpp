@@ -2,18 +2,11 @@
 
 #include <string>
 
+#include "boosts/BoostsManager.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "screens/SoundManager.h"
 #include "state/GameEconomy.h"
-
-// The boost controller is built in when its header is; until then the scene has no boosts to forward to.
-#if __has_include("boosts/BoostsManager.h")
-#include "boosts/BoostsManager.h"
-#define SPICE_HAS_BOOSTS_MANAGER 1
-#else
-#define SPICE_HAS_BOOSTS_MANAGER 0
-#endif
 
 namespace {
 
@@ -156,15 +149,11 @@ void UI::showGems() {
 }
 
 void UI::updateBoosterText() {
-#if SPICE_HAS_BOOSTS_MANAGER
     if (BoostsManager* boosts = boostManager.get()) boosts->updateBoosterText();
-#endif
 }
 
 void UI::activeAnyPowerUpAvailable() {
-#if SPICE_HAS_BOOSTS_MANAGER
     if (BoostsManager* boosts = boostManager.get()) boosts->activeAnyPowerUpAvailable();
-#endif
 }
 
 // ---- common buttons ----

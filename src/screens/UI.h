@@ -22,8 +22,8 @@ class UI : public engine::Behaviour {
   public:
     ENGINE_CLONEABLE(UI)
 
-    // The scene's boost controller. While none is set (or its class is not built in), the two boost
-    // forwarders below do nothing.
+    // The scene's boost controller; a scene without boosts leaves it unset and the two boost forwarders
+    // below do nothing.
     engine::Ref<BoostsManager> boostManager;
     engine::Ref<engine::GameObject> exitDialogue;
     engine::Ref<engine::GameObject> shopDialogue;

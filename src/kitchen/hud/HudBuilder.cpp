@@ -184,15 +184,16 @@ engine::Text* stockSlot(const DialogParts& d, const std::string& name, const std
 }
 
 void buildPause(GameObject* dialogs, UiMAnager* ui) {
-    DialogParts d = dialog(dialogs, "PauseDialogue", "PAUSED");
+    // Wide enough for the boost row the scene puts on "BoostSlot": boosts can be armed mid-level.
+    DialogParts d = dialog(dialogs, "PauseDialogue", "PAUSED", hud_tuning::pausePanel);
     ui->pauseDialogue = d.panel;
     engine::Ref<GameObject> panel(d.panel);
-    ui->levelNumberOnPauseDialogue = DialogFactory::addText(d, "LevelCaption", "LEVEL 1-1", {0, -92});
+    ui->levelNumberOnPauseDialogue = DialogFactory::addText(d, "LevelCaption", "LEVEL 1-1", {0, -125});
     ui->levelNumberOnPauseDialogue->fontSize = 34;
-    DialogFactory::addIcon(d, "PauseChef", "icon_chef", {0, -24}, {80, 80});
-    DialogFactory::addText(d, "PauseBody", "The kitchen waits for you, chef!", {0, 36});
+    DialogFactory::addText(d, "PauseBody", "Boost your kitchen, chef!", {0, -84});
+    node("BoostSlot", d.panel, {0, 6});
     auto row = DialogFactory::addButtonRow(
-        d, {{"ExitButton", "EXIT", "red"}, {"ContinueButton", "PLAY", "green"}}, 96);
+        d, {{"ExitButton", "EXIT", "red"}, {"ContinueButton", "PLAY", "green"}}, 140);
     onTap(row[0], ui, [](UiMAnager& u) { u.clickOnExitButton(); });
     onTap(row[1], ui, [panel](UiMAnager& u) { u.clickOnContineuButton(panel.get()); });
     onCross(d, ui, [panel](UiMAnager& u) { u.clickOnContineuButton(panel.get()); });

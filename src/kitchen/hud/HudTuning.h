@@ -62,5 +62,7 @@ inline constexpr float roundButton = 80;
 // Kitchen dialogs rest at 1.2; their panels are sized so they fill the same room as the menus'.
 inline constexpr float dialogueRestingScale = 1.2f;
 inline constexpr engine::Vec2 dialoguePanel{480, 360};
+// The pause dialog also carries the row of five boosts.
+inline constexpr engine::Vec2 pausePanel{600, 400};
 
 } // namespace hud_tuning

@@ -49,6 +49,12 @@ void Table1_GlassHolder::autoServePowerUpisActive() {
     ReadyToServeItemHolder::autoServePowerUpisActive();
 }
 
+void Table1_GlassHolder::serveItemInHolders() {
+    Table1_Glass* glass = heldGlass();
+    if (isAutoServeOn && glass && glass->isFilled && glass->gameObject()->activeInHierarchy()) glass->serveOrderAuto();
+    if (itemInHolder.get() != glass) ReadyToServeItemHolder::serveItemInHolders();
+}
+
 void Table1_GlassHolder::upgradeHolders() {
     if (storedUpgradeStep(upgradeKey()) < unlockNumber) {
         isLocked = true;

@@ -37,6 +37,8 @@ class Table1_GlassHolder : public Table1_ReadyToServeItemHolder {
   public:
     void placeItemOnPosition(ReadyToServeItems* item) override;
     void autoServePowerUpisActive() override;
+    // The glass stays in its holder for good, so a full one nobody took yet is offered again too.
+    void serveItemInHolders() override;
     void upgradeHolders() override;
 
     virtual Table1_Glass* heldGlass() const = 0;
