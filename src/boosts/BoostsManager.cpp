@@ -118,13 +118,17 @@ void BoostsManager::clickOnOkButton() {
     if (icon && economy && gemsHeld() >= price) {
         okStatus = 1;
         clickOnCrossButtn(bootsDialogue.get());
-        if (price > 0) economy->SUBTRACT_TOTAL_GEMS_OF_GAME(price);
         icon->isFirstTry = false;
-        increaseBoostNumber();
+        {
+            // Price, stock and the armed flag land together.
+            engine::StoreTransaction purchase;
+            if (price > 0) economy->SUBTRACT_TOTAL_GEMS_OF_GAME(price);
+            increaseBoostNumber();
+            icon->boostItem();
+        }
         if (UI* screen = ui.get()) screen->showGems();
         if (auto* sound = SoundManager::_instance) sound->powerUpActiveSound();
         icon->updateBoosts();
-        icon->boostItem();
         return;
     }
     // Gems short: the shop opens, and closing it brings back the screen the dialog came from.
