@@ -37,10 +37,11 @@ UpgradeItems* build(engine::GameObject* parent, const UpgradeRow& row, engine::V
     object->addComponent<engine::Button>();
     UpgradeItems* tile = row.create(object);
     tile->upgradeItemsManager = manager;
+    tile->pictureFit = 120;
 
     // First child: the badge corner; its last child is the recommendation marker.
     engine::GameObject* badges = engine::makeNode("Badges", object, {0, 0}, {});
-    engine::makePicture("Recommended", badges, "badge_recommended", {62, -62}, {64, 64})->gameObject()->setActive(
+    engine::makePicture("Recommended", badges, "badge_recommended", {72, -36}, {54, 54})->gameObject()->setActive(
         false);
 
     engine::GameObject* price = engine::makeNode("Price", object, {0, 110}, {170, 70});

@@ -157,7 +157,8 @@ void buildBuyDialogue(GameObject* dialogs, UpgradeWindows& w) {
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? -140.0f : 140.0f;
         w.quantityImageOfDialogue[size_t(i)] = engine::makePicture("Picture" + std::to_string(i), count, "", {x - 40, 0}, {96, 96});
-        w.textQuantityOfDialogue[size_t(i)] = label(count, "Count" + std::to_string(i), "", {x + 50, 0}, {90, 50}, 34);
+        w.textQuantityOfDialogue[size_t(i)] =
+            label(count, "Count" + std::to_string(i), "", {x + 50, 0}, {90, 50}, 34, layout::cocoa, false);
     }
     engine::makePicture("Arrow", count, "icon_next", {0, 0}, {56, 56});
     // The value part: the price or the time, before and after.
@@ -166,22 +167,23 @@ void buildBuyDialogue(GameObject* dialogs, UpgradeWindows& w) {
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? -140.0f : 140.0f;
         w.advatageImageOfDialogue[size_t(i)] = engine::makePicture("Icon" + std::to_string(i), value, "icon_coin", {x - 50, 0}, {56, 56});
-        w.textAdvantageOfDialogue[size_t(i)] = label(value, "Value" + std::to_string(i), "", {x + 30, 0}, {110, 50}, 34);
+        w.textAdvantageOfDialogue[size_t(i)] =
+            label(value, "Value" + std::to_string(i), "", {x + 30, 0}, {110, 50}, 34, layout::cocoa, false);
     }
     engine::makePicture("Arrow", value, "icon_next", {0, 0}, {48, 48});
     // The price, and how far the coins fall short.
-    GameObject* price = engine::makeNode("Price", d.panel, {0, 104}, {300, 60});
+    GameObject* price = engine::makeNode("Price", d.panel, {0, 92}, {300, 60});
     engine::makePicture("Coin", price, "icon_coin", {-70, 0}, {52, 52});
     w.textOfInformation[0] = label(price, "Price", "", {30, 0}, {160, 56}, 36, layout::cocoa, false);
-    GameObject* shortPart = engine::makeNode("Short", d.panel, {0, 150}, {560, 40});
+    GameObject* shortPart = engine::makeNode("Short", d.panel, {0, 136}, {560, 40});
     w.dialogueInformationPart = shortPart;
-    label(shortPart, "Have", "You have", {-150, 0}, {140, 36}, 24, layout::cocoa, false);
-    w.textOfInformation[4] = label(shortPart, "Coins", "", {-40, 0}, {110, 36}, 24, layout::chili, false);
-    label(shortPart, "Or", "or pay", {70, 0}, {100, 36}, 24, layout::cocoa, false);
-    w.textOfInformation[2] = label(shortPart, "Gems", "", {150, 0}, {70, 36}, 24, layout::chili, false);
-    engine::makePicture("Gem", shortPart, "icon_gem", {205, 0}, {36, 36});
+    label(shortPart, "Have", "You have", {-170, 0}, {130, 36}, 24, layout::cocoa, false);
+    w.textOfInformation[1] = label(shortPart, "Coins", "", {-75, 0}, {80, 36}, 26, layout::chili, false);
+    label(shortPart, "Or", "coins, add", {40, 0}, {150, 36}, 24, layout::cocoa, false);
+    w.textOfInformation[2] = label(shortPart, "Gems", "", {165, 0}, {70, 36}, 26, layout::chili, false);
+    engine::makePicture("Gem", shortPart, "icon_gem", {215, 0}, {36, 36});
     shortPart->setActive(false);
-    DialogFactory::addButton(d, "BuyButton", "BUY", {0, 222})->addListener([self] {
+    DialogFactory::addButton(d, "BuyButton", "BUY", {0, 196})->addListener([self] {
         if (self) self->clickOnBuyUpgradeButton();
     });
 }
@@ -194,10 +196,11 @@ void buildOutOfCurrency(GameObject* dialogs, UpgradeWindows& w) {
     d.closeButton->addListener([self, panel] {
         if (self) self->closeDialogueOfUpgradeDialogue(panel.get());
     });
-    DialogFactory::addIcon(d, "Coins", "icon_coin", {-150, -80}, {80, 80});
-    w.textOfInformation[3] = label(d.panel, "Price", "", {-60, -80}, {130, 56}, 34, layout::cocoa, false);
-    w.textOfInformation[1] = label(d.panel, "Held", "", {90, -80}, {150, 56}, 30, layout::chili, false);
-    DialogFactory::addText(d, "Offer", "Use all your coins and pay the rest in gems:", {0, -8}, 520, 1);
+    DialogFactory::addText(d, "Caption", "Price / your coins", {0, -118}, 400, 1);
+    DialogFactory::addIcon(d, "Coins", "icon_coin", {-130, -68}, {72, 72});
+    w.textOfInformation[3] = label(d.panel, "Price", "", {-30, -68}, {130, 56}, 36, layout::cocoa, false);
+    w.textOfInformation[4] = label(d.panel, "Held", "", {85, -68}, {130, 56}, 36, layout::chili, false);
+    DialogFactory::addText(d, "Offer", "Use all your coins and pay the rest in gems:", {0, -4}, 520, 1);
     GameObject* pay = engine::makeNode("Pay", d.panel, {0, 56}, {420, 60});
     engine::makePicture("Coin", pay, "icon_coin", {-150, 0}, {48, 48});
     w.textOfInformation[5] = label(pay, "Coins", "", {-80, 0}, {110, 50}, 32, layout::cocoa, false);

@@ -159,7 +159,12 @@ void UpgradeItems::changeStatusOfUpgradeItem(int status) {
         if (auto* b = button()) b->interactable = true;
         isUpgradedComplete = false;
     }
-    if (auto* image = picture()) image->setNativeSize();
+    if (auto* image = picture()) {
+        image->setNativeSize();
+        engine::Vec2& size = gameObject()->size;
+        const float longest = std::max(size.x, size.y);
+        if (pictureFit > 0 && longest > 0) size = size * (pictureFit / longest);
+    }
     if (UpgradeItemsManager* manager = upgradeItemsManager.get()) manager->recommendOption(this);
 }
 

@@ -50,6 +50,8 @@ class UpgradeItems : public engine::Behaviour {
     bool isUnlocked = false;
     bool isRecommendationAvailable = false;
     std::string nameOfItem;
+    // The longest side the picture is drawn at (native pictures differ a lot in size); 0 keeps it native.
+    float pictureFit = 0;
 
     // ---- overridable, in this order ----
     virtual void updateStatusOfUpgrade();

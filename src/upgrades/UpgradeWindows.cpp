@@ -79,6 +79,10 @@ void UpgradeWindows::clickOnUpgradeButton(int gpNumber) {
     window->setActive(true);
     if (window->childCount() > 0) window->child(0)->setActive(true);
     if (UpgradeItemsManager* manager = upgradeItemsManager.get()) manager->updateAllUpgrades();
+    if (UI* screen = ui.get()) {
+        screen->showCoins();
+        screen->showGems();
+    }
 }
 
 void UpgradeWindows::openUpgradeWindow() {
@@ -145,9 +149,10 @@ void UpgradeWindows::fillCountAndValue(const UpgradeItems& tile) {
     const bool counts = row.isStation();
     if (engine::GameObject* part = quatityInformationPart.get()) part->setActive(counts);
     if (counts) {
+        // The station as it looks now and as it will look.
         for (size_t i = 0; i < 2; ++i)
-            if (engine::Image* image = quantityImageOfDialogue[i].get())
-                image->sprite = tile.upgradeImages.empty() ? image->sprite : tile.upgradeImages.front();
+            if (engine::Image* image = quantityImageOfDialogue[i].get(); image && !tile.upgradeImages.empty())
+                image->sprite = tile.upgradeImages[std::min(size_t(tile.unlockedNumber) - 1 + i, tile.upgradeImages.size() - 1)];
         setText(textQuantityOfDialogue[0], "x" + std::to_string(tile.quantityFrom));
         setText(textQuantityOfDialogue[1], "x" + std::to_string(tile.quantityTo));
     }
