@@ -114,7 +114,8 @@ BoostPanel buildBoostPanel(GameObject* parent, Vec2 at, GameObject* dialogs, UI*
 }
 
 void addInLevelBoostIcons(BoostsManager& manager, GameObject* hud) {
-    // Hidden at the middle of the screen; a boost switched on flies its icon to the next free slot.
+    // Hidden at the middle of the screen; a boost switched on flies its icon to the next free slot, down
+    // the right edge under the pause button where nothing of the kitchen sits.
     for (const BoostKind& kind : boostKinds()) {
         GameObject* icon = engine::makeNode(std::string("InLevel ") + kind.name, hud, {640, 360}, {72, 72});
         icon->addComponent<engine::Image>(kind.iconSprite)->tapTarget = false;
@@ -122,7 +123,7 @@ void addInLevelBoostIcons(BoostsManager& manager, GameObject* hud) {
         // Under the dialogs: a pause or result dialog covers them like the rest of the kitchen.
         if (GameObject* dialogs = hud->find("Dialogs")) icon->setSiblingIndex(dialogs->siblingIndex());
         manager.powerUpImages.push_back(icon);
-        manager.positions.push_back({48, 190 + 84.0f * kind.powerUpNumber});
+        manager.positions.push_back({1228, 140 + 80.0f * kind.powerUpNumber});
     }
     manager.positionStatus.assign(manager.positions.size(), false);
 }
