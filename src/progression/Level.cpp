@@ -10,6 +10,7 @@
 #include "progression/LevelAndUpgradeManager.h"
 #include "progression/LevelManager.h"
 #include "screens/SoundManager.h"
+#include "state/Progress.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 
@@ -52,14 +53,14 @@ void Level::playAnimations(int levelsDone) {
 
     if (isGiftOpened) {
         gameObject()->setActive(true);
-        if (isAutoKeyAdded && p.getInt(GameConstants::levelNumber, 0) >= n) p.setInt(GameConstants::keyGotKey(n), 1);
+        if (isAutoKeyAdded && progress::levelNumber() >= n) p.setInt(GameConstants::keyGotKey(n), 1);
         engine::tween::sequence(gameObject())
             .append(engine::tween::scaleTo(gameObject(), 1.2f, 0.3f))
             .append(engine::tween::scaleTo(gameObject(), 1.0f, 0.3f));
         for (const auto& door : nextKeyDoor) show(door, true);
     }
 
-    subLevelNumbers = p.getInt(GameConstants::subLevelKey(n), 1);
+    subLevelNumbers = progress::subLevels(n);
     // An earlier build completed levels without a key spin: a level played through to its end has
     // certainly earned its key, so it is given now and the spinner is not offered for nothing.
     if (n <= levelsDone && subLevelNumbers >= 3 && p.getInt(GameConstants::spinKey(n), 0) == 0) {

@@ -10,6 +10,7 @@
 #include "progression/Level.h"
 #include "progression/LevelAndUpgradeManager.h"
 #include "screens/SoundManager.h"
+#include "state/Progress.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 
@@ -26,7 +27,7 @@ Level* LevelManager::stone(int levelNumber) const {
 
 void LevelManager::playAnimationsOfLevel() {
     engine::PreferenceStore& p = engine::prefs();
-    levelsDone = p.getInt(GameConstants::levelNumber, 0);
+    levelsDone = progress::levelNumber();
     for (size_t i = 0; i < level.size(); ++i) {
         Level* l = level[i].get();
         if (!l) continue;

@@ -11,6 +11,7 @@
 #include "screens/SoundManager.h"
 #include "screens/ads/VantorAds.h"
 #include "state/GameConstants.h"
+#include "state/Progress.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ SoundManager* sound() { return SoundManager::_instance; }
 
 // The sub-levels of the level last tapped that the player has completed (1-based flags).
 bool completed(int level, int sub) {
-    engine::PreferenceStore& p = engine::prefs();
-    return p.getInt(GameConstants::levelNumber, 0) >= level && p.getInt(GameConstants::subLevelKey(level), 1) >= sub;
+    return progress::levelNumber() >= level && progress::subLevels(level) >= sub;
 }
 
 } // namespace

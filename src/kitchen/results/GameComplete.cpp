@@ -14,6 +14,7 @@
 #include "screens/ads/VantorAds.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "state/Progress.h"
 
 namespace {
 
@@ -82,15 +83,14 @@ void GameComplete::recordCompletion() {
     if (GameEconomy* econ = GameEconomy::instance) econ->SET_GET_TOTAL_GEMS_OF_GAME(randomGemsToAdd);
 
     engine::PreferenceStore& store = engine::prefs();
-    if (store.getInt(GameConstants::levelNumber, 0) < t->levelNumber)
-        store.setInt(GameConstants::levelNumber, t->levelNumber);
+    if (progress::levelNumber() < t->levelNumber) store.setInt(GameConstants::levelNumber, t->levelNumber);
     // A replay of an earlier sub-level must not take away the stars already earned on the map.
-    const std::string subLevels = GameConstants::subLevelKey(t->levelNumber);
-    store.setInt(subLevels, std::max(store.getInt(subLevels, 1), t->subLevelNumber + 1));
+    store.setInt(GameConstants::subLevelKey(t->levelNumber),
+                 std::max(progress::subLevels(t->levelNumber), t->subLevelNumber + 1));
     store.setInt(GameConstants::coinsAndGemsAnimationPlay, 1);
     // Likewise a key once earned stays earned when a sub-level without the key is played later.
-    const std::string keyKey = GameConstants::keyGotKey(t->levelNumber);
-    if (t->targetLKeys > store.getInt(keyKey, 0)) store.setInt(keyKey, t->targetLKeys);
+    if (t->targetLKeys > progress::keyOfLevel(t->levelNumber))
+        store.setInt(GameConstants::keyGotKey(t->levelNumber), t->targetLKeys);
 }
 
 void GameComplete::levelCompleted() {

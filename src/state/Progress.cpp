@@ -1,0 +1,54 @@
+#include "state/Progress.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <set>
+
+#include "platform/PreferenceStore.h"
+#include "state/GameConstants.h"
+#include "state/GameEconomy.h"
+#include "state/LevelFile.h"
+
+namespace progress {
+
+namespace {
+
+// The level file's last level; without a file there is no upper end to hold values to.
+int lastLevel() {
+    if (GameEconomy::instance && GameEconomy::instance->levelCount() > 0)
+        return GameEconomy::instance->levelCount();
+    if (const auto& file = GameEconomy::preparsedLevelFile; file && file->tree[0].size() > 1)
+        return int(file->tree[0].size()) - 1;
+    return INT_MAX;
+}
+
+} // namespace
+
+int readWithin(const std::string& key, int absent, int low, int high) {
+    const int stored = engine::prefs().getInt(key, absent);
+    const int value = std::clamp(stored, low, high);
+    static std::set<std::string> reported;
+    if (value != stored && reported.insert(key).second)
+        std::fprintf(stderr, "preferences: \"%s\" holds %d, outside %d to %d; it is read as %d\n",
+                     key.c_str(), stored, low, high, value);
+    return value;
+}
+
+int levelNumber() {
+    return readWithin(GameConstants::levelNumber, 0, 0, lastLevel());
+}
+
+int subLevels(int level, int absent) {
+    return readWithin(GameConstants::subLevelKey(level), absent, 0, 3);
+}
+
+int keyOfLevel(int level) {
+    return readWithin(GameConstants::keyGotKey(level), 0, 0, 1);
+}
+
+int keys() {
+    return readWithin(GameConstants::keyValue, 0, 0, lastLevel());
+}
+
+} // namespace progress
