@@ -475,9 +475,13 @@ void UiMAnager::buyDazzler(int price) {
         openShopDialogue(buyDazllerDialogue.get());
         if (enableShopMode) enableShopMode(2);
     } else {
-        econ->SUBTRACT_TOTAL_GEMS_OF_GAME(price);
+        {
+            // The price and the candies land together.
+            engine::StoreTransaction purchase;
+            econ->SUBTRACT_TOTAL_GEMS_OF_GAME(price);
+            econ->SET_GET_TOTAL_CANDIES_OF_GAME(10);
+        }
         showGems();
-        econ->SET_GET_TOTAL_CANDIES_OF_GAME(10);
         if (SoundManager* s = sound()) s->sparckleSound();
         if (Table* t = table.get()) t->updateCandies();
     }
