@@ -194,9 +194,15 @@ void Table::giveFullTimeToAllCustomer() {
     if (auto* c = customers()) c->giveFullTimeToAllCustomer();
 }
 
+Table::~Table() {
+    // A kitchen left mid-run (home from the pause dialog, the window closed) still keeps its counters.
+    AchievmentAndMissionHandler::storeTallies();
+}
+
 void Table::playGame() {
     // What the start of a run stores (unlocked items, tutorial flags) lands as one commit.
     engine::StoreTransaction start;
+    AchievmentAndMissionHandler::tallyUntilStored();
     isGameCompleted = false;
     GameEconomy* econ = GameEconomy::instance;
     if (econ) {
@@ -400,6 +406,7 @@ void Table::levelCompleted() {
     if (GameEconomy* econ = GameEconomy::instance)
         econ->SET_GET_TOTAL_COINS_OF_GAME(currentCoins + (ui ? ui->getComboCoins() : 0));
     if (ui) ui->recordCompletion();
+    AchievmentAndMissionHandler::storeTallies();
     const int completions = engine::prefs().getInt(GameConstants::dialogueCounter, 0);
     if (completions == 5 && engine::prefs().getInt(GameConstants::callRateDialogue, 0) == 0) {
         if (ui) ui->callRateDialogue();

@@ -24,6 +24,9 @@ class CoolCandiesManager;
 class Table : public engine::Behaviour {
   public:
     ENGINE_CLONEABLE(Table)
+    Table() = default;
+    Table(const Table&) = default;
+    ~Table() override;
 
     // ---- scene ----
     engine::Ref<PlateManager> plateManager;

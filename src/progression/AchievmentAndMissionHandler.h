@@ -7,6 +7,7 @@
 //
 // The counters live in the preference store, so they count whether or not the service object of the first
 // scene exists; `instance` is that object, kept across scene loads.
+#include <map>
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -59,7 +60,17 @@ class AchievmentAndMissionHandler : public engine::Behaviour {
     void awake() override;
     void onDestroy() override;
 
+    // A level run tallies its counters in memory from its start and stores them with its result, in the
+    // result's commit, rather than one commit per served customer; reads include what is tallied. A run
+    // killed before its end loses its tallies, as it loses its coins.
+    static void tallyUntilStored();
+    // Adds the tallies to the stored counters (call inside the result's StoreTransaction) and stops
+    // tallying; nothing to do when nothing is tallied.
+    static void storeTallies();
+
   private:
     static int read(const std::string& key);
     static void raise(const std::string& key, int add);
+    static inline bool tallying_ = false;
+    static inline std::map<std::string, int> tallies_;
 };

@@ -9,6 +9,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/Tween.h"
+#include "progression/AchievmentAndMissionHandler.h"
 #include "screens/SoundManager.h"
 #include "screens/UI.h"
 #include "screens/ads/VantorAds.h"
@@ -206,6 +207,7 @@ void GameComplete::levelFailed() {
     // One result per run: a second failure report (a double tap, two paths at once) takes no more energy.
     resultShown_ = true;
     engine::StoreTransaction result;
+    AchievmentAndMissionHandler::storeTallies();
     setText(earnedCoinsOnLevelFail, std::to_string(t->currentCoins));
     if (GameEconomy* econ = GameEconomy::instance) econ->SUBTRACT_TOTAL_ENERGY_OF_GAME(1);
 

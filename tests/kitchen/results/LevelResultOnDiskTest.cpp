@@ -10,6 +10,8 @@
 
 #include "kitchen/hud/HudFixture.h"
 #include "kitchen/hud/UiMAnager.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "progression/AchievmentAndMissionHandler.h"
 #include "state/GameConstants.h"
 #include "support/FaultyFileSystem.h"
 
@@ -116,6 +118,42 @@ TEST_F(LevelEndOnDisk, AKillAtAnyWriteLeavesTheWholeResultOrNone) {
         EXPECT_GT(kills, 0) << "the level's end wrote nothing to the file";
         std::filesystem::remove_all(pattern);
     }
+}
+
+// The counters a run raises (one set per served customer) are tallied and land in the result's one commit;
+// a kitchen left before the end still stores them when it closes.
+TEST_F(LevelEndOnDisk, ARunsCountersLandWithItsResultInOneCommit) {
+    char pattern[] = "/tmp/spice-run-tally-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    path = std::string(pattern) + "/preferences.sqlite";
+    for (bool finished : {true, false}) {
+        SCOPED_TRACE(finished ? "the level ends" : "the kitchen closes mid-run");
+        store = engine::openSqliteStore(path).store;
+        auto* disk = dynamic_cast<engine::SqlitePreferenceStore*>(store.get());
+        ASSERT_NE(disk, nullptr);
+        HudFixture::SetUp();
+        const int counted = AchievmentAndMissionHandler::GOOD_DAY();
+        table->levelNumber = kLevel;
+        table->currentCoins = 50;
+        const int commits = disk->writeCost().syncedCommits;
+        AchievmentAndMissionHandler::tallyUntilStored();
+        for (int customer = 0; customer < 12; ++customer) {
+            AchievmentAndMissionHandler::GOOD_DAY(1);
+            AchievmentAndMissionHandler::POPULAR_RESTAURANT(1);
+        }
+        EXPECT_EQ(AchievmentAndMissionHandler::GOOD_DAY(), counted + 12) << "reads count the tally";
+        EXPECT_EQ(disk->writeCost().syncedCommits, commits);
+        if (finished) {
+            table->levelCompleted();
+            EXPECT_EQ(disk->writeCost().syncedCommits, commits + 1);
+        }
+        engineOwner.reset();
+        engine::setPrefs(nullptr);
+        store.reset();
+        engine::StoreOpenResult reopened = engine::openSqliteStore(path);
+        EXPECT_EQ(reopened.store->getInt(AchievmentAndMissionHandler::GOOD_DAY_KEY), counted + 12);
+    }
+    std::filesystem::remove_all(pattern);
 }
 
 } // namespace
