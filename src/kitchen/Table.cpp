@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-#if __has_include("progression/CoolCandiesManager.h")
-#include "progression/CoolCandiesManager.h"
-#define SPICE_HAS_COOL_CANDIES 1
-#else
-#define SPICE_HAS_COOL_CANDIES 0
-#endif
-
 #include "kitchen/Dustbin.h"
 #include "kitchen/ItemManager.h"
 #include "kitchen/MakerManager.h"
@@ -25,6 +18,7 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "progression/AchievmentAndMissionHandler.h"
+#include "progression/CoolCandiesManager.h"
 #include "screens/SoundManager.h"
 #include "screens/ads/VantorAds.h"
 #include "state/GameConstants.h"
@@ -36,9 +30,7 @@ void Table::UpgradeAllItems() {
     if (auto* plates = plateManager.get()) plates->upgradePlates();
     if (auto* holders = readyToServeItemHolderManager.get()) holders->upgradeHolders();
     if (auto* makers = makerManager.get()) makers->upgradeMakers();
-#if SPICE_HAS_COOL_CANDIES
     if (auto* candies = coolCandiesManager.get()) candies->upgradeCandies();
-#endif
 }
 
 void Table::sendReadyToServeItemOnPosition(engine::GameObject* readyToServeItem) {
@@ -185,9 +177,7 @@ void Table::giveCandyToCustomers(engine::GameObject* candy) {
 }
 
 void Table::updateCandies() {
-#if SPICE_HAS_COOL_CANDIES
     if (auto* candies = coolCandiesManager.get()) candies->updateCandies();
-#endif
 }
 
 void Table::giveFullTimeToAllCustomer() {

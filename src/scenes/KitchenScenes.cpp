@@ -13,6 +13,7 @@
 #include "kitchen/tutorial/TutorialSteps.h"
 #include "platform/Components.h"
 #include "platform/Engine.h"
+#include "progression/CoolCandiesBuilder.h"
 #include "scenes/BoostPanel.h"
 #include "scenes/Layout.h"
 #include "scenes/Scenes.h"
@@ -96,6 +97,7 @@ void buildKitchen1(GameObject& root) {
     Table1Kitchen food = buildTable1Kitchen(*kitchen, Table1KitchenLayout{});
     KitchenHud hud = buildKitchenHud(*kitchen, table);
     addBoosts(hud);
+    buildCoolCandies(*hud.gamePlayUI, *kitchen, table);
 
     // The tutorial points at the stations by number; the first of each kind is the one a new player has.
     // The drink steps point at what the player taps: a cake in its holder, a full juice glass.
