@@ -4,9 +4,15 @@
 #include <string>
 #include <vector>
 
+class Item;
+
 // The stored step under `key` (0 when nothing was bought).
 int storedUpgradeStep(const std::string& key);
 
 // Entry `level` of `looks`, or the last one there is when the list is shorter (a step outside the list
 // keeps the best look the scene supplies instead of reading past it); empty when the list is empty.
 const std::string& lookAtLevel(const std::vector<std::string>& looks, int level);
+
+// Gives `item` the look, plated look, price and name of the step stored under `key`: what every kitchen's
+// upgradable items do when their upgrades are applied.
+void applyStoredUpgrade(Item& item, const std::string& key, int price, const std::string& name);

@@ -20,11 +20,7 @@ void Table1_AdOns::onTap() {
 
 void Table1_AdOns::applyUpgrade(const std::string& upgradeKey, int price, const std::string& name) {
     DoActiveItems();
-    upgradeNumber = storedUpgradeStep(upgradeKey);
-    setSpriteNative(gameObject(), lookAtLevel(itemUpgradeRaw, upgradeNumber));
-    itemInPlateImage = lookAtLevel(itemUpgradeInPlate, upgradeNumber);
-    priceOfItem = price;
-    nameOfItem = name;
+    applyStoredUpgrade(*this, upgradeKey, price, name);
 }
 
 void Table1_Roti::upgradeItems() {

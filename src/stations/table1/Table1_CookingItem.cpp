@@ -21,15 +21,11 @@ void Table1_CookingItem::onTap() {
 }
 
 void Table1_CookingItem::applyUpgrade(const std::string& upgradeKey, int price, const std::string& name) {
-    upgradeNumber = storedUpgradeStep(upgradeKey);
-    setSpriteNative(gameObject(), lookAtLevel(itemUpgradeRaw, upgradeNumber));
-    itemInPlateImage = lookAtLevel(itemUpgradeInPlate, upgradeNumber);
+    applyStoredUpgrade(*this, upgradeKey, price, name);
     const std::vector<std::string>* sets[] = {&Upgraded0mages, &Upgraded1Images, &upgraded2Images};
     const auto& chosen = *sets[std::clamp(upgradeNumber, 0, 2)];
     for (size_t i = 0; i < imagesTransforamtion.size() && i < chosen.size(); ++i)
         imagesTransforamtion[i] = chosen[i];
-    priceOfItem = price;
-    nameOfItem = name;
 }
 
 void Table1_Steak::upgradeItems() {

@@ -24,11 +24,7 @@ void Table2_AdOns::onTap() {
 
 void Table2_AdOns::applyUpgrade(const std::string& upgradeKey, int price, const std::string& name) {
     DoActiveItems();
-    upgradeNumber = storedUpgradeStep(upgradeKey);
-    setSpriteNative(gameObject(), lookAtLevel(itemUpgradeRaw, upgradeNumber));
-    itemInPlateImage = lookAtLevel(itemUpgradeInPlate, upgradeNumber);
-    priceOfItem = price;
-    nameOfItem = name;
+    applyStoredUpgrade(*this, upgradeKey, price, name);
 }
 
 void Table2_Mince::upgradeItems() {
