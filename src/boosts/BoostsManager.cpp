@@ -2,6 +2,7 @@
 
 #include "boosts/BoostTable.h"
 #include "boosts/Boosts.h"
+#include "boosts/Shop.h"
 #include "kitchen/tutorial/Tutorial.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
@@ -143,6 +144,8 @@ void BoostsManager::clickOnOkButton() {
             backdrop && backdrop->parent())
             backdrop->setActive(false);
         if (UI* screen = self->ui.get()) screen->openShopDialogue(self->shopReturnDialogue.get());
+        // The button said "get gems": the page that gives them.
+        if (Shop* shop = self->shop.get()) shop->showPage(Shop::kGemPage);
     };
     if (!part) {
         toShop();

@@ -14,6 +14,7 @@
 #include "platform/Math.h"
 
 class Boosts;
+class Shop;
 class UI;
 
 class BoostsManager : public engine::Behaviour {
@@ -38,6 +39,8 @@ class BoostsManager : public engine::Behaviour {
     std::vector<bool> positionStatus;
     // What the shop detour comes back to: the target screen on the map, the pause dialog in a kitchen.
     engine::Ref<engine::GameObject> shopReturnDialogue;
+    // The scene's shop, opened on its gem page when the gems fall short.
+    engine::Ref<Shop> shop;
     int boostsReqCoins = 0;
     int moreGemsRequired = 0;
     int okStatus = 0; // 1 affordable or free, 2 gems short

@@ -19,15 +19,23 @@
 #include "progression/LevelAndUpgradeManager.h"
 #include "progression/LevelManager.h"
 #include "progression/SpinnerKey.h"
+#include "boosts/BoostsManager.h"
+#include "kitchen/tutorial/Tutorial.h"
+#include "kitchen/tutorial/TutorialOverlay.h"
+#include "scenes/BoostPanel.h"
 #include "scenes/EnergyBar.h"
 #include "scenes/Layout.h"
 #include "scenes/MapLayout.h"
 #include "scenes/Scenes.h"
+#include "boosts/Shop.h"
 #include "scenes/ShopDialog.h"
+#include "scenes/UpgradeWindowBuilder.h"
 #include "screens/DialogFactory.h"
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
 #include "state/LevelMapFile.h"
+#include "upgrades/ExclaimationAnimationHandler.h"
+#include "upgrades/UpgradeWindows.h"
 #include "upgrades/UpgradesAndLevelUI.h"
 
 using engine::GameObject;
@@ -444,49 +452,86 @@ void buildSpinner(Built& b) {
 }
 
 void buildTargetScreen(Built& b) {
+    namespace tl = ml::target_layout;
     UpgradesAndLevelUI* ui = b.ui;
     DialogParts d = DialogFactory::build(b.screen, "targetScreen", "LEVEL 1 - 1", ml::targetPanel);
     DialogFactory::closeWith(d, ui);
     ui->targetScreen = d.panel;
     ui->textForLevelNumber = d.title;
 
-    GameObject* track = picture(d.panel, "Counter Track", "bar_track", {0, -150}, {260, 22});
+    GameObject* track = picture(d.panel, "Counter Track", "bar_track", {0, tl::starsY}, {260, 22});
     auto* fill = picture(track, "Fill", "bar_fill_green", {0, 0}, {250, 14})->getComponent<engine::Image>();
     fill->fillMethod = engine::FillMethod::Horizontal;
     ui->fillerOfLevelCounter = fill;
     for (int i = 0; i < 3; ++i) {
         const float x = float(i - 1) * 130;
-        GameObject* slot = picture(d.panel, "Star " + std::to_string(i + 1), "star_big_empty", {x, -150}, {84, 84});
+        GameObject* slot = picture(d.panel, "Star " + std::to_string(i + 1), "star_big_empty", {x, tl::starsY}, {84, 84});
         picture(slot, "Inner", "star_big", {0, 0}, {84, 84});
         ui->levelCounterStars.push_back(slot);
-        GameObject* key = picture(d.panel, "Key " + std::to_string(i + 1), "icon_key", {x + 38, -182}, {46, 46});
+        GameObject* key = picture(d.panel, "Key " + std::to_string(i + 1), "icon_key", {x + 38, tl::starsY - 32}, {46, 46});
         key->setActive(false);
         ui->keysOnLevelTarget.push_back(key);
     }
 
-    GameObject* goal = picture(d.panel, "Target", "panel_hud", {-150, -30}, {230, 100});
+    GameObject* goal = picture(d.panel, "Target", "panel_hud", {-150, tl::goalY}, {230, 100});
     const char* icons[] = {"icon_coin", "icon_dish", "icon_thumbs_up"};
     for (int i = 0; i < 3; ++i) ui->targetedIcons[size_t(i)] = picture(goal, "Target Icon", icons[i], {-62, 0}, {76, 76});
     ui->targetText = label(goal, "Target Number", "", {36, 0}, {130, 70}, 52);
-    ui->timer = picture(d.panel, "Clock", "panel_hud", {80, -30}, {170, 100});
+    ui->timer = picture(d.panel, "Clock", "panel_hud", {80, tl::goalY}, {170, 100});
     picture(ui->timer.get(), "Icon", "icon_clock", {-44, 0}, {64, 64});
     ui->timerText = label(ui->timer.get(), "Seconds", "", {30, 0}, {100, 60}, 38);
-    ui->sideTarget = picture(d.panel, "Side Target", "panel_hud", {235, -30}, {110, 100});
+    ui->sideTarget = picture(d.panel, "Side Target", "panel_hud", {235, tl::goalY}, {110, 100});
     ui->sideTargetImages.push_back(nullptr);
     for (const char* s : {"icon_no_angry", "icon_no_burn", "icon_no_bin"})
         ui->sideTargetImages.push_back(picture(ui->sideTarget.get(), "Side Icon", s, {0, 0}, {78, 78}));
 
-    ui->notificationText = DialogFactory::addText(d, "Sentence", "", {0, 70}, 600, 2);
+    ui->notificationText = DialogFactory::addText(d, "Sentence", "", {0, tl::sentenceY}, 640, 2);
     ui->notificationText->fontSize = 28;
 
-    GameObject* play = DialogFactory::addButton(d, "PlayButton", "PLAY", {0, 180})->gameObject();
+    GameObject* play = DialogFactory::addButton(d, "PlayButton", "PLAY", {0, tl::buttonsY})->gameObject();
     play->size = {280, 100};
     onTap(play, engine::Ref<UpgradesAndLevelUI>(ui), [](UpgradesAndLevelUI& s) { s.clickOnPlayButtonOfTargetScreen(); });
     ui->playButton = play;
-    ui->placeOfPlayButton = engine::makeNode("Play Place", d.panel, {150, 180});
-    GameObject* upgrade = DialogFactory::addButton(d, "UpgradeButton", "UPGRADE", {-150, 180}, "orange")->gameObject();
+    ui->placeOfPlayButton = engine::makeNode("Play Place", d.panel, {150, tl::buttonsY});
+    GameObject* upgrade = DialogFactory::addButton(d, "UpgradeButton", "UPGRADE", {-150, tl::buttonsY}, "orange")->gameObject();
+    upgrade->size = {260, 100};
+    onTap(upgrade, engine::Ref<UpgradesAndLevelUI>(ui), [](UpgradesAndLevelUI& s) { s.openUpgradeWindow(); });
+    GameObject* mark = picture(upgrade, "Exclamation", "icon_exclamation", {116, -40}, {58, 58});
+    auto* bounce = mark->addComponent<engine::Animation>();
+    bounce->addClip({"bounce", engine::ClipShape::Bounce, 0.6f, 0.25f, true});
+    bounce->unscaledTime = true;
+    auto* exclaimation = mark->addComponent<ExclaimationAnimationHandler>();
+    exclaimation->animationOfUpgradeButton = bounce;
+    exclaimation->upgradeAndLevelUI = ui;
+    ui->exclaimationOfUpgradeButton = exclaimation;
     upgrade->setActive(false);
     ui->upgradeButton = upgrade;
+}
+
+// The boosts to arm for the coming level, on a shelf of the target screen; their buy and locked dialogs
+// go over the target screen, and the buy dialog's way to the shop comes back to it.
+void buildTargetBoosts(Built& b) {
+    UpgradesAndLevelUI* ui = b.ui;
+    GameObject* panel = ui->targetScreen.get();
+    GameObject* shelf = picture(panel, "Boost Shelf", "panel_hud", {0, ml::target_layout::boostsY}, ml::target_layout::shelf);
+    label(shelf, "Caption", "BOOSTS", {0, -ml::target_layout::shelf.y / 2 - 2}, {200, 30}, 22, layout::saffron);
+    GameObject* dialogs = engine::makeNode("Boost Dialogs", b.screen, {0, 0});
+    BoostPanel boosts = buildBoostPanel(shelf, {0, 0}, dialogs, ui);
+    boosts.manager->shopReturnDialogue = panel;
+    ui->boostManager = boosts.manager;
+}
+
+// The upgrade windows open from the target screen and go back to it; they are laid out on the canvas.
+void buildUpgrades(Built& b) {
+    GameObject* canvas = engine::makeNode("Upgrades", b.screen, {-ml::canvasW / 2, -ml::canvasH / 2});
+    b.ui->upgradeScreen = buildUpgradeWindows(canvas, b.ui, b.ui->targetScreen.get());
+}
+
+// The chef who asks for the upgrade button, and the hand that points at a boost offered for free.
+void buildPrompts(Built& b) {
+    GameObject* canvas = engine::makeNode("Prompts", b.screen, {-ml::canvasW / 2, -ml::canvasH / 2});
+    Tutorial* tutorial = buildTutorialOverlay(canvas);
+    tutorial->objectsForTutorial = {b.ui->upgradeButton};
 }
 
 void buildInfoDialogs(Built& b) {
@@ -566,11 +611,16 @@ void buildLevelMap(GameObject& root) {
     buildFlyIn(b);
     buildSpinner(b);
     buildTargetScreen(b);
+    buildUpgrades(b);
+    buildTargetBoosts(b);
     buildInfoDialogs(b);
     // Energy on the top bar, the shop; their dialogs above everything but the loading screen.
     GameObject* dialogs = engine::makeNode("Dialogs", b.screen, {0, 0});
     b.hub->energyHandler = buildEnergy(b.screen, barHolder, {150, -312}, dialogs, b.ui).handler;
-    buildShop(b.screen, dialogs, b.ui);
+    ShopParts shop = buildShop(b.screen, dialogs, b.ui);
+    b.ui->boostManager->shop = shop.shop;
+    b.ui->upgradeScreen->shop = shop.shop;
+    buildPrompts(b);
     // The back key goes home, as the home button does.
     b.ui->onBackWithoutExitDialogue = [ui = engine::Ref<UpgradesAndLevelUI>(b.ui)] {
         if (ui) ui->goToMainMenu();

@@ -30,7 +30,16 @@ inline constexpr float chefSize = 72;
 inline constexpr float keySize = 42;
 inline constexpr float numberFont = 40;
 
-inline constexpr engine::Vec2 targetPanel{700, 520};
+inline constexpr engine::Vec2 targetPanel{760, 620};
+// Rows of the target screen, from its centre: stars, target, sentence, boost shelf, buttons.
+namespace target_layout {
+inline constexpr float starsY = -205;
+inline constexpr float goalY = -100;
+inline constexpr float sentenceY = -22;
+inline constexpr float boostsY = 86;
+inline constexpr engine::Vec2 shelf{600, 150};
+inline constexpr float buttonsY = 236;
+} // namespace target_layout
 inline constexpr engine::Vec2 infoPanel{600, 400};
 
 } // namespace map_layout

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "boosts/Shop.h"
 #include "kitchen/tutorial/Tutorial.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Tween.h"
@@ -219,6 +220,7 @@ void UpgradeWindows::clickOnBuyUpgradeFromOutOfCurrencyButton() {
     if (gemsHeld() < gems) {
         // The shop opens over the upgrade window, which is still there when it closes.
         if (UI* screen = ui.get()) screen->openShopDialogue(nullptr);
+        if (Shop* s = shop.get()) s->showPage(Shop::kGemPage);
         return;
     }
     if (SoundManager* s = sound()) s->upgradeItemSound();

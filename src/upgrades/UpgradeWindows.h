@@ -16,6 +16,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Components.h"
 
+class Shop;
 class UI;
 class UpgradeItems;
 class UpgradeItemsManager;
@@ -45,6 +46,8 @@ class UpgradeWindows : public engine::Behaviour {
     engine::Ref<engine::Text> infoDialogueText;
     // The target screen the windows return to.
     engine::Ref<engine::GameObject> targetScreen;
+    // The scene's shop, opened on its gem page when even the gems fall short.
+    engine::Ref<Shop> shop;
 
     engine::Ref<UpgradeItems> upgradeItemForRequest;
     int totalCoins = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "boosts/BoostsManager.h"
+#include "kitchen/tutorial/Tutorial.h"
 #include "platform/Animation.h"
 #include "platform/PreferenceStore.h"
 #include "platform/ScrollView.h"
@@ -13,6 +15,9 @@
 #include "screens/ads/VantorAds.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "upgrades/ExclaimationAnimationHandler.h"
+#include "upgrades/UpgradeItemsManager.h"
+#include "upgrades/UpgradeWindows.h"
 
 namespace {
 
@@ -37,14 +42,23 @@ void UpgradesAndLevelUI::awake() {
 void UpgradesAndLevelUI::showTargetScreen() {
     engine::GameObject* screen = targetScreen.get();
     if (!screen) return;
+    promptUpgrade_ = false;
     commonDataOfTargetScreen();
     setDialogueShown(screen, true);
-    popDialogue(screen, kPopPeak, 1.0f);
+    // The chef's prompt waits for the pop, so its highlight fits the button where it comes to rest.
+    engine::Ref<UpgradesAndLevelUI> self(this);
+    popDialogue(screen, kPopPeak, 1.0f, [self] {
+        if (!self || !self->promptUpgrade_) return;
+        if (Tutorial* tutorial = Tutorial::instance) tutorial->typeWordOnDialogueOfCharacter("Tap on Upgrade Button", 0);
+    });
 }
 
 void UpgradesAndLevelUI::hideTargetScreen() {
     engine::GameObject* screen = targetScreen.get();
     if (!screen) return;
+    if (promptUpgrade_)
+        if (Tutorial* tutorial = Tutorial::instance) tutorial->offTutorial();
+    promptUpgrade_ = false;
     engine::Ref<engine::GameObject> closing(screen);
     popDialogue(screen, kPopPeak, 1.0f, [closing] { setDialogueShown(closing.get(), false); });
 }
@@ -61,6 +75,8 @@ void UpgradesAndLevelUI::commonDataOfTargetScreen() {
     targetLCoins = econ->targetCoins;
     sideTargetNumber = econ->sideTarget;
     gamePlayNumber = econ->gpNumber;
+    if (BoostsManager* boosts = boostManager.get())
+        boosts->showRecomendBoost(std::to_string(levelNumber) + "-" + std::to_string(subLevelNumber + 1));
 
     // Sub-level progress: the stars up to and including the one about to be played.
     for (size_t i = 0; i < levelCounterStars.size(); ++i) {
@@ -114,15 +130,7 @@ void UpgradesAndLevelUI::commonDataOfTargetScreen() {
         timerTextForNotification = " in " + std::to_string(targetLTime) + " seconds, " + sideText;
     }
 
-    // The play button and the upgrade button go back to where they stand with no upgrade offer, on
-    // every build, so an offer made for one level does not linger on the next.
-    if (playButton) playButton->localPosition = playButtonHome_;
-    show(upgradeButton, false);
-    if (upgradeWindowsAvailable && levelNumber > 2 && playButton && placeOfPlayButton) {
-        playButton->setWorldPosition(placeOfPlayButton->worldPosition());
-        show(upgradeButton, true);
-        if (auto* mark = upgradeButton->getComponent<engine::Animation>()) mark->play();
-    }
+    offerUpgrades();
 
     setText(notificationText, targetTextForNotification + timerTextForNotification);
     if (SoundManager* s = sound()) {
@@ -131,10 +139,60 @@ void UpgradesAndLevelUI::commonDataOfTargetScreen() {
     }
 }
 
+// The play button and the upgrade button go back to where they stand with no upgrade offer on every
+// build, so an offer made for one level does not linger on the next.
+void UpgradesAndLevelUI::offerUpgrades() {
+    if (playButton) playButton->localPosition = playButtonHome_;
+    show(upgradeButton, false);
+    UpgradeWindows* upgrades = upgradeScreen.get();
+    UpgradeItemsManager* tiles = upgrades ? upgrades->upgradeItemsManager.get() : nullptr;
+    if (!tiles || !playButton || !placeOfPlayButton || levelNumber <= 2 || tiles->checkIsAllItemsUpgraded()) return;
+    // The chef asks for the upgrade button until it has been pressed once, then once per level up to 8.
+    auto& p = engine::prefs();
+    const std::string levelKey = GameConstants::levelUpgradeClickedKey(levelNumber);
+    if (p.getInt(GameConstants::upgradeClickedToturial, 0) == 0 || (p.getInt(levelKey, 0) == 0 && levelNumber <= 8)) {
+        p.setInt(levelKey, 1);
+        promptUpgrade_ = true;
+    }
+    playButton->setWorldPosition(placeOfPlayButton->worldPosition());
+    show(upgradeButton, true);
+    if (ExclaimationAnimationHandler* mark = exclaimationOfUpgradeButton.get()) mark->shouldUpgradeButtonAnimate();
+}
+
+bool UpgradesAndLevelUI::isAnyRecommendationAvailable() {
+    UpgradeWindows* upgrades = upgradeScreen.get();
+    return upgrades && upgrades->isAnyRecommendationAvailable();
+}
+
+void UpgradesAndLevelUI::openUpgradeWindow() {
+    promptUpgrade_ = false;
+    if (UpgradeWindows* upgrades = upgradeScreen.get()) upgrades->clickOnUpgradeButton(gamePlayNumber);
+}
+
+void UpgradesAndLevelUI::showDialogue(engine::GameObject* dialogue) {
+    if (dialogue && dialogue == targetScreen.get()) {
+        showTargetScreen();
+        return;
+    }
+    UI::showDialogue(dialogue);
+}
+
+void UpgradesAndLevelUI::clickOnCrossOfDialogues(engine::GameObject* dialogue) {
+    if (dialogue && dialogue == targetScreen.get()) {
+        promptUpgrade_ = false;
+        if (Tutorial* tutorial = Tutorial::instance) tutorial->offTutorial();
+    }
+    UI::clickOnCrossOfDialogues(dialogue);
+}
+
 void UpgradesAndLevelUI::clickOnPlayButtonOfTargetScreen() {
     if (leaving_) return;
     LevelAndUpgradeManager* hub = levelAndUpgradeManager.get();
     if (!hub || hub->isLoading()) return;
+    if (Tutorial* tutorial = Tutorial::instance) tutorial->offTutorial();
+    // The kitchen's order bubbles take the dish pictures of the steps bought here.
+    if (UpgradeWindows* upgrades = upgradeScreen.get())
+        if (UpgradeItemsManager* tiles = upgrades->upgradeItemsManager.get()) tiles->upgradeAllITemStatus();
     if (SoundManager* s = sound()) s->buttonSound();
     leaving_ = true;
     hub->loadScene(gamePlayNumber + 2);

@@ -14,7 +14,9 @@
 #include "platform/Engine.h"
 #include "screens/UI.h"
 
+class ExclaimationAnimationHandler;
 class LevelAndUpgradeManager;
+class UpgradeWindows;
 
 class UpgradesAndLevelUI : public UI {
   public:
@@ -40,6 +42,10 @@ class UpgradesAndLevelUI : public UI {
     engine::Ref<engine::GameObject> playButton;
     engine::Ref<engine::GameObject> placeOfPlayButton;
     engine::Ref<engine::GameObject> upgradeButton;
+    engine::Ref<ExclaimationAnimationHandler> exclaimationOfUpgradeButton;
+
+    // ---- the upgrade windows, their buy dialog and out-of-currency dialog ----
+    engine::Ref<UpgradeWindows> upgradeScreen;
 
     // ---- information dialogs ----
     engine::Ref<engine::GameObject> infoDialogue;
@@ -67,6 +73,13 @@ class UpgradesAndLevelUI : public UI {
     void showTargetScreen() override;
     void commonDataOfTargetScreen();
     void clickOnPlayButtonOfTargetScreen();
+    // The target screen's upgrade button: the window of the selected level's kitchen.
+    void openUpgradeWindow();
+    bool isAnyRecommendationAvailable();
+    // The target screen comes back rebuilt (after the shop, say), so its boost counts are fresh.
+    void showDialogue(engine::GameObject* dialogue) override;
+    // Closing the target screen also ends any prompt pointing into it.
+    void clickOnCrossOfDialogues(engine::GameObject* dialogue) override;
 
     void ShowWhyLevelCantOpen(int requiredKeys, int isLevel);
     void showEnergyLowMsg();
@@ -81,13 +94,13 @@ class UpgradesAndLevelUI : public UI {
     void changesValueOfScroll(float value);
     void goToMainMenu();
 
-    // Whether the upgrade button belongs on the target screen: only once the upgrade windows exist.
-    bool upgradeWindowsAvailable = false;
-
   private:
+    void offerUpgrades();
     void showInformationDialogue(const std::string& text, bool offerEnergy);
     engine::Routine loadSceneRoutine(std::string name);
     engine::Vec2 playButtonHome_{};
     std::shared_ptr<engine::SceneLoad> loading_;
     bool leaving_ = false;
+    // This build of the target screen asks the player to try the upgrade button.
+    bool promptUpgrade_ = false;
 };

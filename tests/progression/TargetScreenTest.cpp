@@ -1,6 +1,13 @@
 // The target screen built for the selected sub-level: caption, stars, key marker, target and sentence.
 #include "MapFixture.h"
+#include "boosts/BoostTable.h"
+#include "boosts/Boosts.h"
+#include "boosts/BoostsManager.h"
+#include "boosts/Shop.h"
+#include "kitchen/tutorial/Tutorial.h"
 #include "state/GameEconomy.h"
+#include "upgrades/ExclaimationAnimationHandler.h"
+#include "upgrades/UpgradeWindows.h"
 
 namespace {
 struct TargetScreen_ : MapFixture {
@@ -45,12 +52,12 @@ TEST_F(TargetScreen_, TellsTheTargetInOneSentence) {
     }
 }
 
-TEST_F(TargetScreen_, ShowsOnlyThisLevelsKeyAndPutsThePlayButtonBack) {
+TEST_F(TargetScreen_, ShowsOnlyThisLevelsKeyAndPutsThePlayButtonBesideTheUpgrades) {
     startMap();
     auto& p = engine::prefs();
     p.setInt(GameConstants::keyNumberKey(4), 0);
     p.setInt(GameConstants::keyNumberKey(5), 2);
-    const engine::Vec2 home = ui()->playButton->localPosition;
+    const engine::Vec2 beside = ui()->placeOfPlayButton->worldPosition();
     for (auto [level, sub, keyAt] : {std::tuple{4, 1, 0}, std::tuple{5, 2, 2}}) {
         SCOPED_TRACE(level);
         GameConstants::current_level_number_orun = level;
@@ -63,7 +70,110 @@ TEST_F(TargetScreen_, ShowsOnlyThisLevelsKeyAndPutsThePlayButtonBack) {
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(ui()->levelCounterStars[size_t(i)]->find("Inner")->activeSelf(), i < sub) << i;
         EXPECT_FLOAT_EQ(ui()->fillerOfLevelCounter->fillAmount, float(sub - 1) * 0.5f);
-        EXPECT_EQ(ui()->playButton->localPosition.x, home.x);
-        EXPECT_FALSE(ui()->upgradeButton->activeSelf());
+        EXPECT_EQ(ui()->playButton->worldPosition().x, beside.x) << "beside the upgrade button";
+        EXPECT_TRUE(ui()->upgradeButton->activeSelf());
     }
+}
+
+namespace {
+bool promptShown() {
+    Tutorial* tutorial = Tutorial::instance;
+    return tutorial && tutorial->dialogueBar && tutorial->dialogueBar->activeInHierarchy() &&
+           tutorial->textOfCharecter->text == "Tap on Upgrade Button";
+}
+} // namespace
+
+// From level 3 the upgrade button stands beside play; the chef asks for it until it has been pressed,
+// and after that once on each level up to 8.
+TEST_F(TargetScreen_, OffersUpgradesFromLevelThreeAndAsksForTheButtonOnTheEarlyLevels) {
+    struct Case {
+        int level;
+        bool pressedBefore, levelAskedBefore;
+        bool button, prompt;
+    };
+    const Case cases[] = {
+        {2, false, false, false, false}, {3, false, false, true, true},  {3, false, true, true, true},
+        {5, true, false, true, true},    {5, true, true, true, false},   {9, true, false, true, false},
+        {12, false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " pressed " << c.pressedBefore << " asked "
+                                        << c.levelAskedBefore);
+        restart();
+        startMap([&](engine::PreferenceStore& p) {
+            p.setInt(GameConstants::levelNumber, c.level - 1);
+            p.setInt(GameConstants::upgradeClickedToturial, c.pressedBefore ? 1 : 0);
+            p.setInt(GameConstants::levelUpgradeClickedKey(c.level), c.levelAskedBefore ? 1 : 0);
+        });
+        GameEconomy::instance->initializeData(c.level, 0);
+        ui()->showTargetScreen();
+        run(0.6);
+        EXPECT_EQ(shown(ui()->upgradeButton), c.button);
+        EXPECT_EQ(promptShown(), c.prompt);
+        if (c.button) {
+            EXPECT_NE(ui()->playButton->worldPosition().x, ui()->upgradeButton->worldPosition().x);
+        }
+        if (c.prompt) {
+            EXPECT_EQ(engine::prefs().getInt(GameConstants::levelUpgradeClickedKey(c.level), 0), 1);
+        }
+    }
+}
+
+TEST_F(TargetScreen_, TheUpgradeButtonOpensTheKitchensWindowAndItsMarkShowsWhatIsAffordable) {
+    // Past the early levels whose tutorial prices let the player just afford a first step.
+    startMap([](engine::PreferenceStore& p) { p.setInt(GameConstants::levelNumber, 8); });
+    GameEconomy* econ = GameEconomy::instance;
+    econ->initializeData(9, 0);
+    ui()->showTargetScreen();
+    run(0.6);
+    auto* mark = ui()->exclaimationOfUpgradeButton.get();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(shown(mark->gameObject())) << "no coins, nothing asks to be bought yet";
+
+    econ->SET_GET_TOTAL_COINS_OF_GAME(5000);
+    ui()->showTargetScreen();
+    run(0.6);
+    EXPECT_TRUE(shown(mark->gameObject()));
+
+    tapOn(ui()->upgradeButton.get());
+    UpgradeWindows* windows = ui()->upgradeScreen.get();
+    EXPECT_TRUE(shown(windows->upgradeWindows[0]));
+    EXPECT_FALSE(shown(ui()->targetScreen));
+    EXPECT_FALSE(promptShown()) << "the button was pressed";
+    EXPECT_EQ(engine::prefs().getInt(GameConstants::upgradeClickedToturial, 0), 1);
+    tapOn(windows->upgradeWindows[0]->findDeep("ContinueButton"), 0.6);
+    EXPECT_FALSE(shown(windows->upgradeWindows[0]));
+    EXPECT_TRUE(shown(ui()->targetScreen));
+}
+
+// Too few gems for a boost: its dialog leads to the shop's gem page, and closing the shop brings the
+// target screen back with the stock counted anew.
+TEST_F(TargetScreen_, ABoostShortOfGemsGoesToTheGemPageAndBackToTheTargetScreen) {
+    startMap([](engine::PreferenceStore& p) {
+        p.setInt(GameConstants::levelNumber, 19);
+        for (const BoostKind& kind : boostKinds()) p.setInt(kind.firstUseKey, 1);
+    });
+    GameEconomy* econ = GameEconomy::instance;
+    econ->SET_GET_TOTAL_GEMS_OF_GAME(20);
+    econ->initializeData(20, 0);
+    ui()->showTargetScreen();
+    run(0.6);
+    BoostsManager* boosts = ui()->boostManager.get();
+    ASSERT_NE(boosts, nullptr);
+    Boosts* autoServe = boosts->boosts.at(4).get();
+    tapOn(autoServe->gameObject(), 0.6);
+    ASSERT_TRUE(shown(boosts->bootsDialogue));
+    EXPECT_FALSE(shown(ui()->targetScreen));
+    EXPECT_EQ(boosts->textOfInformation->text, "Need 15");
+    tapOn(boosts->buyGemsButton.get(), 1.0);
+    Shop* shop = app().engine().findComponent<Shop>();
+    ASSERT_TRUE(shown(ui()->shopDialogue));
+    EXPECT_TRUE(shown(shop->gemsAndCoins[Shop::kGemPage]));
+    EXPECT_EQ(econ->SET_GET_TOTAL_GEMS_OF_GAME(), 20) << "nothing bought";
+
+    econ->SET_GET_TOTAL_BOOST_AUTO_SERVE_CUSTOMER(2); // bought in the shop meanwhile
+    tapOn(app().engine().find("shopCross"), 1.0);
+    EXPECT_FALSE(shown(ui()->shopDialogue));
+    EXPECT_TRUE(shown(ui()->targetScreen));
+    EXPECT_EQ(autoServe->textForNumberOfBoosts->text, "2");
 }

@@ -33,6 +33,8 @@
 #include "upgrades/UpgradeItems.h"
 #include "upgrades/UpgradeItemsManager.h"
 #include "upgrades/UpgradeRows.h"
+#include "upgrades/UpgradeWindows.h"
+#include "upgrades/UpgradesAndLevelUI.h"
 
 namespace {
 
@@ -123,18 +125,27 @@ struct KitchenAfterTheMap : ::testing::Test {
     CookingItem* steakOn(Table1_SteakStove* stove) const {
         return stove && stove->itemOnStove ? stove->itemOnStove->getComponent<CookingItem>() : nullptr;
     }
-    // The target screen's boost row, in a screen of its own, armed by taps.
+    // The map's target screen for level 11-1, as a tap on its stone opens it.
+    UpgradesAndLevelUI* openTargetScreen() {
+        auto* ui = find<UpgradesAndLevelUI>();
+        ui->showTargetScreen();
+        run(0.6);
+        return ui;
+    }
+    // Armed by a tap on the target screen's boost row.
     void armOnTargetScreen(int powerUpNumber) {
         const BoostKind& kind = boostKinds()[size_t(powerUpNumber)];
         (GameEconomy::instance->*(kind.addStock))(1);
-        engine::GameObject* screen = engine::createObject("TargetScreen");
-        screen->setActive(false);
-        UI* ui = screen->addComponent<UI>();
-        BoostPanel panel = buildBoostPanel(screen, {640, 300}, engine::createObject("Dialogs", screen), ui);
-        screen->setActive(true);
-        run(0.1);
-        tapOn(panel.icons[size_t(powerUpNumber)]->gameObject());
+        UpgradesAndLevelUI* ui = openTargetScreen();
+        ASSERT_NE(ui->boostManager.get(), nullptr);
+        tapOn(ui->boostManager->boosts.at(size_t(powerUpNumber))->gameObject());
         ASSERT_EQ(store->getInt(kind.armedKey, 0), 1);
+    }
+    // The target screen's play button, then the loading screen, then the kitchen.
+    void playFromTargetScreen() {
+        tapOn(find<UpgradesAndLevelUI>()->playButton.get());
+        for (int i = 0; i < 600 && e->activeSceneName() != "Kitchen 1"; ++i) e->step(kFrame);
+        ASSERT_EQ(e->activeSceneName(), "Kitchen 1");
     }
     // The steak on the shelf (a tapped one makes a copy of itself that goes to a stove).
     Table1_Steak* shelfSteak() const {
@@ -222,7 +233,7 @@ TEST_P(EachBoostInPlay, IsUsedUpAtTheStartAndWorksForTheRun) {
     const BoostCase& c = GetParam();
     startEngine({"T1_A1", "T1_A1"});
     armOnTargetScreen(c.powerUp);
-    load("Kitchen 1");
+    playFromTargetScreen();
     ASSERT_NE(waitingCustomer(), nullptr);
 
     const BoostKind& kind = boostKinds()[size_t(c.powerUp)];
@@ -306,16 +317,32 @@ TEST_F(KitchenAfterTheMap, BoughtUpgradesShowInTheNextLevel) {
     GameEconomy* economy = GameEconomy::instance;
     economy->SET_GET_TOTAL_COINS_OF_GAME(5000);
     const int basePrice = economy->PRICE_OF_TABLE_1_STEAK();
-    {
-        engine::GameObject* window = engine::createObject("UpgradeWindow");
-        auto* manager = window->addComponent<UpgradeItemsManager>();
-        for (const char* name : {"Table1_Steak_StoveUpgrade", "Table1_Steak_PlatesUpgrade", "Table1_SteakUpgrade"}) {
-            UpgradeItems* tile = upgrade_tiles::build(window, *findUpgradeRow(name), {640, 360}, manager);
-            tile->upgradeClickedItem();
-        }
-        manager->upgradeAllITemStatus();
+    // Bought through the upgrade window of the target screen, a tap on each price and on BUY.
+    UpgradesAndLevelUI* ui = openTargetScreen();
+    ASSERT_TRUE(ui->upgradeButton->activeInHierarchy());
+    tapOn(ui->upgradeButton.get());
+    run(0.3);
+    UpgradeWindows* windows = ui->upgradeScreen.get();
+    ASSERT_TRUE(windows->upgradeWindows[0]->activeInHierarchy());
+    for (const char* name : {"Table1_Steak_StoveUpgrade", "Table1_Steak_PlatesUpgrade", "Table1_SteakUpgrade"}) {
+        SCOPED_TRACE(name);
+        UpgradeItems* tile = nullptr;
+        for (const auto& t : windows->upgradeItemsManager->upgradeItems)
+            if (t && std::string(t->row().className) == name) tile = t.get();
+        ASSERT_NE(tile, nullptr);
+        // The tile's page.
+        for (int turn = 0; turn < 4 && !tile->gameObject()->activeInHierarchy(); ++turn)
+            tapOn(windows->upgradeWindows[0]->findDeep("NextPage"));
+        tapOn(tile->priceInfo.get());
+        run(0.5);
+        tapOn(windows->upgradeItemDialogue->findDeep("BuyButton"));
+        run(0.6);
+        EXPECT_EQ(store->getInt(tile->row().key, 0), 1);
     }
-    load("Kitchen 1");
+    tapOn(windows->upgradeWindows[0]->findDeep("ContinueButton"));
+    run(0.6);
+    ASSERT_TRUE(ui->targetScreen->activeInHierarchy());
+    playFromTargetScreen();
     ASSERT_NE(waitingCustomer(), nullptr);
 
     int unlockedStoves = 0;
