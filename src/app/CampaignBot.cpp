@@ -16,6 +16,9 @@
 #include "progression/SpinnerKey.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "state/LevelFile.h"
+#include "state/Progress.h"
+#include "upgrades/UpgradeRows.h"
 #include "upgrades/UpgradesAndLevelUI.h"
 
 using engine::GameObject;
@@ -30,10 +33,18 @@ const std::string kMapScene = "Levels Upgrades";
 
 } // namespace
 
-CampaignBot::CampaignBot(int untilLevel, uint64_t seed) : until_(untilLevel), seed_(seed) {}
+CampaignBot::CampaignBot(int untilLevel, uint64_t seed, BotPace pace)
+    : until_(untilLevel), seed_(seed), pace_(pace),
+      spending_([this](GameObject* o) { return tapIfReachable(engine::Engine::get(), o); },
+                [this](GameObject* o) { return settled(engine::Engine::get(), o); }) {}
 
+// The goal level is reached once every one of its sub-levels is done, not only its first.
 bool CampaignBot::reachedGoal() const {
-    return engine::prefs().getInt(GameConstants::levelNumber, 0) >= until_;
+    if (engine::prefs().getInt(GameConstants::levelNumber, 0) < until_) return false;
+    if (engine::prefs().getInt(GameConstants::levelNumber, 0) > until_) return true;
+    const auto& file = GameEconomy::preparsedLevelFile;
+    const int subLevels = file ? file->subLevelCount(until_) : 1;
+    return progress::subLevels(until_, 0) >= subLevels;
 }
 
 std::string CampaignBot::summary() const {
@@ -41,7 +52,8 @@ std::string CampaignBot::summary() const {
     const int keys = engine::prefs().getInt(GameConstants::keyValue, 0);
     std::string line = "campaign: reached level " + std::to_string(level) + " (" + std::to_string(subLevels_) +
                        " sub-levels, " + std::to_string(energyWaits_) + " energy waits, " + std::to_string(keys) +
-                       " keys)";
+                       " keys, " + std::to_string(upgradesBought()) + " upgrades, " + std::to_string(boostsUsed_) +
+                       " boosts)";
     if (!failure_.empty()) line += "; stopped: " + failure_;
     return line;
 }
@@ -79,6 +91,7 @@ void CampaignBot::update(engine::Engine& e) {
     const double now = e.realtime();
     if (now < nextLookAt_) return;
     nextLookAt_ = now + kLookSeconds;
+    watchEconomy();
     const std::string& scene = e.activeSceneName();
     if (scene == "Main Menu")
         onMenu(e);
@@ -114,9 +127,15 @@ bool CampaignBot::onMap(engine::Engine& e) {
             return settled(e, map->KeyWheelSpinner.get()) && tapIfReachable(e, spinner->spin_btn->gameObject());
         return false; // cheering, then closing
     }
+    // Before Play: upgrades bought and boosts armed, through the target screen, its dialogs and windows.
+    const int shownKey = ui->levelNumber * 10 + ui->subLevelNumber + 1;
+    if (spending_.act(e, *ui, shownKey == triesKey_ && tries_ > 0)) return true;
     if (shown(ui->targetScreen.get())) {
         if (!settled(e, ui->targetScreen.get())) return false;
-        return tapIfReachable(e, ui->playButton.get());
+        const int armed = CampaignSpending::armedBoosts();
+        if (!tapIfReachable(e, ui->playButton.get())) return false;
+        boostsUsed_ += armed;
+        return true;
     }
     // Out of energy: close the message and wait until the bar shows a unit again.
     EnergyHandler* energy = map->manager ? map->manager->energyHandler.get() : nullptr;
@@ -170,12 +189,13 @@ bool CampaignBot::onMap(engine::Engine& e) {
         return true;
     }
     levelBot_.reset();
+    spending_.newVisit();
     return tapIfReachable(e, stone);
 }
 
 bool CampaignBot::inKitchen(engine::Engine& e) {
     if (!levelBot_) {
-        levelBot_ = std::make_unique<Bot>(seed_ + uint64_t(subLevels_) * 7919u);
+        levelBot_ = std::make_unique<Bot>(seed_ + uint64_t(subLevels_) * 7919u, pace_);
         resultReported_ = false;
         return false;
     }
@@ -183,6 +203,7 @@ bool CampaignBot::inKitchen(engine::Engine& e) {
     if (!resultReported_) {
         resultReported_ = true;
         ++subLevels_;
+        recordResult(levelBot_->result());
         if (onSubLevel) onSubLevel(levelBot_->result().line());
     }
     // Back to the map: the complete dialog's next button once it has counted up, or the failed one's map button.
@@ -194,6 +215,42 @@ bool CampaignBot::inKitchen(engine::Engine& e) {
     if (!shown(dialog) || !settled(e, dialog)) return false;
     const char* button = levelBot_->result().complete ? "NextButton" : "HomeButton";
     return tapIfReachable(e, dialog->findDeep(button));
+}
+
+void CampaignBot::recordResult(const Bot::Result& result) {
+    const int key = result.level * 10 + result.subLevel;
+    if (key != triesKey_) {
+        triesKey_ = key;
+        tries_ = 0;
+    }
+    if (result.complete) {
+        mostTries_ = std::max(mostTries_, tries_ + 1);
+        if (tries_ + 1 > 2) hardSubLevels_.push_back(std::to_string(result.level) + "-" + std::to_string(result.subLevel));
+        tries_ = 0;
+    } else {
+        ++tries_;
+    }
+}
+
+// Coins as the top bar shows them, looked at between taps: what came in, what went out.
+void CampaignBot::watchEconomy() {
+    GameEconomy* econ = GameEconomy::instance;
+    if (!econ) return;
+    const int coins = econ->SET_GET_TOTAL_COINS_OF_GAME();
+    if (coinsSeen_ >= 0) {
+        if (coins > coinsSeen_) coinsEarned_ += coins - coinsSeen_;
+        if (coins < coinsSeen_) coinsSpent_ += coinsSeen_ - coins;
+    }
+    coinsSeen_ = coins;
+    const int progress = engine::prefs().getInt(GameConstants::levelNumber, 0);
+    if (progressSeen_ >= 0 && progress > progressSeen_ && onLevelDone) {
+        int owned = 0;
+        for (const UpgradeRow& row : upgradeRows()) owned += std::clamp(engine::prefs().getInt(row.key, 0), 0, 2);
+        onLevelDone("economy after level " + std::to_string(progress) + ": coins earned " + std::to_string(coinsEarned_) +
+                    ", spent " + std::to_string(coinsSpent_) + ", held " + std::to_string(coins) + ", upgrades owned " +
+                    std::to_string(owned));
+    }
+    progressSeen_ = progress;
 }
 
 bool playCampaign(GameApp& app, CampaignBot& bot, double frameSeconds, double limitSeconds) {

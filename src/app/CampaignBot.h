@@ -3,7 +3,9 @@
 // to the level it wants, spins for the key on a first visit, opens the target screen, plays the kitchen
 // with the level bot, taps its way back to the map from the result, and goes on, level after level.
 // It plays every sub-level of a level before the next level, so it always holds the keys a gate asks
-// for. With no energy left it closes the low-energy message and waits for the refill.
+// for. With no energy left it closes the low-energy message and waits for the refill. On the target
+// screen it spends like a player before pressing Play (CampaignSpending: upgrades, boosts). The goal
+// level counts once every one of its sub-levels is done.
 //
 // It acts only through taps and drags on the canvas, one every look (a tenth of a second apart), like
 // the level bot; what it knows it reads from the screen's objects.
@@ -11,35 +13,45 @@
 //   CampaignBot campaign(/*until=*/20, seed);
 //   campaign.onSubLevel = [](const std::string& line) { std::puts(line.c_str()); };
 //   while (!campaign.finished()) { app.step(1.0 / 60); campaign.update(app.engine()); }
-//   std::puts(campaign.summary().c_str());  // "campaign: reached level 20 (58 sub-levels, 0 energy waits, 19 keys)"
+//   std::puts(campaign.summary().c_str());
+//   // "campaign: reached level 20 (60 sub-levels, 0 energy waits, 20 keys, 32 upgrades, 5 boosts)"
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Bot.h"
+#include "app/CampaignSpending.h"
 #include "platform/Engine.h"
 
 class GameApp;
 
 class CampaignBot {
   public:
-    CampaignBot(int untilLevel, uint64_t seed);
+    CampaignBot(int untilLevel, uint64_t seed, BotPace pace = BotPace::fast());
 
     // Looks at the screen when it is time to and taps at most once; call after every engine step.
     void update(engine::Engine& engine);
     // Reached the level, or stopped for good (see failure()).
     bool finished() const { return finished_; }
     bool reachedGoal() const;
-    // "campaign: reached level N (S sub-levels, W energy waits, K keys)"
+    // "campaign: reached level N (S sub-levels, W energy waits, K keys, U upgrades, B boosts)"
     std::string summary() const;
     // Why the campaign stopped before its goal; empty otherwise.
     const std::string& failure() const { return failure_; }
     int subLevelsPlayed() const { return subLevels_; }
     int energyWaits() const { return energyWaits_; }
+    int upgradesBought() const { return spending_.upgradesBought(); }
+    int boostsUsed() const { return boostsUsed_; }
+    // The most tries any sub-level took, and the sub-levels ("11-2") that took more than two.
+    int mostTries() const { return mostTries_; }
+    const std::vector<std::string>& hardSubLevels() const { return hardSubLevels_; }
 
     // One line per sub-level played: the level bot's result line.
     std::function<void(const std::string&)> onSubLevel;
+    // One line per level completed: "economy after level N: coins earned E, spent S, held H, upgrades owned U".
+    std::function<void(const std::string&)> onLevelDone;
 
     static constexpr double kLookSeconds = 0.1;
     // Dialogs are tapped once their pop has settled.
@@ -53,8 +65,19 @@ class CampaignBot {
     bool settled(engine::Engine& e, engine::GameObject* dialog);
     void stop(const std::string& why);
 
+    void recordResult(const Bot::Result& result);
+
     int until_;
     uint64_t seed_;
+    BotPace pace_;
+    CampaignSpending spending_;
+    // Failed tries at the sub-level being played, and the coins the campaign has seen come and go.
+    int triesKey_ = -1, tries_ = 0, mostTries_ = 0;
+    std::vector<std::string> hardSubLevels_;
+    int boostsUsed_ = 0;
+    int coinsEarned_ = 0, coinsSpent_ = 0, coinsSeen_ = -1;
+    int progressSeen_ = -1;
+    void watchEconomy();
     std::unique_ptr<Bot> levelBot_;
     bool resultReported_ = false;
     double nextLookAt_ = 0;

@@ -74,12 +74,20 @@ int runCampaign(const CommandLine& options) {
         std::fprintf(stderr, "spice-street: --until %d: the level file has %d levels\n", options.until, levels);
         return 2;
     }
-    CampaignBot campaign(options.until > 0 ? options.until : levels, options.seed);
+    CampaignBot campaign(options.until > 0 ? options.until : levels, options.seed,
+                         options.casualPace ? BotPace::casual() : BotPace::fast());
     campaign.onSubLevel = [](const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     };
+    campaign.onLevelDone = campaign.onSubLevel;
     playCampaign(app, campaign, kStep, options.seconds >= 0 ? options.seconds : kCampaignLimitSeconds);
+    if (campaign.mostTries() > 0) {
+        std::string hard;
+        for (const std::string& s : campaign.hardSubLevels()) hard += " " + s;
+        std::printf("tries: every sub-level in at most %d%s%s\n", campaign.mostTries(),
+                    hard.empty() ? "" : "; more than two:", hard.c_str());
+    }
     std::printf("%s\n", campaign.summary().c_str());
     if (!options.screenshot.empty() && !writeScreenshot(app.engine().draw(), options.screenshot)) return 1;
     return campaign.reachedGoal() ? 0 : 1;

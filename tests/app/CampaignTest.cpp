@@ -3,12 +3,16 @@
 
 #include "app/CampaignBot.h"
 #include "app/GameApp.h"
+#include "boosts/BoostTable.h"
 #include "platform/PreferenceStore.h"
 #include "progression/Level.h"
 #include "progression/LevelManager.h"
 #include "state/GameConstants.h"
+#include "state/GameEconomy.h"
+#include "stations/LevelProgress.h"
+#include "upgrades/UpgradeRows.h"
 
-TEST(Campaign, FirstSessionFromTheMenuToAStarOnTheMapThroughTaps) {
+TEST(Campaign, FirstSessionFromTheMenuThroughEveryJobOfLevelOneThroughTaps) {
     GameApp app;
     GameSettings settings;
     settings.memoryStore = true;
@@ -22,8 +26,10 @@ TEST(Campaign, FirstSessionFromTheMenuToAStarOnTheMapThroughTaps) {
     ASSERT_TRUE(playCampaign(app, campaign, 1.0 / 60, 15 * 60)) << campaign.summary();
     EXPECT_TRUE(campaign.reachedGoal());
     EXPECT_EQ(campaign.failure(), "");
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].rfind("level 1-1: complete", 0), 0u) << lines[0];
+    // The goal level is done once all three of its jobs are.
+    ASSERT_EQ(lines.size(), 3u);
+    for (int sub = 1; sub <= 3; ++sub)
+        EXPECT_EQ(lines[size_t(sub - 1)].rfind("level 1-" + std::to_string(sub) + ": complete", 0), 0u) << lines[size_t(sub - 1)];
 
     engine::Engine& e = app.engine();
     EXPECT_EQ(e.activeSceneName(), "Levels Upgrades");
@@ -32,10 +38,10 @@ TEST(Campaign, FirstSessionFromTheMenuToAStarOnTheMapThroughTaps) {
     EXPECT_EQ(p.getInt(GameConstants::spinKey(1), 0), 1);
     // The first-run gift, and a won level costs no energy.
     EXPECT_EQ(p.getInt(GameConstants::totalEnergy, 0), 5);
-    // Back on the map: stone 1 shows its star, stone 2 is next, and the coins fly in from the stone.
+    // Back on the map: stone 1 shows its stars, stone 2 is next, and the coins fly in from the stone.
     LevelManager* map = e.findComponent<LevelManager>();
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->stone(1)->stars(), 1);
+    EXPECT_EQ(map->stone(1)->stars(), 3);
     EXPECT_TRUE(map->stone(2)->isNext());
     bool flying = false;
     for (int i = 0; i < 120 && !flying; ++i) {
@@ -43,8 +49,8 @@ TEST(Campaign, FirstSessionFromTheMenuToAStarOnTheMapThroughTaps) {
         for (auto& coin : map->coinsForAnimation) flying = flying || coin->activeSelf();
     }
     EXPECT_TRUE(flying);
-    EXPECT_EQ(campaign.summary(), "campaign: reached level 1 (1 sub-levels, 0 energy waits, " +
-                                      std::to_string(p.getInt(GameConstants::keyValue, 0)) + " keys)");
+    EXPECT_EQ(campaign.summary(), "campaign: reached level 1 (3 sub-levels, 0 energy waits, " +
+                                      std::to_string(p.getInt(GameConstants::keyValue, 0)) + " keys, 0 upgrades, 0 boosts)");
 }
 
 TEST(Campaign, WithNoEnergyItWaitsForTheRefillAndPlaysOn) {
@@ -63,5 +69,42 @@ TEST(Campaign, WithNoEnergyItWaitsForTheRefillAndPlaysOn) {
     ASSERT_TRUE(playCampaign(app, campaign, 1.0 / 30, 40 * 60)) << campaign.summary();
     EXPECT_TRUE(campaign.reachedGoal());
     EXPECT_EQ(campaign.energyWaits(), 1);
-    EXPECT_EQ(campaign.subLevelsPlayed(), 1);
+    EXPECT_EQ(campaign.subLevelsPlayed(), 3);
+}
+
+// Between levels the campaign spends like a player, through the target screen: the upgrade window when
+// its button's mark shows something affordable, and a boost offered free the first time it opens.
+TEST(Campaign, BetweenLevelsItBuysUpgradesAndArmsBoostsThroughTaps) {
+    GameApp app;
+    GameSettings settings;
+    settings.memoryStore = true;
+    settings.seedGiven = true;
+    settings.simulatedClock = true;
+    std::string error;
+    ASSERT_TRUE(app.start(settings, error)) << error;
+    auto& p = engine::prefs();
+    p.setInt(GameConstants::firstTimeGiveAssets, 1);
+    p.setInt(GameConstants::hasAgreedWithPrivacy, 1);
+    p.setInt(GameConstants::totalEnergy, 5);
+    // Levels 1 to 9 played, with their keys.
+    recordEarlierLevelsAsPlayed(*GameEconomy::preparsedLevelFile, 10, 1);
+    p.setInt(GameConstants::keyValue, 9);
+    for (int n = 1; n <= 9; ++n) p.setInt(GameConstants::spinKey(n), 1);
+    p.setInt(GameConstants::totalCoins, 3000);
+    const BoostKind& instant = boostKinds()[2]; // opens after progress 8
+    ASSERT_EQ(p.getInt(instant.firstUseKey, 0), 0);
+
+    CampaignBot campaign(/*until=*/10, /*seed=*/5);
+    ASSERT_TRUE(playCampaign(app, campaign, 1.0 / 60, 40 * 60)) << campaign.summary();
+    EXPECT_TRUE(campaign.reachedGoal());
+    EXPECT_GE(campaign.upgradesBought(), 2);
+    int owned = 0;
+    for (const UpgradeRow& row : upgradeRows()) owned += p.getInt(row.key, 0);
+    EXPECT_EQ(owned, campaign.upgradesBought()) << "every purchase tapped was a step bought";
+    EXPECT_EQ(campaign.boostsUsed(), 1) << "the free instant cooking, used up on the level it opened";
+    EXPECT_EQ(p.getInt(instant.firstUseKey, 0), 1);
+    EXPECT_EQ((GameEconomy::instance->*(instant.stock))(), 0);
+    EXPECT_EQ(p.getInt(instant.armedKey, 0), 0);
+    EXPECT_NE(campaign.summary().find(std::to_string(owned) + " upgrades, 1 boosts)"), std::string::npos)
+        << campaign.summary();
 }
