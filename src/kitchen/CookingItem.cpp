@@ -65,6 +65,18 @@ void CookingItem::followRawItemTapContract(ItemManager& itemManager) {
     playClip(self, kClickItemClip);
 }
 
+engine::GameObject* CookingItem::followRawItemTapContract(ItemManager& itemManager, float copyScale) {
+    const bool makesCopy = isClickable && !isCooked && !isBurnt;
+    if (makesCopy) gameObject()->localScale = engine::Vec3::one(1);
+    followRawItemTapContract(itemManager);
+    if (!makesCopy) return nullptr;
+    engine::GameObject* copy = itemClone.get();
+    if (!copy || copy->isDestroyed()) return nullptr;
+    // The stove's grow tween starts on the next step, so the scale set now is where it starts from.
+    copy->localScale = engine::Vec3::one(copyScale);
+    return copy;
+}
+
 engine::GameObject* CookingItem::tutorialTapTarget() {
     engine::GameObject* self = TappingItems::tutorialTapTarget();
     auto* stoves = engine::Engine::get().findComponent<StoveManager>();

@@ -34,6 +34,9 @@ class CookingItem : public Item {
     // The tap contract every kitchen's raw items follow: template -> copy to a stove; cooked copy -> plate;
     // burnt copy -> bin; cooking copy -> only the click animation.
     void followRawItemTapContract(ItemManager& itemManager);
+    // The same for a shelf item whose copy starts small and grows on its stove: the shelf item is at full
+    // size for the copy, the copy starts at `copyScale`. Returns the copy this tap made, or null.
+    engine::GameObject* followRawItemTapContract(ItemManager& itemManager, float copyScale);
 
     // The layer that shows the cooked and burnt looks.
     engine::GameObject* cookedLayer() const;

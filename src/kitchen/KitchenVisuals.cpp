@@ -62,3 +62,16 @@ void refuseTap(engine::GameObject* object) {
             r->visualOffset.x = kRefuseShakeDistance * (1 - f) * std::sin(f * 6 * 3.14159265f);
         });
 }
+
+void squashOnAddition(engine::GameObject* contents) {
+    if (!contents) return;
+    struct Step {
+        engine::Vec3 scale;
+        float seconds;
+    };
+    static const Step steps[] = {{{1.3f, 0.8f, 1}, 0.1f}, {{1, 1, 1}, 0.1f},     {{1, 1.2f, 1}, 0.05f},
+                                 {{1, 1, 1}, 0.05f},      {{1, 1.1f, 1}, 0.02f}, {{1, 1, 1}, 0.02f}};
+    auto squash = engine::tween::sequence(contents);
+    for (const Step& step : steps)
+        squash.append(engine::tween::scaleTo(contents, step.scale, step.seconds));
+}

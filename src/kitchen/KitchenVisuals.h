@@ -25,5 +25,7 @@ void refuseTap(engine::GameObject* object);
 // How far and how long the refusal shakes.
 inline constexpr float kRefuseShakeDistance = 9.0f;
 inline constexpr float kRefuseShakeSeconds = 0.32f;
+// The squash a plate's contents (or a ready item with a new topping) make on every addition.
+void squashOnAddition(engine::GameObject* contents);
 // Places `object` at the world position of `place` (when there is one).
 void moveToPlace(engine::GameObject* object, engine::GameObject* place);

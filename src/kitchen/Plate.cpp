@@ -9,28 +9,10 @@
 #include "platform/Tween.h"
 #include "state/GameEconomy.h"
 
-namespace {
-
-// The squash a plate's contents make on every addition.
-void bounce(engine::GameObject* contents) {
-    if (!contents) return;
-    struct Step {
-        engine::Vec3 scale;
-        float seconds;
-    };
-    static const Step steps[] = {{{1.3f, 0.8f, 1}, 0.1f}, {{1, 1, 1}, 0.1f},     {{1, 1.2f, 1}, 0.05f},
-                                 {{1, 1, 1}, 0.05f},      {{1, 1.1f, 1}, 0.02f}, {{1, 1, 1}, 0.02f}};
-    auto squash = engine::tween::sequence(contents);
-    for (const Step& step : steps)
-        squash.append(engine::tween::scaleTo(contents, step.scale, step.seconds));
-}
-
-} // namespace
-
 void Plate::scalePlate(Item* item) {
     playKitchenSound(&SoundManager::placePlateSound);
     orderNames.push_back(item->nameOfItem);
-    bounce(parentOfItems.get());
+    squashOnAddition(parentOfItems.get());
     priceOfServingItem += item->priceOfItem;
     findId();
     serveAutoITem();

@@ -5,11 +5,12 @@
 #include "boosts/BoostsManager.h"
 #include "kitchen/customers/CustomerCounterBuilder.h"
 #include "kitchen/customers/Table1_CustomerManager.h"
+#include "kitchen/customers/Table3_CustomerManager.h"
 #include "kitchen/hud/HudBuilder.h"
 #include "kitchen/hud/TargetedScript.h"
 #include "kitchen/hud/UiMAnager.h"
-#include "kitchen/tutorial/TutorialOverlay.h"
 #include "kitchen/tutorial/Tutorial.h"
+#include "kitchen/tutorial/TutorialOverlay.h"
 #include "kitchen/tutorial/TutorialSteps.h"
 #include "platform/Components.h"
 #include "platform/Engine.h"
@@ -22,14 +23,23 @@
 #include "stations/table1/Table1.h"
 #include "stations/table1/Table1KitchenBuilder.h"
 #include "stations/table1/Table1Unlocks.h"
+#include "stations/table1/Table1_AdOns.h"
 #include "stations/table1/Table1_Cake.h"
+#include "stations/table1/Table1_Chatti.h"
+#include "stations/table1/Table1_CookingItem.h"
 #include "stations/table1/Table1_Glass.h"
 #include "stations/table1/Table1_Jug.h"
-#include "stations/table1/Table1_Chatti.h"
-#include "stations/table1/Table1_AdOns.h"
-#include "stations/table1/Table1_CookingItem.h"
 #include "stations/table1/Table1_Plate.h"
 #include "stations/table1/Table1_Stove.h"
+#include "stations/table3/Table3.h"
+#include "stations/table3/Table3KitchenBuilder.h"
+#include "stations/table3/Table3Unlocks.h"
+#include "stations/table3/Table3_AdOns.h"
+#include "stations/table3/Table3_CookingItem.h"
+#include "stations/table3/Table3_Makers.h"
+#include "stations/table3/Table3_Plate.h"
+#include "stations/table3/Table3_ReadyItems.h"
+#include "stations/table3/Table3_Stove.h"
 
 using engine::GameObject;
 
@@ -41,7 +51,7 @@ GameObject* addGetSetGo(GameObject& parent, Table* table) {
     auto* go = overlay->addComponent<GetSetGo>();
     auto* dim = engine::createObject("Backdrop", overlay);
     dim->size = {1280, 720};
-    dim->addComponent<engine::Image>("dim");  // catches taps: nothing is played before Go
+    dim->addComponent<engine::Image>("dim"); // catches taps: nothing is played before Go
     auto* word = engine::createObject("Word", overlay);
     word->size = {900, 200};
     auto* text = word->addComponent<engine::Text>("Ready", 130, layout::cream);
@@ -75,6 +85,30 @@ void addBoosts(const KitchenHud& hud) {
     ui->boostManager = panel.manager;
 }
 
+// What every kitchen scene puts on its HUD: the boosts and the candies.
+void addKitchenFrame(GameObject& kitchen, Table* table, const KitchenHud& hud) {
+    addBoosts(hud);
+    buildCoolCandies(*hud.gamePlayUI, kitchen, table);
+}
+
+// And over everything: the ready-steady-go overlay and the shop.
+void addOverlays(GameObject& kitchen, Table* table, const KitchenHud& hud) {
+    addGetSetGo(kitchen, table);
+    // The shop the kitchen's dialogs send the player to when a rescue needs gems; above everything.
+    GameObject* shopLayer = engine::createObject("Shop", &kitchen);
+    shopLayer->localPosition = {640, 360};
+    ShopParts shop = buildShop(&kitchen, shopLayer, hud.ui);
+    hud.ui->enableShopMode = shop.enableMode;
+}
+
+template <class Ref> engine::Ref<GameObject> objectOf(Ref& ref) {
+    return ref ? engine::Ref<GameObject>(ref->gameObject()) : engine::Ref<GameObject>();
+}
+
+template <class List> engine::Ref<GameObject> firstOf(List& list) {
+    return list.empty() ? engine::Ref<GameObject>() : objectOf(list.front());
+}
+
 } // namespace
 
 void buildKitchen1(GameObject& root) {
@@ -96,33 +130,61 @@ void buildKitchen1(GameObject& root) {
 
     Table1Kitchen food = buildTable1Kitchen(*kitchen, Table1KitchenLayout{});
     KitchenHud hud = buildKitchenHud(*kitchen, table);
-    addBoosts(hud);
-    buildCoolCandies(*hud.gamePlayUI, *kitchen, table);
+    addKitchenFrame(*kitchen, table, hud);
 
     // The tutorial points at the stations by number; the first of each kind is the one a new player has.
     // The drink steps point at what the player taps: a cake in its holder, a full juice glass.
     Tutorial* tutorial = buildTutorialOverlay(kitchen);
     tutorial->table = table;
-    auto objectOf = [](auto& ref) -> engine::Ref<GameObject> {
-        return ref ? engine::Ref<GameObject>(ref->gameObject()) : engine::Ref<GameObject>();
-    };
-    auto first = [&](auto& list) -> engine::Ref<GameObject> {
-        return list.empty() ? engine::Ref<GameObject>() : objectOf(list.front());
-    };
     tutorial->objectsForTutorial = {
-        objectOf(food.steak),   first(food.steakStoves), first(food.steakPlates), objectOf(food.tikka),
-        first(food.tikkaStoves), first(food.tikkaPlates), objectOf(food.cake),     first(food.juices),
-        objectOf(food.roti),    objectOf(food.poori),    objectOf(food.lettuce),    objectOf(food.tomato),
+        objectOf(food.steak),      firstOf(food.steakStoves), firstOf(food.steakPlates),
+        objectOf(food.tikka),      firstOf(food.tikkaStoves), firstOf(food.tikkaPlates),
+        objectOf(food.cake),       firstOf(food.juices),      objectOf(food.roti),
+        objectOf(food.poori),      objectOf(food.lettuce),    objectOf(food.tomato),
         objectOf(food.brownSauce), objectOf(food.redSauce),
     };
     tutorial->objectsForTutorial.resize(kSideTargetHintObject + 1);
     tutorial->objectsForTutorial[kSideTargetHintObject] = sideTargetIconOf(hud);
 
-    addGetSetGo(*kitchen, table);
+    addOverlays(*kitchen, table, hud);
+}
 
-    // The shop the kitchen's dialogs send the player to when a rescue needs gems; above everything.
-    GameObject* shopLayer = engine::createObject("Shop", kitchen);
-    shopLayer->localPosition = {640, 360};
-    ShopParts shop = buildShop(kitchen, shopLayer, hud.ui);
-    hud.ui->enableShopMode = shop.enableMode;
+void buildKitchen3(GameObject& root) {
+    addGameServices(root);
+    auto* kitchen = engine::createObject("Kitchen 3", &root);
+    auto* background = engine::createObject("Background", kitchen);
+    background->localPosition = {640, 360};
+    background->size = {1280, 720};
+    background->addComponent<engine::Image>("bg_kitchen_3");
+
+    auto* table = kitchen->addComponent<Table3>();
+    table->tutorialLevel = kTable3TutorialLevel;
+    table->unlockItemTutorialLevels.assign(std::begin(kTable3UnlockItemTutorialLevels),
+                                           std::end(kTable3UnlockItemTutorialLevels));
+    auto* customerHub = engine::createObject("Customer Manager", kitchen);
+    auto* customers = customerHub->addComponent<Table3_CustomerManager>();
+    buildCustomerCounter(*kitchen, *customers, table);
+
+    Table3Kitchen food = buildTable3Kitchen(*kitchen, Table3KitchenLayout{});
+    KitchenHud hud = buildKitchenHud(*kitchen, table);
+    addKitchenFrame(*kitchen, table, hud);
+
+    // The tutorial's object numbers (TutorialSteps.h). Steps about things the stations make point at the
+    // template or the first station; the tutorial then finds the copy or the sibling that holds it.
+    Tutorial* tutorial = buildTutorialOverlay(kitchen);
+    tutorial->table = table;
+    tutorial->objectsForTutorial = {
+        objectOf(food.empanada),      objectOf(food.empanadaFryer), firstOf(food.empanadaPlates),
+        objectOf(food.juice),         objectOf(food.steamer),       objectOf(food.soup),
+        objectOf(food.chicken),       firstOf(food.soupStoves),     firstOf(food.soupBowls),
+        objectOf(food.greenSauce),    objectOf(food.redSauce),      objectOf(food.corn),
+        objectOf(food.tomato),        objectOf(food.pista),         objectOf(food.mango),
+        objectOf(food.strawberry),    objectOf(food.cream),         objectOf(food.pieMango),
+        objectOf(food.pieStrawberry), objectOf(food.iceCreamMaker), objectOf(food.iceCream),
+        objectOf(food.pieMaker),      objectOf(food.pie),
+    };
+    tutorial->objectsForTutorial.resize(kSideTargetHintObject + 1);
+    tutorial->objectsForTutorial[kSideTargetHintObject] = sideTargetIconOf(hud);
+
+    addOverlays(*kitchen, table, hud);
 }

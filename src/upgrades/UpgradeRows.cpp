@@ -286,9 +286,8 @@ std::vector<UpgradeRow> buildRows() {
         plates(TILE(Table3_Empanada_PlatesUpgrade, 2, G::unlockTable3EmpanadaPlates, 40, 41, 3700, 5600,
                     G::table3EmpanadaPlate, "plate_empanada", "Empanada Plates"),
                44, 52),
-        stove(TILE(Table3_Fish_FryerUpgrade, 2, G::unlockTable3FishFryers, 40, 41, 4000, 5700, G::table3Empanada,
-                   "fryer_fish", "Fish Fryer"),
-              ECONOMY(TIMER_OF_COOKING_TABLE_3_FISH_FRYER), ECONOMY(TIMER_OF_BURNING_TABLE_3_FISH_FRYER), 45, 55),
+        // No dish of the kitchen is fried in the fish fryer, so its tile is not sold (Table3_Fish_FryerUpgrade
+        // stays a tile class for stores that bought it).
         maker(TILE(Table3_Ice_Cream_MakerUpgrade, 2, G::upgradeTable3IceCreamMaker, 45, 46, 4200, 5900,
                    G::table3IceCream, "ice_cream_maker", "Ice Cream Maker"),
               ECONOMY(TIMER_OF_TABLE_3_ICE_CREAM_MAKER), 1, 48, 55, &P::table3IceCreamSprite),

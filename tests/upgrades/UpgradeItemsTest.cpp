@@ -102,7 +102,6 @@ const std::vector<Case>& cases() {
         {"Table3_Chicken_SteamerUpgrade", "UPGRADE_TABLE_3_CHICKEN_STEAMER_", 42, 43, 4500, 6300, Maker, READ(TIMER_OF_TABLE_3_CHICKEN_STEAMER), -1, {}, 45, 55, &P::table3ChickenSprite, kSoupPlates},
         {"Table3_Empanada_FryerUpgrade", "UNLOCK_TABLE_3_EMPANADA_FRYER_", 40, 41, 4000, 5700, Stove, READ(TIMER_OF_COOKING_TABLE_3_EMPANADA_FRYER), -1, READ(TIMER_OF_BURNING_TABLE_3_EMPANADA_FRYER), 45, 55, nullptr, nullptr},
         {"Table3_Empanada_PlatesUpgrade", "UNLOCK_TABLE_3_EMPANADA_PLATES_", 40, 41, 3700, 5600, Plates, {}, 0, {}, 44, 52, nullptr, nullptr},
-        {"Table3_Fish_FryerUpgrade", "UNLOCK_TABLE_3_FISH_FRYER_", 40, 41, 4000, 5700, Stove, READ(TIMER_OF_COOKING_TABLE_3_FISH_FRYER), -1, READ(TIMER_OF_BURNING_TABLE_3_FISH_FRYER), 45, 55, nullptr, nullptr},
         {"Table3_Ice_Cream_MakerUpgrade", "UPGRADE_TABLE_3_ICE_CREAM_MAKER_", 45, 46, 4200, 5900, Maker, READ(TIMER_OF_TABLE_3_ICE_CREAM_MAKER), -1, {}, 48, 55, &P::table3IceCreamSprite, nullptr},
         {"Table3_JuicerMachineUpgrade", "UPGRADE_TABLE_3_JUICER_MACHINE_", 40, 41, 4400, 6200, Maker, READ(TIMER_OF_TABLE_3_JUICER), -1, {}, 44, 52, &P::table3juiceSprite, nullptr},
         {"Table3_Pie_MakerUpgrade", "UPGRADE_TABLE_3_PIE_MAKER_", 44, 45, 4100, 6000, Maker, READ(TIMER_OF_TABLE_3_PIE_MAKER), -1, {}, 46, 57, &P::table3PieSprite, nullptr},

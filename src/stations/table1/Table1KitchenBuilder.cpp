@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "stations/KitchenBuilding.h"
 #include "stations/table1/Table1.h"
 #include "stations/table1/Table1Unlocks.h"
 #include "stations/table1/Table1_AdOns.h"
@@ -32,102 +33,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
-
-// ---- art ----
-
-// The look of upgrade step `level`: the art's "_up1" / "_up2" variant when there is one, else the base.
-std::string lookOf(const std::string& base, int level) {
-    if (level <= 0) return base;
-    std::string upgraded = base + "_up" + std::to_string(level);
-    return art::findRecipe(upgraded) ? upgraded : base;
-}
-
-std::vector<std::string> looksOf(const std::string& base) {
-    return {lookOf(base, 0), lookOf(base, 1), lookOf(base, 2)};
-}
-
-GameObject* node(const std::string& name, GameObject* parent, Vec2 at) {
-    GameObject* o = engine::createObject(name, parent);
-    o->localPosition = at;
-    return o;
-}
-
-// A station's place on the counter: it carries the scale, so the station itself stays at scale 1 (plates and
-// makers tween their own scale back to 1).
-GameObject* spot(const std::string& name, GameObject* parent, Vec2 at, float scale) {
-    GameObject* o = node(name, parent, at);
-    o->localScale = engine::Vec3::one(scale);
-    return o;
-}
-
-GameObject* picture(const std::string& name, GameObject* parent, Vec2 at, const std::string& sprite,
-                    bool catchesTaps) {
-    GameObject* o = node(name, parent, at);
-    auto* image = o->addComponent<engine::Image>(sprite);
-    image->setNativeSize();
-    image->tapTarget = catchesTaps;
-    return o;
-}
-
-// "Click Item" for every tappable; cooked food also breathes while it waits on the grill (its first clip).
-void addClips(GameObject* o, bool sizzles) {
-    auto* animation = o->addComponent<engine::Animation>();
-    if (sizzles) animation->addClip({"Sizzle", engine::ClipShape::Pulse, 0.9f, 0.05f, true});
-    animation->addClip({"Click Item", engine::ClipShape::Pulse, 0.22f, 0.14f, false});
-}
-
-GameObject* sparkle(GameObject* parent) {
-    GameObject* o = node("UnlockSparkle", parent, {0, 0});
-    engine::ParticleSettings s;
-    s.sprites = {"particle_sparkle"};
-    s.ratePerSecond = 0;
-    s.burst = 16;
-    s.loop = false;
-    s.lifetime = 0.8f;
-    s.speed = 120;
-    s.spreadDegrees = 360;
-    s.startSize = 30;
-    s.endSize = 6;
-    o->addComponent<engine::ParticleEffect>(s);
-    o->setActive(false);
-    return o;
-}
-
-GameObject* vapour(const std::string& name, GameObject* parent, Vec2 at, bool smoke) {
-    GameObject* o = node(name, parent, at);
-    engine::ParticleSettings s;
-    s.sprites = {smoke ? "particle_smoke" : "particle_steam"};
-    s.ratePerSecond = smoke ? 9 : 6;
-    s.lifetime = smoke ? 1.6f : 1.3f;
-    s.speed = smoke ? 50 : 38;
-    s.spreadDegrees = 22;
-    s.emitRadius = 34;
-    s.startSize = smoke ? 40 : 32;
-    s.endSize = smoke ? 96 : 70;
-    s.startColor = smoke ? engine::Color::rgba(80, 74, 70, 230) : engine::Color::rgba(255, 255, 255, 190);
-    s.endColor = smoke ? engine::Color::rgba(120, 114, 108, 0) : engine::Color::rgba(255, 255, 255, 0);
-    s.playOnAwake = true;
-    o->addComponent<engine::ParticleEffect>(s);
-    o->setActive(false);
-    return o;
-}
-
-// The round countdown over a station: the dial, its filling ring (child 0) and an icon (child 1).
-GameObject* ringTimer(GameObject* parent, Vec2 at, const std::string& ring, const std::string& icon) {
-    GameObject* t = picture("Timer", parent, at, "timer_back", false);
-    GameObject* r = picture("Ring", t, {0, 0}, ring, false);
-    auto* fill = r->getComponent<engine::Image>();
-    fill->fillMethod = engine::FillMethod::Radial;
-    fill->fillAmount = 0;
-    picture("Icon", t, {0, 0}, icon, false);
-    t->localScale = engine::Vec3::one(0.7f);
-    t->setActive(false);
-    return t;
-}
-
-int price(int (GameEconomy::*getter)() const) {
-    return GameEconomy::instance ? (GameEconomy::instance->*getter)() : 0;
-}
+using namespace kitchen_build;
 
 // ---- stations ----
 
@@ -337,16 +243,11 @@ Table1Kitchen buildTable1Kitchen(engine::GameObject& root, const Table1KitchenLa
     Builder b{layout, kitchen, out};
 
     GameObject* managers = engine::createObject("Table1Managers", kitchen);
-    out.itemManager = managers->addComponent<Table1_ItemManager>();
-    out.stoveManager = managers->addComponent<Table1_StoveManager>();
-    out.plateManager = managers->addComponent<Table1_PlateManager>();
-    out.makerManager = managers->addComponent<MakerManager>();
-    out.holderManager = managers->addComponent<Table1_ReadyToServeItemHolderManager>();
-    out.itemManager->table = table;
-    out.stoveManager->table = table;
-    out.plateManager->table = table;
-    out.makerManager->table = table;
-    out.holderManager->table = table;
+    addManager(out.itemManager, managers, table);
+    addManager(out.stoveManager, managers, table);
+    addManager(out.plateManager, managers, table);
+    addManager(out.makerManager, managers, table);
+    addManager(out.holderManager, managers, table);
 
     // The counter: the plates.
     for (int i = 0; i < 3; ++i)
@@ -424,14 +325,7 @@ Table1Kitchen buildTable1Kitchen(engine::GameObject& root, const Table1KitchenLa
     out.brownSauce = b.addOn<Table1_Sauce_Brown>("Brown Sauce Bottle", layout.brownSauce, "sauce_brown",
                                                  {-38, 20}, GameConstants::table1BrownSauce,
                                                  &GameEconomy::PRICE_OF_TABLE_1_SAUCE_BROWN);
-    {
-        GameObject* place = spot("T1_DustbinSpot", kitchen, layout.dustbin, b.s());
-        GameObject* o = picture("T1_Dustbin", place, {0, 0}, "dustbin", false);
-        auto* bin = o->addComponent<Dustbin>();
-        bin->table = table;
-        bin->openAndCloseImages = {"dustbin", "dustbin_open"};
-        out.dustbin = bin;
-    }
+    out.dustbin = dustbin("T1_Dustbin", kitchen, layout.dustbin, b.s(), table);
     out.tikka = b.rawItem<Table1_Tikka>("T1_Tikka", layout.tikka, "tikka", GameConstants::table1Tikka,
                                         &GameEconomy::PRICE_OF_TABLE_1_TIKKA);
     out.poori = b.addOn<Table1_Poori>("Poori Basket", layout.poori, "poori", {-50, -14},
@@ -486,20 +380,10 @@ Table1Kitchen buildTable1Kitchen(engine::GameObject& root, const Table1KitchenLa
         out.holderManager->readyToServeHolder.push_back(h.get());
 
     // The level file's unlock numbers index this list; a name it does not know stays an empty entry.
-    for (const char* name : kTable1UnlockNames) {
-        GameObject* found = kitchen->findDeep(name);
-        out.unlockItemsbyLevel.push_back(found);
-    }
-
-    table->itemManager = out.itemManager.get();
-    table->stoveManager = out.stoveManager.get();
-    table->plateManager = out.plateManager.get();
-    table->makerManager = out.makerManager.get();
-    table->readyToServeItemHolderManager = out.holderManager.get();
-    table->dustbin = out.dustbin.get();
+    out.unlockItemsbyLevel = unlockObjects(*kitchen, kTable1UnlockNames);
+    wireTable(*table, out);
     table->tableJug = out.jug;
     table->tableChatti = out.chatti;
-    if (table->unlockItemsbyLevel.empty()) table->unlockItemsbyLevel = out.unlockItemsbyLevel;
 
     kitchen->setActive(true);
     return out;

@@ -13,8 +13,8 @@
 #include "platform/Tween.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "stations/MakerTimer.h"
 #include "stations/UpgradeSteps.h"
-#include "stations/table1/Table1_MakerTimer.h"
 
 void Table1_CakeMaker::onTap() {
     followMakerTapContract();

@@ -9,15 +9,7 @@
 #include "stations/table1/Table1_ItemManager.h"
 
 void Table1_CookingItem::onTap() {
-    ItemManager* manager = itemManager.get();
-    if (!manager) return;
-    const bool makesCopy = isClickable && !isCooked && !isBurnt;
-    if (makesCopy) gameObject()->localScale = engine::Vec3::one(1);
-    followRawItemTapContract(*manager);
-    // The stove's grow tween starts on the next step, so the copy's scale set now is where it starts from.
-    if (makesCopy)
-        if (auto* copy = itemClone.get(); copy && !copy->isDestroyed())
-            copy->localScale = engine::Vec3::one(kCopyScale);
+    if (ItemManager* manager = itemManager.get()) followRawItemTapContract(*manager, kCopyScale);
 }
 
 void Table1_CookingItem::applyUpgrade(const std::string& upgradeKey, int price, const std::string& name) {

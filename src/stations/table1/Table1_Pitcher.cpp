@@ -11,11 +11,11 @@
 #include "platform/Tween.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "stations/MakerTimer.h"
 #include "stations/UpgradeSteps.h"
 #include "stations/table1/Table1_Chatti.h"
 #include "stations/table1/Table1_Glass.h"
 #include "stations/table1/Table1_Jug.h"
-#include "stations/table1/Table1_MakerTimer.h"
 
 void Table1_Pitcher::upgradeItem() {
     if (auto* unlockable = station.get())

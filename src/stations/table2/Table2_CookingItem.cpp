@@ -24,15 +24,9 @@ GameEconomy& economy() {
 void Table2_CookingItem::onTap() {
     ItemManager* manager = itemManager.get();
     if (!manager) return;
-    const bool makesCopy = isClickable && !isCooked && !isBurnt;
-    if (makesCopy) gameObject()->localScale = engine::Vec3::one(1);
-    followRawItemTapContract(*manager);
-    if (!makesCopy) return;
     // The copy takes no taps while it cooks: its stove hands them back once it is done.
-    if (auto* copy = itemClone.get(); copy && !copy->isDestroyed()) {
-        copy->localScale = engine::Vec3::one(kCopyScale);
+    if (engine::GameObject* copy = followRawItemTapContract(*manager, kCopyScale))
         if (auto* image = imageOf(copy)) image->tapTarget = false;
-    }
 }
 
 void Table2_CookingItem::applyUpgrade(const std::string& upgradeKey, int price, const std::string& name) {

@@ -1,29 +1,122 @@
 #pragma once
-// The third kitchen's ready items, as far as the kitchen's routing needs them: their kinds and the
-// toppings an ice cream or a pie takes in its holder.
+// The third kitchen's ready items. Ice creams and pies come from their makers into holders, take their
+// toppings there and are served from there; a juice waits in its holder and, once served, sets the juicer
+// going again; the cup cake stand never leaves and serves a copy of itself.
+//
+//   ice cream / pie: template in the maker -> copy flying to a holder -> in the holder, taking toppings
+//                    -> served (destroyed, holder freed) or thrown away by two quick unwanted taps
+#include <string>
+
 #include "kitchen/ReadyToServeItems.h"
+#include "kitchen/tutorial/TutorialTarget.h"
 
 class Item;
+class Table3;
+class Table3_ReadyToServeItemHolder;
 
-// Abstract until the third kitchen's stations give it its topping.
-class Table3_Ice_Cream : public ReadyToServeItems {
+class Table3_Ice_Cream : public ReadyToServeItems, public TutorialTarget {
   public:
+    ENGINE_CLONEABLE(Table3_Ice_Cream)
+
+    engine::Ref<Table3> table;
+    engine::Ref<Table3_ReadyToServeItemHolder> readyToserveItemHolder;
     bool isAdOnAdded = false;
-    virtual void addAdon(Item* adOn) = 0;
+    bool isTutorialPlayed = false;
+
+    void onTap() override;
+    void onServingAction() override;
+    void autoServePowerUpisActive() override;
+    void findId() override;
+    void serveOrder() override;
+    void increaseDoubleTapCounter() override;
+    void upgradeItem() override;
+    void serveOrderAuto() override;
+
+    void addAdon(Item* adOn);
+    void playTutorial();
+    engine::Routine serveIceCreamAuto();
+
+    bool isInHolder() const;
+    engine::GameObject* tutorialTapTarget() override;
 };
 
-// Abstract until the third kitchen's stations give it its three topping slots.
-class Table3_Pie : public ReadyToServeItems {
+class Table3_Pie : public ReadyToServeItems, public TutorialTarget {
   public:
-    virtual bool canAddAdOn1() = 0;
-    virtual bool canAddAdOn2() = 0;
-    virtual bool canAddAdOn3() = 0;
-    virtual void adAdon1(Item* adOn) = 0;
-    virtual void adAdon2(Item* adOn) = 0;
-    virtual void adAdon3(Item* adOn) = 0;
+    ENGINE_CLONEABLE(Table3_Pie)
+
+    engine::Ref<Table3> table;
+    engine::Ref<Table3_ReadyToServeItemHolder> readyToserveItemHolder;
+    bool adon1Added = false;
+    bool adon2Added = false;
+    bool adon3Added = false;
+    bool isTutorialPlayed = false;
+
+    void onTap() override;
+    void onServingAction() override;
+    void autoServePowerUpisActive() override;
+    void findId() override;
+    void serveOrder() override;
+    void increaseDoubleTapCounter() override;
+    void upgradeItem() override;
+    void serveOrderAuto() override;
+
+    bool canAddAdOn1() const { return !adon1Added; }
+    bool canAddAdOn2() const { return !adon2Added; }
+    bool canAddAdOn3() const { return !adon3Added; }
+    void adAdon1(Item* adOn);
+    void adAdon2(Item* adOn);
+    void adAdon3(Item* adOn);
+    void addAdon(Item* adOn);
+    void playTutorial();
+    engine::Routine servePieAuto();
+
+    bool isInHolder() const;
+    engine::GameObject* tutorialTapTarget() override;
 };
 
-class Table3_Juice : public ReadyToServeItems {
+// The stand stays on the counter; each serving hands a copy of it to the customer.
+class Table3_CupCake : public ReadyToServeItems, public TutorialTarget {
+  public:
+    ENGINE_CLONEABLE(Table3_CupCake)
+
+    engine::Ref<Table3> table;
+    engine::Ref<Table3_ReadyToServeItemHolder> readyToserveItemHolder;
+    bool isTutorialPlayed = false;
+
+    void onTap() override;
+    void onServingAction() override;
+    void autoServePowerUpisActive() override;
+    void findId() override;
+    void serveOrder() override;
+    void increaseDoubleTapCounter() override;
+    void upgradeItem() override;
+    void serveOrderAuto() override;
+
+    void playTutorial() {}
+    engine::Routine serveCupCakeAuto();
+
+    engine::GameObject* tutorialTapTarget() override;
+
+  private:
+    // Set on the copies a serving makes; the stand itself is the original.
+    bool isServedCopy = false;
+};
+
+class Table3_Juice : public ReadyToServeItems, public TutorialTarget {
   public:
     ENGINE_CLONEABLE(Table3_Juice)
+
+    engine::Ref<Table3> table;
+    engine::Ref<Table3_ReadyToServeItemHolder> readyToserveItemHolder;
+
+    void onTap() override;
+    void onServingAction() override;
+    void findId() override;
+    void serveOrder() override;
+    // Nobody wants it: it stays in its holder.
+    void increaseDoubleTapCounter() override;
+    void upgradeItem() override;
+
+    bool isInHolder() const;
+    engine::GameObject* tutorialTapTarget() override;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The ring timer a maker shows while it works.
+// The ring timer a maker shows while it works; every kitchen's makers use it.
 #include "platform/GameObject.h"
 
 // The size a maker's timer rests at between makings.

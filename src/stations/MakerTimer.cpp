@@ -1,4 +1,4 @@
-#include "stations/table1/Table1_MakerTimer.h"
+#include "stations/MakerTimer.h"
 
 #include "kitchen/KitchenVisuals.h"
 #include "platform/Components.h"
