@@ -1,5 +1,6 @@
 #include "boosts/BoostTable.h"
 
+#include "boosts/RecommendedBoosts.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 
@@ -42,4 +43,11 @@ const BoostKind* boostByNumber(int boostNumber) {
     for (const BoostKind& kind : boostKinds())
         if (kind.boostNumber == boostNumber) return &kind;
     return nullptr;
+}
+
+std::vector<std::string> recommendedLevelsOf(int powerUpNumber) {
+    std::vector<std::string> levels;
+    for (const RecommendedBoost& r : kRecommendedBoosts)
+        if (r.powerUpNumber == powerUpNumber) levels.emplace_back(r.levelText);
+    return levels;
 }

@@ -32,3 +32,5 @@ struct BoostKind {
 const std::vector<BoostKind>& boostKinds();
 // nullptr for numbers outside 1..5.
 const BoostKind* boostByNumber(int boostNumber);
+// The sub-levels ("level-sub") whose design recommends boost `powerUpNumber` (tools/levelgen writes them).
+std::vector<std::string> recommendedLevelsOf(int powerUpNumber);

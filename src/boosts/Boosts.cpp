@@ -97,6 +97,8 @@ void Boosts::awake() {
         if (engine::GameObject* badge = part(1)) badge->setActive(false);
     }
     priceOfBoost = kind_->price;
+    // The screen may have asked before the icon knew whether it is open.
+    if (!recommendedFor_.empty()) showRecomendIfNeeded(recommendedFor_);
 }
 
 void Boosts::updateBoosts() {
@@ -144,8 +146,10 @@ void Boosts::boostItemUnderUse() {
 }
 
 void Boosts::showRecomendIfNeeded(const std::string& levelText) {
+    recommendedFor_ = levelText;
     engine::GameObject* marker = Recomended.get();
     if (!marker) return;
-    marker->setActive(std::find(recomendedLevels.begin(), recomendedLevels.end(), levelText) !=
-                      recomendedLevels.end());
+    // A boost the player cannot arm yet recommends nothing.
+    marker->setActive(unlocked && std::find(recomendedLevels.begin(), recomendedLevels.end(), levelText) !=
+                                      recomendedLevels.end());
 }

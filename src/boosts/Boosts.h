@@ -56,6 +56,8 @@ class Boosts : public engine::Behaviour {
   private:
     engine::GameObject* part(int index) const;
     const BoostKind* kind_;
+    // The level text of the last showRecomendIfNeeded.
+    std::string recommendedFor_;
 };
 
 class NoAngryCustomerBoost : public Boosts {

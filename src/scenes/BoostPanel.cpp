@@ -104,6 +104,7 @@ BoostPanel buildBoostPanel(GameObject* parent, Vec2 at, GameObject* dialogs, UI*
         icon->boostsManager = manager;
         icon->textForNumberOfBoosts = stock;
         icon->Recomended = ribbon;
+        icon->recomendedLevels = recommendedLevelsOf(kind.powerUpNumber);
         manager->boosts.push_back(icon);
         panel.icons.push_back(icon);
     }

@@ -1,4 +1,6 @@
 // The target screen built for the selected sub-level: caption, stars, key marker, target and sentence.
+#include <algorithm>
+
 #include "MapFixture.h"
 #include "boosts/BoostTable.h"
 #include "boosts/Boosts.h"
@@ -176,4 +178,29 @@ TEST_F(TargetScreen_, ABoostShortOfGemsGoesToTheGemPageAndBackToTheTargetScreen)
     EXPECT_FALSE(shown(ui()->shopDialogue));
     EXPECT_TRUE(shown(ui()->targetScreen));
     EXPECT_EQ(autoServe->textForNumberOfBoosts->text, "2");
+}
+
+// The level design recommends boosts per sub-level; the target screen marks those the player can arm.
+TEST_F(TargetScreen_, MarksTheBoostsTheSubLevelRecommendsOnceTheyAreOpen) {
+    // 14-2 serves dishes and no customer may get angry: instant cooking and no angry customer.
+    for (int boost : {0, 2}) {
+        const auto levels = recommendedLevelsOf(boost);
+        ASSERT_NE(std::find(levels.begin(), levels.end(), "14-2"), levels.end()) << "the design of 14-2 changed";
+    }
+    struct Case {
+        int progress;
+        bool noAngry, instant;
+    };
+    for (const Case c : {Case{13, false, true}, Case{14, true, true}}) {
+        SCOPED_TRACE(c.progress);
+        restart();
+        startMap([&](engine::PreferenceStore& p) { p.setInt(GameConstants::levelNumber, c.progress); });
+        GameEconomy::instance->initializeData(14, 2);
+        ui()->showTargetScreen();
+        run(0.6);
+        const auto& icons = ui()->boostManager->boosts;
+        EXPECT_EQ(shown(icons[0]->Recomended), c.noAngry) << "no angry customer opens at progress 14";
+        EXPECT_EQ(shown(icons[2]->Recomended), c.instant);
+        for (int other : {1, 3, 4}) EXPECT_FALSE(shown(icons[size_t(other)]->Recomended)) << other;
+    }
 }

@@ -41,6 +41,13 @@ GAME_DATA = "assets/GameData.json"
 LEVEL_MAP = "assets/LevelMap.json"
 ECONOMY_HEADER = "src/state/GameEconomy.h"
 SIDE_TARGETS = {"-": 0, "angry": 1, "burn": 2, "trash": 3}
+
+RECOMMENDED_BOOSTS = "src/boosts/RecommendedBoosts.h"
+# Power-up numbers of the boosts, as the game counts them.
+NO_ANGRY, NO_BURN, INSTANT_COOK, DOUBLE_COINS, AUTO_SERVE = range(5)
+BOOST_NAMES = ["no angry customer", "no burning", "instant cooking", "double coins", "auto serve"]
+# A target at this share of the good player's estimate or more is a tight one.
+TIGHT_SHARE = 0.70
 GOALS = ("coins", "dishes", "thumbs")
 MAX_ORDERS_PER_CUSTOMER = 3  # the order bubble has three slots
 COLUMNS = ["lvl", "sub", "new", "first", "limit", "cust", "sizes", "pool", "goal", "share", "T", "side"]
@@ -331,6 +338,23 @@ def build_sub_level(k, row, prices, tuning):
     }
 
 
+def recommended_boosts(row):
+    """The boosts the target screen marks for a sub-level: the one that answers its side target, the one
+    that carries its goal, and on tight targets the ones that add coins or serve the queue."""
+    boosts = []
+    if row["side"] == "angry" or row["goal"] == "thumbs":
+        boosts.append(NO_ANGRY)  # calm customers: nobody runs out of patience, every one can thumb up
+    if row["side"] == "burn":
+        boosts.append(NO_BURN)
+    if row["goal"] == "dishes":
+        boosts.append(INSTANT_COOK)
+    if row["goal"] == "coins" and row["share"] >= TIGHT_SHARE:
+        boosts.append(DOUBLE_COINS)
+    if not row["clock"] and row["share"] >= TIGHT_SHARE and max(row["sizes"]) >= 3:
+        boosts.append(AUTO_SERVE)  # a long queue of big orders: every finished dish goes out at once
+    return boosts
+
+
 # ---- the whole kitchen -------------------------------------------------------------------------
 
 
@@ -513,6 +537,33 @@ def unlocks_header_text(k, built):
     return "\n".join(lines) + "\n"
 
 
+def recommended_boosts_text(kitchens):
+    """One line per sub-level that recommends a boost, every kitchen in level order."""
+    entries = []
+    for k, _, built in kitchens:
+        for b in built:
+            r = b["row"]
+            for boost in recommended_boosts(r):
+                entries.append(f'    {{"{r["level"]}-{r["sub"]}", {boost}}}, // {BOOST_NAMES[boost]}')
+    modules = ", ".join(f"tools/levelgen/{k.__name__}.py" for k, _, _ in kitchens)
+    lines = [
+        "#pragma once",
+        f"// Written by tools/levelgen/generate.py from {modules}; edit the tables, not this file.",
+        "",
+        "// The boosts the target screen recommends, by sub-level (\"level-sub\", as the screen names it) and",
+        "// power-up number: 0 no angry customer, 1 no burning, 2 instant cooking, 3 double coins, 4 auto serve.",
+        "struct RecommendedBoost {",
+        "    const char* levelText;",
+        "    int powerUpNumber;",
+        "};",
+        "",
+        "inline constexpr RecommendedBoost kRecommendedBoosts[] = {",
+        *entries,
+        "};",
+    ]
+    return "\n".join(lines) + "\n"
+
+
 def curve_report_text(k, prices, built):
     a = k.ASSUMPTIONS
     lines = [
@@ -537,8 +588,8 @@ def curve_report_text(k, prices, built):
         f"({a['queue_dishes_no_angry']} with no angry customer, {a['queue_dishes_thumbs']} for thumbs up).",
         "",
         "| sub-level | unlocks | limit | customers | dishes | goal | estimate | share | target | side "
-        "| T (needed) | mix |",
-        "|---|---|---|---|---|---|---|---|---|---|---|---|",
+        "| T (needed) | mix | boosts |",
+        "|---|---|---|---|---|---|---|---|---|---|---|---|---|",
     ]
     labels = {u[0]: ", ".join(object_names(u)) for u in k.UNLOCKS}
     for b in built:
@@ -550,14 +601,15 @@ def curve_report_text(k, prices, built):
         mix = " ".join(f"{d[len(k.PREFIX):]}×{w}" for d, w in r["pool"].items())
         lines.append(
             f"| {r['level']}-{r['sub']} | {unlock} | {limit} | {len(b['customers'])} | {b['dishes']} | {r['goal']} | "
-            f"{b['estimate']:.1f} | {r['share']:.2f} | {b['target']} | {r['side']} | {r['T']} ({needed}) | {mix} |"
+            f"{b['estimate']:.1f} | {r['share']:.2f} | {b['target']} | {r['side']} | {r['T']} ({needed}) | {mix} | "
+            f"{', '.join(BOOST_NAMES[n] for n in recommended_boosts(r))} |"
         )
     return "\n".join(lines) + "\n"
 
 
 def outputs(root, kitchens=None):
     built = build_all(root, kitchens)
-    files = {GAME_DATA: game_data_text(built)}
+    files = {GAME_DATA: game_data_text(built), RECOMMENDED_BOOSTS: recommended_boosts_text(built)}
     for k, prices, kitchen in built:
         files[k.UNLOCKS_HEADER] = unlocks_header_text(k, kitchen)
         files[k.CURVE_REPORT] = curve_report_text(k, prices, kitchen)

@@ -41,6 +41,33 @@ class CommittedOutputs(unittest.TestCase):
         self.assertEqual(code, 0, stderr.getvalue())
 
 
+class RecommendedBoosts(unittest.TestCase):
+    def test_each_sub_level_recommends_what_answers_its_side_target_and_goal(self):
+        g = generate
+        cases = [
+            # side, goal, share, clock, biggest order -> boosts
+            ("-", "coins", 0.60, 90, 2, []),
+            ("angry", "coins", 0.60, 0, 2, [g.NO_ANGRY]),
+            ("-", "thumbs", 0.66, 0, 2, [g.NO_ANGRY]),
+            ("burn", "coins", 0.60, 90, 2, [g.NO_BURN]),
+            ("trash", "dishes", 0.60, 90, 2, [g.INSTANT_COOK]),
+            ("-", "coins", 0.70, 140, 3, [g.DOUBLE_COINS]),
+            ("angry", "coins", 0.80, 0, 3, [g.NO_ANGRY, g.DOUBLE_COINS, g.AUTO_SERVE]),
+            ("-", "thumbs", 0.72, 0, 2, [g.NO_ANGRY]),
+        ]
+        for side, goal, share, clock, biggest, boosts in cases:
+            row = {"side": side, "goal": goal, "share": share, "clock": clock, "sizes": {1: 1, biggest: 1}}
+            with self.subTest(row=row):
+                self.assertEqual(g.recommended_boosts(row), boosts)
+
+    def test_the_header_lists_every_recommendation_by_sub_level(self):
+        built = generate.build_all(generate.ROOT)
+        text = generate.recommended_boosts_text(built)
+        expected = sum(len(generate.recommended_boosts(b["row"])) for _, _, kitchen in built for b in kitchen)
+        self.assertEqual(text.count("}, //"), expected)
+        self.assertIn('{"8-2", 1}, // no burning', text)  # 8-2: nothing may burn
+
+
 class UnfairRowsAreRefused(unittest.TestCase):
     def setUp(self):
         self.table = table1.TABLE
