@@ -424,6 +424,48 @@ void addIcons(Table& t) {
                .shadow(pal::softShadow, 0, 2, 2)});
 }
 
+// The daily wheel, its pointer, the cup-cake oven and the opened gift box.
+void addRewards(Table& t) {
+    const Rgba wedges[] = {hex(0xFF6B6B), hex(0xFFD166), hex(0x4ECDC4), hex(0xA78BFA),
+                           hex(0xFF9F43), hex(0x6BCB77), hex(0x4D96FF), hex(0xF472B6)};
+    std::vector<Layer> wheel = {ellipse(6, 10, 468, 468, hex(0x3A1E0E, 90)).soft(6),
+                                ellipse(4, 4, 472, 472, hex(0xFFD66B), hex(0xD9901E)).border(hex(0x8C4A12), 4)};
+    // Wedge i is centred on i * 45 degrees counter-clockwise from the top, where the wheel's prize i sits.
+    const float kPi = float(M_PI);
+    for (int i = 0; i < 8; ++i) {
+        std::vector<Point> pts = {{0.5f, 0.5f}};
+        for (int k = 0; k <= 8; ++k) {
+            const float a = (-float(i) * 45 - 22.5f + float(k) * 45 / 8) * kPi / 180;
+            pts.push_back({0.5f + 0.5f * std::sin(a), 0.5f - 0.5f * std::cos(a)});
+        }
+        wheel.push_back(poly(pts, 26, 26, 428, 428, wedges[i], darker(wedges[i], 0.15f)));
+    }
+    wheel.push_back(ring(26, 26, 428, 428, 5, hex(0xFFF4D6), hex(0xFFF4D6)));
+    for (int i = 0; i < 16; ++i) {
+        const float a = float(i) * 22.5f * kPi / 180;
+        const float x = 240 + 226 * std::sin(a), y = 240 - 226 * std::cos(a);
+        wheel.push_back(ellipse(x - 7, y - 7, 14, 14, hex(0xFFFBE8), hex(0xFFE07A)).glow(hex(0xFFF1A8, 160), 4));
+    }
+    wheel.push_back(ellipse(200, 200, 80, 80, hex(0xFFE9A8), hex(0xE0A030)).border(hex(0x8C4A12), 4).gloss(0.5f));
+    t.add("spin_wheel", RecipeKind::Circle, 480, 480, wheel);
+    t.add("spin_pointer", RecipeKind::Icon, 80, 96,
+          {poly({{0, 0}, {1, 0}, {0.5f, 1}}, 8, 8, 64, 80, hex(0xFF5A5A), hex(0xC81E1E), 8)
+               .border(hex(0xFFF4D6), 4)
+               .shadow(pal::softShadow, 0, 4, 4)});
+    t.add("cupcake_oven", RecipeKind::Icon, 200, 200,
+          {rrect(20, 150, 160, 30, 10, hex(0x3A1E0E, 70)).soft(6),
+           rrect(120, 8, 34, 50, 6, hex(0xB5652E), hex(0x7A3E18)),
+           rrect(14, 40, 172, 140, 26, hex(0xFF9EC7), hex(0xE0528F)).border(hex(0x9C2A5E), 4).gloss(0.4f),
+           rrect(40, 70, 120, 84, 18, hex(0x5A2A14), hex(0x2E140A)).border(hex(0xFFD6E8), 4),
+           ellipse(52, 80, 96, 64, hex(0xFFB347, 120), hex(0xFF7A00, 60)).soft(8),
+           emoji("🧁", 68, 72, 64, 64)});
+    t.add("cupcake_oven_locked", RecipeKind::Icon, 200, 200,
+          {ref("cupcake_oven", 0, 0, 200, 200), ellipse(126, 120, 70, 70, hex(0xFFF4D6), hex(0xE8D2A8)).border(hex(0x8C5430), 3),
+           emoji("🔒", 136, 128, 50, 50)});
+    t.add("gift_open", RecipeKind::Icon, 120, 120, {emoji("🎁", 14, 24, 92, 92), emoji("✨", 0, 0, 56, 56),
+                                                    emoji("🎉", 64, 0, 56, 56)});
+}
+
 void addGauges(Table& t) {
     t.add("ring_timer", RecipeKind::Ring, 96, 96, {ring(4, 4, 88, 88, 14, pal::white, hex(0xF1F1F1))});
     t.add("ring_track", RecipeKind::Ring, 96, 96,
@@ -520,28 +562,6 @@ void addGauges(Table& t) {
            ellipse(4, 4, 88, 84, hex(0x8EE04A), hex(0x3FA322)).border(hex(0xFFFFFF), 4).gloss(0.45f)});
     t.add("map_path_dot", RecipeKind::Circle, 24, 24,
           {ellipse(3, 3, 18, 18, hex(0xFFF6E3), hex(0xF1D6A8)).shadow(pal::softShadow, 0, 2, 2)});
-
-    // Spin wheel: eight wedges in alternating warm colours with a rim.
-    std::vector<Layer> wheel;
-    const Rgba wedgeColours[] = {hex(0xF3613F), hex(0xFFC14A), hex(0x6FCF4A), hex(0x4FB3F0),
-                                 hex(0xB57BEA), hex(0xFF8FB0), hex(0xFFE066), hex(0x45C9B0)};
-    wheel.push_back(ellipse(4, 4, 392, 392, hex(0x8A2212)).shadow(pal::shadow, 0, 6, 8));
-    for (int i = 0; i < 8; ++i) {
-        std::vector<Point> pts{{0.5f, 0.5f}};
-        for (int s = 0; s <= 8; ++s) {
-            float a = float((i * 45 + s * 45.0 / 8 - 22.5) * M_PI / 180);
-            pts.push_back({0.5f + 0.5f * std::sin(a), 0.5f - 0.5f * std::cos(a)});
-        }
-        wheel.push_back(poly(pts, 20, 20, 360, 360, lighter(wedgeColours[i], 0.2f), wedgeColours[i]));
-    }
-    wheel.push_back(ring(14, 14, 372, 372, 14, hex(0xFFD54A), hex(0xE89B12)).border(hex(0x8A4A06), 2));
-    wheel.push_back(
-        ellipse(170, 170, 60, 60, hex(0xFFF3B0), hex(0xF5A915)).border(hex(0x8A4A06), 3).gloss(0.5f));
-    t.add("spin_wheel", RecipeKind::Circle, 400, 400, wheel);
-    t.add("spin_pointer", RecipeKind::Icon, 60, 80,
-          {poly({{0, 0}, {1, 0}, {0.5f, 1}}, 6, 6, 48, 68, hex(0xFF8A6A), hex(0xDE3A25), 6)
-               .border(pal::white, 4)
-               .shadow(pal::shadow, 0, 3, 4)});
 }
 
 // ---------- people ----------
@@ -1566,6 +1586,7 @@ const Index& index() {
         addButtons(t);
         addIcons(t);
         addGauges(t);
+        addRewards(t);
         addCustomers(t);
         addTable1Food(t);
         addDrinksAndCakes(t);

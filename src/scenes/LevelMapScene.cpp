@@ -18,6 +18,7 @@
 #include "progression/Level.h"
 #include "progression/LevelAndUpgradeManager.h"
 #include "progression/LevelManager.h"
+#include "progression/RewardsBuilder.h"
 #include "progression/SpinnerKey.h"
 #include "boosts/BoostsManager.h"
 #include "kitchen/tutorial/Tutorial.h"
@@ -609,6 +610,8 @@ void buildLevelMap(GameObject& root) {
     if (data) buildStrip(b, *data);
     barHolder->setAsLastSibling();
     buildFlyIn(b);
+    // The daily wheel, the cup-cake oven and the achievements, under the key spinner and the target screen.
+    addMapRewards(*b.screen, b.ui);
     buildSpinner(b);
     buildTargetScreen(b);
     buildUpgrades(b);

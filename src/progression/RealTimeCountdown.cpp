@@ -1,0 +1,58 @@
+#include "progression/RealTimeCountdown.h"
+
+#include <algorithm>
+
+#include "platform/PreferenceStore.h"
+#include "platform/WallClock.h"
+
+RealTimeCountdown::RealTimeCountdown(std::string runningKey, std::string instantKey, std::string secondsKey,
+                                     int lengthSeconds)
+    : runningKey_(std::move(runningKey)), instantKey_(std::move(instantKey)),
+      secondsKey_(std::move(secondsKey)), lengthSeconds_(lengthSeconds) {}
+
+void RealTimeCountdown::start() {
+    const int64_t now = engine::wallClock().nowMilliseconds();
+    running_ = true;
+    dueMilliseconds_ = now + int64_t(lengthSeconds_) * 1000;
+    auto& p = engine::prefs();
+    p.setInt(secondsKey_, lengthSeconds_);
+    p.setString(instantKey_, engine::formatInstant(now));
+    p.setInt(runningKey_, 1);
+}
+
+bool RealTimeCountdown::restore() {
+    auto& p = engine::prefs();
+    running_ = p.getInt(runningKey_, 0) == 1;
+    if (!running_) return false;
+    const int64_t now = engine::wallClock().nowMilliseconds();
+    const int64_t savedAt = engine::parseInstant(p.getString(instantKey_, ""), now);
+    const int64_t due = savedAt + int64_t(std::max(0, p.getInt(secondsKey_, 0))) * 1000;
+    dueMilliseconds_ = std::min(due, now + int64_t(lengthSeconds_) * 1000);
+    return true;
+}
+
+void RealTimeCountdown::save() const {
+    if (!running_) return;
+    const int left = remainingSeconds();
+    auto& p = engine::prefs();
+    // The instant that goes with a whole number of seconds left, so nothing is rounded away.
+    p.setString(instantKey_, engine::formatInstant(dueMilliseconds_ - int64_t(left) * 1000));
+    p.setInt(secondsKey_, left);
+}
+
+void RealTimeCountdown::stop() {
+    running_ = false;
+    engine::prefs().setInt(runningKey_, 0);
+}
+
+int RealTimeCountdown::remainingSeconds() const {
+    if (!running_) return 0;
+    const int64_t left = dueMilliseconds_ - engine::wallClock().nowMilliseconds();
+    return left <= 0 ? 0 : int((left + 999) / 1000);
+}
+
+std::string RealTimeCountdown::label(int seconds) {
+    seconds = std::max(0, seconds);
+    return std::to_string(seconds / 3600) + "h:" + std::to_string(seconds % 3600 / 60) +
+           "m:" + std::to_string(seconds % 60);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The numbers and texts a designer tunes for the daily wheel, the cup-cake oven, the gift boxes and the
+// achievements page, in one place.
+#include <string>
+#include <vector>
+
+namespace rewards_tuning {
+
+// ---- daily wheel ----
+// A free spin a day; a paid spin costs about what two completed sub-levels pay in gems.
+inline constexpr int spinCooldownMinutes = 24 * 60;
+inline constexpr int spinPriceGems = 10;
+// Prize pictures and the amounts the claim dialog shows, in prize order (see SpinWheel::prizeAmounts).
+inline const std::vector<std::string> prizeSprites = {
+    "icon_extra_customer", "boost_auto_serve",   "icon_extra_time", "icon_second_chance",
+    "boost_double_coins",  "boost_instant_cook", "boost_no_burn",   "boost_no_angry"};
+inline const std::vector<std::string> prizeNames = {"Extra Customers", "Auto Serve",     "Extra Time",
+                                                    "Second Chance",   "Double Coins",   "Instant Cook",
+                                                    "No Burn",         "Happy Customers"};
+inline const std::vector<int> prizeShownAmounts = {2, 1, 2, 2, 1, 1, 1, 1};
+
+// ---- cup-cake oven ----
+// Two hours a batch: about one batch per play session, a few cup-cakes for the hardest levels.
+inline constexpr int ovenBatchMinutes = 120;
+inline constexpr int ovenUpgradePriceGems = 20;
+inline constexpr int ovenInstantDeliveryGems = 8;
+
+// ---- gift boxes: keys owned to open each box ----
+inline const std::vector<int> giftKeysRequired = {5, 12, 20};
+
+// ---- achievements ----
+struct AchievementEntry {
+    std::string name; // also the counter's key
+    std::string description;
+    float total;
+    int gems, coins;
+};
+// Only counters the game raises: "Nonstop Cooking Chef" and "Delicious Crabs" have no event behind them
+// and stay off the page.
+inline const std::vector<AchievementEntry> achievements = {
+    {"Good Day!", "Fully serve 25 customers", 25, 5, 500},
+    {"Bonus Customer", "Fully serve 100 customers", 100, 10, 1500},
+    {"Famous Restaurant in Town", "Fully serve 250 customers", 250, 20, 3000},
+    {"Popular Restaurant", "Fully serve 500 customers", 500, 40, 6000},
+    {"Hot Summer/Cold Winter", "Serve 50 drinks", 50, 8, 800},
+    {"Customers Satisfaction", "Earn 1000 combo coins", 1000, 10, 1000},
+    {"Rewarded Chef", "Earn 5000 combo coins", 5000, 25, 2500},
+    {"Food on Fire", "Burn food 10 times", 10, 3, 300},
+    {"Being Lazy", "Let 10 customers walk out", 10, 3, 300},
+    {"Out of Coins", "Bin food 5 times with 0 coins", 5, 2, 200},
+};
+
+} // namespace rewards_tuning
