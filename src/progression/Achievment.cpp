@@ -55,10 +55,14 @@ void Achievment::clickOnClaimButton() {
     if (isClaimed || !isComplete()) return;
     if (SoundManager* s = SoundManager::_instance) s->buttonSound();
     if (engine::Button* claim = claimButton.get()) claim->gameObject()->setActive(false);
-    engine::prefs().setString(GameConstants::claimedKey(name()), "True");
-    if (GameEconomy* econ = GameEconomy::instance) {
-        econ->SET_GET_TOTAL_COINS_OF_GAME(coinsReward);
-        econ->SET_GET_TOTAL_GEMS_OF_GAME(gemsReward);
+    {
+        // The record first, so even a write that lands alone can never pay twice.
+        engine::StoreTransaction claim;
+        engine::prefs().setString(GameConstants::claimedKey(name()), "True");
+        if (GameEconomy* econ = GameEconomy::instance) {
+            econ->SET_GET_TOTAL_COINS_OF_GAME(coinsReward);
+            econ->SET_GET_TOTAL_GEMS_OF_GAME(gemsReward);
+        }
     }
     if (SoundManager* s = SoundManager::_instance) s->coinsAddSound();
     if (AchievmentAndMissionManager* manager = achievmentAnMissionManager.get()) {

@@ -11,6 +11,7 @@ void Candy::loadCandies() {
     gameObject()->setActive(shown);
     // The first candies come with the button, so a player meets them with something to try.
     if (shown && engine::prefs().getInt(GameConstants::isCandiesGivenByDefault, 0) == 0) {
+        engine::StoreTransaction gift;
         engine::prefs().setInt(GameConstants::isCandiesGivenByDefault, 1);
         if (GameEconomy* econ = GameEconomy::instance) econ->SET_GET_TOTAL_CANDIES_OF_GAME(firstGift);
     }

@@ -39,6 +39,7 @@ void CupCakeHandler::start() {
     // older save, say) is not left with an oven that never bakes.
     auto& p = engine::prefs();
     if (p.getInt(GameConstants::isCupCakeMakerStartMAking, 0) == 0) {
+        engine::StoreTransaction firstBatch;
         p.setInt(GameConstants::isCupCakeMakerStartMAking, 1);
         if (GameEconomy* econ = GameEconomy::instance) econ->SET_GET_TOTAL_CUPCAKE_OF_GAME(firstGift);
         showStock();
@@ -89,6 +90,7 @@ void CupCakeHandler::collectCupCakes() {
     if (!econ) return;
     if (SoundManager* s = SoundManager::_instance) s->buttonSound();
     const int batch = econ->SET_GET_DELIVERY_CUPCAKE_OF_GAME();
+    engine::StoreTransaction collect;
     startCupCakeMaking();
     econ->SET_GET_TOTAL_CUPCAKE_OF_GAME(batch);
     setShown(timerPart, true);
@@ -126,6 +128,7 @@ void CupCakeHandler::flyBatch(int count) {
 bool CupCakeHandler::buyInstantDelivery() {
     GameEconomy* econ = GameEconomy::instance;
     if (!econ || !isBaking() || econ->SET_GET_TOTAL_GEMS_OF_GAME() < priceOfInstantDelivery) return false;
+    engine::StoreTransaction purchase;
     econ->SUBTRACT_TOTAL_GEMS_OF_GAME(priceOfInstantDelivery);
     makeAppearCupCakes();
     if (UI* screen = ui.get()) screen->showGems();
@@ -141,6 +144,7 @@ bool CupCakeHandler::buyDeliveryUpgrade() {
     GameEconomy* econ = GameEconomy::instance;
     if (!econ || !canUpgradeDelivery() || econ->SET_GET_TOTAL_GEMS_OF_GAME() < priceOfUpgradeMaker)
         return false;
+    engine::StoreTransaction purchase;
     econ->SUBTRACT_TOTAL_GEMS_OF_GAME(priceOfUpgradeMaker);
     econ->SET_GET_DELIVERY_CUPCAKE_OF_GAME(deliveryUpgradeStep);
     econ->SET_GET_NUMBER_OF_DELIVERY_CUPCAKE(1);

@@ -104,7 +104,9 @@ void SpinWheel::makeReadySpinWheel() {
     canSpin = true;
     state_ = State::Ready;
     refreshSpinButton();
-    if (engine::prefs().getInt(pendingPrizeKey, 0) == 0) openDialogue(spinWheelDialogue.get());
+    auto& p = engine::prefs();
+    if (p.getInt(pendingPrizeKey, 0) == 0 && p.getInt(GameConstants::levelNumber, 0) >= popsUpFromLevelsDone)
+        openDialogue(spinWheelDialogue.get());
 }
 
 void SpinWheel::startSpinWheelTimer() {
@@ -151,12 +153,15 @@ void SpinWheel::Spin() {
     GameEconomy* econ = GameEconomy::instance;
     if (!econ) return;
     if (SoundManager* s = sound()) s->buttonSound();
-    if (canSpin) {
-        startSpinWheelTimer();
-    } else if (econ->SET_GET_TOTAL_GEMS_OF_GAME() < priceOFSpinWheel) {
+    if (!canSpin && econ->SET_GET_TOTAL_GEMS_OF_GAME() < priceOFSpinWheel) {
         closeDialogue(spinWheelDialogue.get());
         if (UI* screen = ui.get()) screen->openShopDialogue(spinWheelDialogue.get());
         return;
+    }
+    // The price (or the day's free spin) and the prize it buys are stored together.
+    engine::StoreTransaction spin;
+    if (canSpin) {
+        startSpinWheelTimer();
     } else {
         econ->SUBTRACT_TOTAL_GEMS_OF_GAME(priceOFSpinWheel);
         if (UI* screen = ui.get()) screen->showGems();
@@ -215,6 +220,7 @@ void SpinWheel::AssignItemToUser() {
     if (SoundManager* s = sound()) s->buttonSound();
     auto& p = engine::prefs();
     if (p.getInt(pendingPrizeKey, 0) != itemNumber + 1) return;
+    engine::StoreTransaction claim;
     p.setInt(pendingPrizeKey, 0);
     if (engine::Button* collect = collectButton.get()) collect->interactable = false;
     addPrize(itemNumber);

@@ -66,6 +66,9 @@ class SpinWheel : public engine::Behaviour {
     static constexpr float turnSeconds = 5;
     static constexpr float stopPauseSeconds = 1;
     static constexpr float closeDelaySeconds = 1.5f;
+    // The wheel opens by itself once the player has finished a level: a new player's first visit to the map
+    // belongs to the first level (the button's badge still tells of the free spin).
+    static constexpr int popsUpFromLevelsDone = 1;
     // The prize drawn and not yet collected, plus one (0: none).
     static inline const std::string pendingPrizeKey = "spinWheelPendingPrize";
 

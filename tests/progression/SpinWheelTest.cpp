@@ -12,6 +12,10 @@ namespace {
 
 struct Wheel : RewardsFixture {
     SpinWheel* wheel = nullptr;
+    void SetUp() override {
+        RewardsFixture::SetUp();
+        store->setInt(GameConstants::levelNumber, SpinWheel::popsUpFromLevelsDone);
+    }
     void open() {
         openGame([this] { wheel = buildSpinWheel(*dialogs, ui); });
     }
@@ -79,6 +83,16 @@ TEST_F(Wheel, TheFreeSpinTurnsSmoothlyToItsPrizeAndTheFirstClaimAddsTheBonus) {
     collect();
     EXPECT_EQ(econ->SET_GET_TOTAL_GEMS_OF_GAME(), before - wheel->priceOFSpinWheel);
     EXPECT_EQ(econ->SET_GET_TOTAL_BOOST_DOUBLE_COINS(), doubleCoins + 1);
+}
+
+TEST_F(Wheel, ANewPlayersFirstVisitIsNotInterruptedButTheFreeSpinWaits) {
+    store->setInt(GameConstants::levelNumber, 0);
+    open();
+    EXPECT_FALSE(shown(wheel->spinWheelDialogue));
+    EXPECT_TRUE(wheel->canSpin);
+    ui->showDialogue(wheel->spinWheelDialogue.get());
+    run(0.5);
+    EXPECT_EQ(wheel->spinButtonText->text, "FREE SPIN");
 }
 
 TEST_F(Wheel, APaidSpinWithTooFewGemsChangesNothing) {
