@@ -9,10 +9,14 @@
 #include "kitchen/results/GameComplete.h"
 #include "platform/Components.h"
 #include "platform/PreferenceStore.h"
+#include "progression/AchievmentAndMissionManager.h"
+#include "progression/Achievment.h"
+#include "progression/CupCakeHandler.h"
 #include "progression/EnergyHandler.h"
 #include "progression/Level.h"
 #include "progression/LevelAndUpgradeManager.h"
 #include "progression/LevelManager.h"
+#include "progression/SpinWheel.h"
 #include "progression/SpinnerKey.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
@@ -52,8 +56,9 @@ std::string CampaignBot::summary() const {
     const int keys = engine::prefs().getInt(GameConstants::keyValue, 0);
     std::string line = "campaign: reached level " + std::to_string(level) + " (" + std::to_string(subLevels_) +
                        " sub-levels, " + std::to_string(energyWaits_) + " energy waits, " + std::to_string(keys) +
-                       " keys, " + std::to_string(upgradesBought()) + " upgrades, " + std::to_string(boostsUsed_) +
-                       " boosts)";
+                       " keys, " + std::to_string(freeSpins_) + " free spins, " + std::to_string(cupCakesCollected_) +
+                       " cup-cakes collected, " + std::to_string(achievementsClaimed_) + " achievements claimed, " +
+                       std::to_string(upgradesBought()) + " upgrades, " + std::to_string(boostsUsed_) + " boosts)";
     if (!failure_.empty()) line += "; stopped: " + failure_;
     return line;
 }
@@ -109,14 +114,80 @@ bool CampaignBot::onMenu(engine::Engine& e) {
     return tapIfReachable(e, e.find("playButton"));
 }
 
-bool CampaignBot::onMap(engine::Engine& e) {
-    if (reachedGoal()) {
-        finished_ = true;
-        return false;
+bool CampaignBot::tendRewards(engine::Engine& e) {
+    // The coins of a win fly in first; a player watches them land.
+    if (LevelManager* map = e.findComponent<LevelManager>(); map && map->isFlyInPlaying()) return true;
+    SpinWheel* wheel = e.findComponent<SpinWheel>();
+    if (wheel) {
+        GameObject* claim = wheel->ClaimingPanel.get();
+        if (shown(claim)) {
+            engine::Button* collect = wheel->collectButton.get();
+            if (wheel->state() == SpinWheel::State::Claiming && collect && collect->interactable && settled(e, claim))
+                tapIfReachable(e, collect->gameObject());
+            return true;
+        }
+        if (wheel->state() == SpinWheel::State::Spinning || wheel->state() == SpinWheel::State::Stopping) return true;
+        GameObject* dialog = wheel->spinWheelDialogue.get();
+        if (shown(dialog)) {
+            if (!settled(e, dialog)) return true;
+            if (wheel->canSpin && wheel->spinButton && tapIfReachable(e, wheel->spinButton->gameObject())) {
+                ++freeSpins_;
+                return true;
+            }
+            // Paid spins are not for this bot.
+            tapIfReachable(e, dialog->findDeep(dialog->name + "Cross"));
+            return true;
+        }
     }
+    AchievmentAndMissionManager* page = e.findComponent<AchievmentAndMissionManager>();
+    GameObject* pageDialog =
+        page && !page->achievmentsAndMissions.empty() && page->achievmentsAndMissions[0] ? page->achievmentsAndMissions[0]->parent() : nullptr;
+    if (shown(pageDialog)) {
+        if (!settled(e, pageDialog)) return true;
+        for (const auto& entry : page->achivemnets) {
+            engine::Button* claimButton = entry ? entry->claimButton.get() : nullptr;
+            if (claimButton && tapIfReachable(e, claimButton->gameObject())) {
+                ++achievementsClaimed_;
+                return true;
+            }
+        }
+        tapIfReachable(e, pageDialog->findDeep(pageDialog->name + "Cross"));
+        return true;
+    }
+    CupCakeHandler* oven = e.findComponent<CupCakeHandler>();
+    if (oven && oven->isBatchReady() && tapIfReachable(e, oven->cupCakeAppear.get())) {
+        if (const GameEconomy* econ = GameEconomy::instance) cupCakesCollected_ += econ->SET_GET_DELIVERY_CUPCAKE_OF_GAME();
+        return true;
+    }
+    if (wheel && wheel->canSpin && tapIfReachable(e, e.find("DailySpinButton"))) return true;
+    if (page && page->claimableCount() > 0 && tapIfReachable(e, e.find("AchievementsButton"))) return true;
+    return false;
+}
+
+bool CampaignBot::comeBackLater(engine::Engine& e) {
+    if (wentAway_ || !passTime) return false;
+    double wait = 0;
+    if (CupCakeHandler* oven = e.findComponent<CupCakeHandler>(); oven && cupCakesCollected_ == 0 && oven->isBaking())
+        wait = std::max(wait, double(oven->remainingSeconds()) + 1);
+    if (SpinWheel* wheel = e.findComponent<SpinWheel>(); wheel && freeSpins_ == 0 && wheel->cooldown().isRunning())
+        wait = std::max(wait, double(wheel->cooldown().remainingSeconds()) + 1);
+    if (wait <= 0) return false;
+    wentAway_ = true;
+    if (!passTime(wait)) return false;
+    secondsAway_ = wait;
+    return true;
+}
+
+bool CampaignBot::onMap(engine::Engine& e) {
     LevelManager* map = e.findComponent<LevelManager>();
     UpgradesAndLevelUI* ui = e.findComponent<UpgradesAndLevelUI>();
     if (!map || !ui || (map->manager && map->manager->isLoading())) return false;
+    if (reachedGoal()) {
+        // A last visit for the rewards, with a day away if they are not ready yet.
+        if (tendRewards(e) || comeBackLater(e)) return true;
+        finished_ = true;
+        return false;
+    }
 
     if (shown(map->KeyWheelSpinner.get())) {
         SpinnerKey* spinner = map->KeyWheelSpinner->getComponent<SpinnerKey>();
@@ -161,6 +232,7 @@ bool CampaignBot::onMap(engine::Engine& e) {
         if (!settled(e, ui->noJobAvaiableDialogue.get())) return false;
         return tapIfReachable(e, ui->noJobAvaiableDialogue->findDeep("OkButton"));
     }
+    if (tendRewards(e)) return true;
     dialogSeen_ = nullptr;
     if (waitingForEnergy_) {
         // The energy bar is on the screen; a player waits until it shows a unit again.
@@ -255,6 +327,7 @@ void CampaignBot::watchEconomy() {
 
 bool playCampaign(GameApp& app, CampaignBot& bot, double frameSeconds, double limitSeconds) {
     engine::Engine& e = app.engine();
+    if (!bot.passTime) bot.passTime = [&app](double seconds) { return app.passTime(seconds); };
     const double endAt = e.realtime() + limitSeconds;
     while (!bot.finished()) {
         if (e.realtime() >= endAt || e.quitRequested()) return false;

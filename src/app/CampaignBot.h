@@ -5,7 +5,11 @@
 // It plays every sub-level of a level before the next level, so it always holds the keys a gate asks
 // for. With no energy left it closes the low-energy message and waits for the refill. On the target
 // screen it spends like a player before pressing Play (CampaignSpending: upgrades, boosts). The goal
-// level counts once every one of its sub-levels is done.
+// level counts once every one of its sub-levels is done. On the map it tends the reward corner first: it
+// spins the daily wheel when a spin is free and collects the prize, collects a ready batch of cup-cakes,
+// and claims every achievement that is ready. Once at its goal, if it has not yet had a free spin or a
+// batch of cup-cakes, it leaves the game for as long as that takes (the simulated clock moves on) and
+// comes back for them.
 //
 // It acts only through taps and drags on the canvas, one every look (a tenth of a second apart), like
 // the level bot; what it knows it reads from the screen's objects.
@@ -14,7 +18,8 @@
 //   campaign.onSubLevel = [](const std::string& line) { std::puts(line.c_str()); };
 //   while (!campaign.finished()) { app.step(1.0 / 60); campaign.update(app.engine()); }
 //   std::puts(campaign.summary().c_str());
-//   // "campaign: reached level 20 (60 sub-levels, 0 energy waits, 20 keys, 32 upgrades, 5 boosts)"
+//   // "campaign: reached level 20 (60 sub-levels, 0 energy waits, 20 keys, 1 free spins, 3 cup-cakes
+//   //  collected, 6 achievements claimed, 32 upgrades, 5 boosts)"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,7 +41,8 @@ class CampaignBot {
     // Reached the level, or stopped for good (see failure()).
     bool finished() const { return finished_; }
     bool reachedGoal() const;
-    // "campaign: reached level N (S sub-levels, W energy waits, K keys, U upgrades, B boosts)"
+    // "campaign: reached level N (S sub-levels, W energy waits, K keys, F free spins, C cup-cakes collected,
+    // A achievements claimed, U upgrades, B boosts)"
     std::string summary() const;
     // Why the campaign stopped before its goal; empty otherwise.
     const std::string& failure() const { return failure_; }
@@ -52,6 +58,14 @@ class CampaignBot {
     std::function<void(const std::string&)> onSubLevel;
     // One line per level completed: "economy after level N: coins earned E, spent S, held H, upgrades owned U".
     std::function<void(const std::string&)> onLevelDone;
+    // Leaves the game in the background for that many seconds and comes back; false when time cannot
+    // pass (playCampaign sets it to the app's simulated clock).
+    std::function<bool(double seconds)> passTime;
+    int freeSpins() const { return freeSpins_; }
+    int cupCakesCollected() const { return cupCakesCollected_; }
+    int achievementsClaimed() const { return achievementsClaimed_; }
+    // How long the bot was away from the game at its goal, waiting for the oven or the wheel.
+    double secondsAway() const { return secondsAway_; }
 
     static constexpr double kLookSeconds = 0.1;
     // Dialogs are tapped once their pop has settled.
@@ -61,6 +75,11 @@ class CampaignBot {
     bool onMenu(engine::Engine& e);
     bool onMap(engine::Engine& e);
     bool inKitchen(engine::Engine& e);
+    // The wheel, the oven and the achievements: true when it tapped something or waits on one of them
+    // (or on the coins of a win flying in).
+    bool tendRewards(engine::Engine& e);
+    // At the goal: comes back later for what it has not had yet; true when it went away.
+    bool comeBackLater(engine::Engine& e);
     bool tapIfReachable(engine::Engine& e, engine::GameObject* o);
     bool settled(engine::Engine& e, engine::GameObject* dialog);
     void stop(const std::string& why);
@@ -85,6 +104,9 @@ class CampaignBot {
     double dialogSeenAt_ = 0;
     bool waitingForEnergy_ = false;
     int subLevels_ = 0, energyWaits_ = 0;
+    int freeSpins_ = 0, cupCakesCollected_ = 0, achievementsClaimed_ = 0;
+    double secondsAway_ = 0;
+    bool wentAway_ = false;
     bool finished_ = false;
     std::string failure_;
 };

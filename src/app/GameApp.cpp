@@ -189,6 +189,14 @@ void GameApp::step(double seconds) {
     }
 }
 
+bool GameApp::passTime(double seconds) {
+    if (!clock_ || seconds <= 0) return false;
+    engine_->setApplicationPaused(true);
+    clock_->advanceSeconds(seconds);
+    engine_->setApplicationPaused(false);
+    return true;
+}
+
 void GameApp::rollDice(uint64_t seed) {
     random_ = std::make_unique<engine::SeededRandom>(seed);
     engine::setRandom(random_.get());

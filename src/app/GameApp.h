@@ -40,6 +40,10 @@ class GameApp {
     engine::Engine& engine() { return *engine_; }
     // One frame of the game; hosts call this rather than the engine's step.
     void step(double seconds);
+    // The player leaves the game in the background for `seconds` of the simulated clock and comes back:
+    // every behaviour is paused, the clock moves on, and they resume. False (nothing happens) when the
+    // run is on the machine's clock.
+    bool passTime(double seconds);
     // A line for the player when the save had to be started afresh; empty otherwise.
     const std::string& storeNotice() const { return storeNotice_; }
     void setAudio(engine::AudioOut* out);

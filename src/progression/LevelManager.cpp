@@ -40,6 +40,7 @@ void LevelManager::playAnimationsOfLevel() {
         const int played = std::clamp(p.getInt(GameConstants::selectedLevelNumber, 1), 1, std::max(1, int(level.size())));
         const int after = std::min(played + 1, int(level.size()));
         if (Level* next = stone(after)) changeValueOfScroll(next->valueOfScroll);
+        flyInStarting_ = true;
         startRoutine(setPosAnimationOfCoinsAndGems(played));
     }
     // A replay asked for from the level's end: the same sub-level's target screen, or, with no energy
@@ -82,8 +83,17 @@ void LevelManager::showKeySpinner() {
         .append(engine::tween::scaleTo(spinner, 1.0f, 0.2f));
 }
 
+bool LevelManager::isFlyInPlaying() const {
+    if (flyInStarting_) return true;
+    for (const auto* icons : {&coinsForAnimation, &gemsForAnimation})
+        for (const auto& icon : *icons)
+            if (icon && icon->activeSelf()) return true;
+    return false;
+}
+
 engine::Routine LevelManager::setPosAnimationOfCoinsAndGems(int levelNumber) {
     co_await engine::wait(kFlyInDelay);
+    flyInStarting_ = false;
     Level* l = stone(levelNumber);
     if (!l) co_return;
     const engine::Vec2 from = l->gameObject()->worldPosition();

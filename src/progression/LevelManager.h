@@ -37,6 +37,9 @@ class LevelManager : public engine::Behaviour {
     engine::ScrollView* currentScroll() const;
     Level* stone(int levelNumber) const;
 
+    // From a won level's return until its last coin and gem have reached the counters.
+    bool isFlyInPlaying() const;
+
     // Shows the key spinner for the level last tapped.
     void showKeySpinner();
 
@@ -56,4 +59,5 @@ class LevelManager : public engine::Behaviour {
     engine::Routine setPosAnimationOfCoinsAndGems(int levelNumber);
     engine::Routine flyIcons(std::vector<engine::Ref<engine::GameObject>> icons,
                              engine::Ref<engine::GameObject> target);
+    bool flyInStarting_ = false;
 };

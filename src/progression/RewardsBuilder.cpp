@@ -213,7 +213,7 @@ engine::Button* gemButton(GameObject* parent, const std::string& name, const std
 } // namespace
 
 CupCakeHandler* buildCupCakeOven(GameObject& map, GameObject& dialogs, UI* ui, Vec2 at) {
-    GameObject* root = engine::makeNode("CupCakeOven", &map, at, {150, 150});
+    GameObject* root = engine::makeNode("CupCakeOven", &map, at, {104, 104});
     auto* oven = root->addComponent<CupCakeHandler>();
     oven->ui = ui;
     oven->timer = rewards_tuning::ovenBatchMinutes;
@@ -224,20 +224,20 @@ CupCakeHandler* buildCupCakeOven(GameObject& map, GameObject& dialogs, UI* ui, V
     oven->maker = root->addComponent<engine::Image>("cupcake_oven");
     auto* ovenButton = root->addComponent<engine::Button>();
 
-    GameObject* timer = engine::makeNode("OvenTimer", root, {0, 92}, {200, 52});
+    GameObject* timer = engine::makeNode("OvenTimer", root, {0, 54}, {184, 40});
     timer->addComponent<engine::Image>("panel_hud")->tapTarget = false;
-    picture(timer, "OvenTimerIcon", "icon_clock", {-74, 0}, {42, 42});
-    oven->textForMakerTimer = {text(timer, "OvenTimerText", "2h:0m:0", {18, 0}, {150, 46}, 26)};
+    picture(timer, "OvenTimerIcon", "icon_clock", {-70, 0}, {38, 38});
+    oven->textForMakerTimer = {text(timer, "OvenTimerText", "2h:0m:0", {16, 0}, {140, 40}, 22)};
     oven->timerPart = timer;
 
-    GameObject* badge = engine::makeNode("OvenStock", root, {62, -58}, {56, 56});
+    GameObject* badge = engine::makeNode("OvenStock", root, {44, -40}, {50, 50});
     badge->addComponent<engine::Image>("badge_count")->tapTarget = false;
     oven->cupCakeText = text(badge, "OvenStockText", "0", {0, -1}, {54, 50}, 24);
     oven->cupCakeForCollection = badge;
 
     engine::Text* ready = nullptr;
     engine::Button* collect =
-        captionButton(root, "CollectCupCakes", "COLLECT", {176, -10}, {190, 76}, "green", &ready);
+        captionButton(root, "CollectCupCakes", "COLLECT", {0, 42}, {184, 64}, "green", &ready);
     ready->fontSize = 28;
     ready->gameObject()->localPosition = {18, -3};
     picture(collect->gameObject(), "CollectIcon", "icon_cupcake", {-66, -4}, {50, 50});
@@ -290,7 +290,7 @@ CupCakeHandler* buildCupCakeOven(GameObject& map, GameObject& dialogs, UI* ui, V
     panel->upgradeButton = upgrade->gameObject();
     panel->instantButton = instant->gameObject();
 
-    GameObject* up = engine::makeNode("OvenUpgrade", root, {-62, -58}, {64, 64});
+    GameObject* up = engine::makeNode("OvenUpgrade", root, {-46, -40}, {64, 64});
     up->addComponent<engine::Image>("button_round_purple");
     picture(up, "OvenUpgradeIcon", "icon_upgrade", {0, -2}, {36, 36});
     auto* upButton = up->addComponent<engine::Button>();
@@ -441,23 +441,26 @@ engine::Button* buildMapButton(GameObject& parent, const std::string& name, cons
     return button;
 }
 
+// The reward corner sits low on the left, under the stones' band and clear of the path's lead-in.
+constexpr Vec2 kDailySpinAt{-576, 276}, kAchievementsAt{-440, 276}, kOvenAt{-262, 286};
+
 MapRewards addMapRewards(GameObject& screen, UI* ui) {
     MapRewards made;
     auto* dialogs = engine::createObject("Reward Dialogs", &screen);
-    made.oven = buildCupCakeOven(screen, *dialogs, ui, {-150, 226});
+    made.oven = buildCupCakeOven(screen, *dialogs, ui, kOvenAt);
     SpinWheel* wheel = made.wheel = buildSpinWheel(*dialogs, ui);
     AchievmentAndMissionManager* page = made.achievements = buildAchievementsPage(*dialogs, ui);
     engine::Ref<UI> screenRef(ui);
     engine::Ref<SpinWheel> wheelRef(wheel);
     engine::Ref<AchievmentAndMissionManager> pageRef(page);
     buildMapButton(
-        screen, "DailySpinButton", "icon_spin", "Daily Spin", {-565, 250},
+        screen, "DailySpinButton", "icon_spin", "Daily Spin", kDailySpinAt,
         [screenRef, wheelRef] {
             if (screenRef && wheelRef) screenRef->showDialogue(wheelRef->spinWheelDialogue.get());
         },
         [wheelRef] { return wheelRef && wheelRef->canSpin ? std::string("!") : std::string(); });
     buildMapButton(
-        screen, "AchievementsButton", "icon_trophy", "Achievements", {-415, 250},
+        screen, "AchievementsButton", "icon_trophy", "Achievements", kAchievementsAt,
         [screenRef, pageRef] {
             if (!screenRef || !pageRef) return;
             pageRef->loadMissionsAndAchievments();

@@ -87,6 +87,28 @@ void SpinWheel::start() {
         openDialogue(spinWheelDialogue.get());
         openReawdDialogueForClaim();
     }
+    beginVisit();
+}
+
+void SpinWheel::beginVisit() {
+    auto& p = engine::prefs();
+    popUpPending_ = canSpin && state_ == State::Ready && p.getInt(pendingPrizeKey, 0) == 0 &&
+                    p.getInt(GameConstants::levelNumber, 0) >= popsUpFromLevelsDone;
+    restSeconds_ = 0;
+}
+
+void SpinWheel::popUpWhenAtRest(float delta) {
+    if (!popUpPending_) return;
+    engine::GameObject* dialogue = spinWheelDialogue.get();
+    if (!canSpin || !dialogue || dialogue->activeInHierarchy() || (isScreenTaken && isScreenTaken())) {
+        popUpPending_ = false; // the player is busy with something else; the badge tells of the spin
+        return;
+    }
+    if (isScreenAnimating && isScreenAnimating()) return;
+    restSeconds_ += delta;
+    if (restSeconds_ < popUpRestSeconds) return;
+    popUpPending_ = false;
+    openDialogue(dialogue);
 }
 
 void SpinWheel::calculateTimer() {
@@ -104,9 +126,6 @@ void SpinWheel::makeReadySpinWheel() {
     canSpin = true;
     state_ = State::Ready;
     refreshSpinButton();
-    auto& p = engine::prefs();
-    if (p.getInt(pendingPrizeKey, 0) == 0 && p.getInt(GameConstants::levelNumber, 0) >= popsUpFromLevelsDone)
-        openDialogue(spinWheelDialogue.get());
 }
 
 void SpinWheel::startSpinWheelTimer() {
@@ -123,6 +142,7 @@ void SpinWheel::update() {
     } else if (engine::Text* label = textForMakerTimer.get()) {
         label->text = "Ready!";
     }
+    popUpWhenAtRest(delta);
     switch (state_) {
     case State::Spinning:
         turnWheel(delta);
@@ -261,8 +281,10 @@ void SpinWheel::spinWheelValuesOnApllicationQuit() {
 void SpinWheel::onApplicationPause(bool paused) {
     if (paused)
         spinWheelValuesOnApllicationQuit();
-    else if (state_ == State::CoolingDown || state_ == State::Ready)
+    else if (state_ == State::CoolingDown || state_ == State::Ready) {
         calculateTimer();
+        beginVisit(); // back from the background: like a new visit
+    }
 }
 
 void SpinWheel::onDestroy() {

@@ -9,6 +9,14 @@
 // A spin stores its prize the moment it is drawn and clears it when collected, so closing the game while
 // the wheel turns or the claim dialog is open keeps the prize: the next visit opens the claim again. The
 // collect button answers once per spin. The cooldown counts real time, also while the game is closed.
+//
+// When it opens by itself: only at the start of a visit of the map (or when the game comes back from the
+// background), when a free spin is ready, no prize is owed, and the player has finished a level. It waits
+// until the screen has been at rest for `popUpRestSeconds` (the coin fly-in after a win plays first), and
+// gives up for this visit as soon as something else takes the screen: a stone tap (key spin, target
+// screen, an explanation), any dialog, a press or drag. A spin that comes ready later in a visit only
+// shows on the Daily Spin button's badge.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +61,11 @@ class SpinWheel : public engine::Behaviour {
     int timer = 24 * 60;
     engine::Ref<UI> ui;
     engine::Ref<engine::GameObject> spinWheelDialogue;
+    // The screen the wheel sits on tells whether something else holds it (a dialog, the key spinner, the
+    // target screen, a press) and whether it is playing something the player should see first (the coin
+    // fly-in). Unset: never.
+    std::function<bool()> isScreenTaken;
+    std::function<bool()> isScreenAnimating;
 
     // ---- run time ----
     int anglePerItem = 45;
@@ -69,6 +82,7 @@ class SpinWheel : public engine::Behaviour {
     // The wheel opens by itself once the player has finished a level: a new player's first visit to the map
     // belongs to the first level (the button's badge still tells of the free spin).
     static constexpr int popsUpFromLevelsDone = 1;
+    static constexpr float popUpRestSeconds = 1.5f;
     // The prize drawn and not yet collected, plus one (0: none).
     static inline const std::string pendingPrizeKey = "spinWheelPendingPrize";
 
@@ -81,6 +95,8 @@ class SpinWheel : public engine::Behaviour {
     void AssignItemToUser();
 
     State state() const { return state_; }
+    // The wheel will still open by itself in this visit once the screen is at rest.
+    bool isWaitingToPopUp() const { return popUpPending_; }
     const RealTimeCountdown& cooldown() const { return cooldown_; }
     // The wheel's angle at the end of a turn that started at `start` and lands on `prize`.
     float targetAngle(int prize) const;
@@ -97,9 +113,13 @@ class SpinWheel : public engine::Behaviour {
     void refreshSpinButton();
     void openDialogue(engine::GameObject* dialogue);
     void closeDialogue(engine::GameObject* dialogue);
+    void beginVisit();
+    void popUpWhenAtRest(float delta);
 
     RealTimeCountdown cooldown_;
     State state_ = State::CoolingDown;
     float stateSeconds_ = 0;
     float turnFrom_ = 0, turnTo_ = 0;
+    bool popUpPending_ = false;
+    float restSeconds_ = 0;
 };

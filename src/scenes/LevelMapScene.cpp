@@ -19,6 +19,7 @@
 #include "progression/LevelAndUpgradeManager.h"
 #include "progression/LevelManager.h"
 #include "progression/RewardsBuilder.h"
+#include "progression/SpinWheel.h"
 #include "progression/SpinnerKey.h"
 #include "boosts/BoostsManager.h"
 #include "kitchen/tutorial/Tutorial.h"
@@ -581,6 +582,22 @@ void buildLoading(Built& b) {
     b.ui->loadingFill = fill;
 }
 
+// The daily wheel opens by itself only on a map at rest: nothing over the map (a tap in the middle of the
+// screen would reach the map itself) and no finger down; it waits while the coins of a win fly in.
+void letTheWheelWaitItsTurn(const MapRewards& rewards, const Built& b) {
+    if (!rewards.wheel || b.map->scrollValueBar.empty()) return;
+    engine::Ref<GameObject> viewport(b.map->scrollValueBar.front()->gameObject());
+    rewards.wheel->isScreenTaken = [viewport] {
+        engine::Engine& e = engine::Engine::get();
+        if (e.isPressing()) return true;
+        GameObject* hit = e.hitTest({ml::canvasW / 2, ml::canvasH / 2});
+        for (GameObject* o = hit; o; o = o->parent())
+            if (o == viewport.get()) return false;
+        return hit != nullptr;
+    };
+    rewards.wheel->isScreenAnimating = [map = engine::Ref<LevelManager>(b.map)] { return map && map->isFlyInPlaying(); };
+}
+
 } // namespace
 
 void buildLevelMap(GameObject& root) {
@@ -611,7 +628,7 @@ void buildLevelMap(GameObject& root) {
     barHolder->setAsLastSibling();
     buildFlyIn(b);
     // The daily wheel, the cup-cake oven and the achievements, under the key spinner and the target screen.
-    addMapRewards(*b.screen, b.ui);
+    const MapRewards rewards = addMapRewards(*b.screen, b.ui);
     buildSpinner(b);
     buildTargetScreen(b);
     buildUpgrades(b);
@@ -629,4 +646,5 @@ void buildLevelMap(GameObject& root) {
         if (ui) ui->goToMainMenu();
     };
     buildLoading(b);
+    letTheWheelWaitItsTurn(rewards, b);
 }

@@ -23,7 +23,18 @@ TEST(Campaign, FirstSessionFromTheMenuThroughEveryJobOfLevelOneThroughTaps) {
     CampaignBot campaign(/*until=*/1, /*seed=*/3);
     std::vector<std::string> lines;
     campaign.onSubLevel = [&](const std::string& line) { lines.push_back(line); };
-    ASSERT_TRUE(playCampaign(app, campaign, 1.0 / 60, 15 * 60)) << campaign.summary();
+    campaign.passTime = [&app](double seconds) { return app.passTime(seconds); };
+    engine::Engine& e = app.engine();
+    // Back on the map after the win, the coins fly in from the stone.
+    bool flying = false;
+    for (int i = 0; i < 15 * 60 * 60 && !campaign.finished(); ++i) {
+        app.step(1.0 / 60);
+        campaign.update(e);
+        if (LevelManager* map = e.findComponent<LevelManager>())
+            for (auto& coin : map->coinsForAnimation) flying = flying || coin->activeSelf();
+    }
+    ASSERT_TRUE(campaign.finished()) << campaign.summary();
+    EXPECT_TRUE(flying);
     EXPECT_TRUE(campaign.reachedGoal());
     EXPECT_EQ(campaign.failure(), "");
     // The goal level is done once all three of its jobs are.
@@ -31,26 +42,30 @@ TEST(Campaign, FirstSessionFromTheMenuThroughEveryJobOfLevelOneThroughTaps) {
     for (int sub = 1; sub <= 3; ++sub)
         EXPECT_EQ(lines[size_t(sub - 1)].rfind("level 1-" + std::to_string(sub) + ": complete", 0), 0u) << lines[size_t(sub - 1)];
 
-    engine::Engine& e = app.engine();
     EXPECT_EQ(e.activeSceneName(), "Levels Upgrades");
     auto& p = engine::prefs();
     EXPECT_EQ(p.getInt(GameConstants::levelNumber, 0), 1);
     EXPECT_EQ(p.getInt(GameConstants::spinKey(1), 0), 1);
     // The first-run gift, and a won level costs no energy.
     EXPECT_EQ(p.getInt(GameConstants::totalEnergy, 0), 5);
-    // Back on the map: stone 1 shows its stars, stone 2 is next, and the coins fly in from the stone.
+    // Back on the map: stone 1 shows its stars, stone 2 is next.
     LevelManager* map = e.findComponent<LevelManager>();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->stone(1)->stars(), 3);
     EXPECT_TRUE(map->stone(2)->isNext());
-    bool flying = false;
-    for (int i = 0; i < 120 && !flying; ++i) {
-        app.step(1.0 / 60);
-        for (auto& coin : map->coinsForAnimation) flying = flying || coin->activeSelf();
-    }
-    EXPECT_TRUE(flying);
+    // With a level done the day's free spin is taken; the first batch of the oven bakes for two hours, so
+    // the bot comes back for it once.
+    EXPECT_EQ(campaign.freeSpins(), 1);
+    EXPECT_EQ(p.getInt(GameConstants::isTimerRunningForSpinWheel, 0), 1);
+    EXPECT_EQ(p.getInt(GameConstants::is_first_time_daily_reward, 0), 2);
+    EXPECT_GT(campaign.secondsAway(), 0) << "the bot waited for the oven";
+    EXPECT_LE(campaign.secondsAway(), 2 * 3600 + 1);
+    const int batch = GameEconomy::instance->SET_GET_DELIVERY_CUPCAKE_OF_GAME();
+    EXPECT_EQ(campaign.cupCakesCollected(), batch);
+    EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_CUPCAKE_OF_GAME(), 10 + batch);
     EXPECT_EQ(campaign.summary(), "campaign: reached level 1 (3 sub-levels, 0 energy waits, " +
-                                      std::to_string(p.getInt(GameConstants::keyValue, 0)) + " keys, 0 upgrades, 0 boosts)");
+                                      std::to_string(p.getInt(GameConstants::keyValue, 0)) + " keys, 1 free spins, " +
+                                      std::to_string(batch) + " cup-cakes collected, 0 achievements claimed, 0 upgrades, 0 boosts)");
 }
 
 TEST(Campaign, WithNoEnergyItWaitsForTheRefillAndPlaysOn) {
@@ -63,12 +78,13 @@ TEST(Campaign, WithNoEnergyItWaitsForTheRefillAndPlaysOn) {
     ASSERT_TRUE(app.start(settings, error)) << error;
     auto& p = engine::prefs();
     p.setInt(GameConstants::firstTimeGiveAssets, 1); // the gift was spent long ago
+    p.setInt(GameConstants::energyDownStatus, 5); // the bar was last seen full
     p.setInt(GameConstants::totalEnergy, 0);
     p.setInt(GameConstants::hasAgreedWithPrivacy, 1);
     CampaignBot campaign(/*until=*/1, /*seed=*/3);
     ASSERT_TRUE(playCampaign(app, campaign, 1.0 / 30, 40 * 60)) << campaign.summary();
     EXPECT_TRUE(campaign.reachedGoal());
-    EXPECT_EQ(campaign.energyWaits(), 1);
+    EXPECT_EQ(campaign.energyWaits(), 1) << campaign.summary();
     EXPECT_EQ(campaign.subLevelsPlayed(), 3);
 }
 

@@ -16,8 +16,10 @@ struct Wheel : RewardsFixture {
         RewardsFixture::SetUp();
         store->setInt(GameConstants::levelNumber, SpinWheel::popsUpFromLevelsDone);
     }
-    void open() {
+    // Opens the screen and, unless told not to, lets it rest long enough for the wheel to pop up.
+    void open(bool rest = true) {
         openGame([this] { wheel = buildSpinWheel(*dialogs, ui); });
+        if (rest) run(SpinWheel::popUpRestSeconds + 0.1);
     }
     void reopen() {
         closeGame();
@@ -124,7 +126,7 @@ TEST_F(Wheel, TheNextFreeSpinComesExactlyADayLaterAlsoAcrossARestart) {
     const int left = wheel->cooldown().remainingSeconds();
     closeGame();
     clock.advanceSeconds(12 * 3600);
-    open();
+    open(/*rest=*/false);
     EXPECT_EQ(wheel->cooldown().remainingSeconds(), left - 12 * 3600);
     EXPECT_EQ(wheel->textForMakerTimer->text, RealTimeCountdown::label(left - 12 * 3600));
     EXPECT_FALSE(shown(wheel->spinWheelDialogue));
@@ -136,8 +138,11 @@ TEST_F(Wheel, TheNextFreeSpinComesExactlyADayLaterAlsoAcrossARestart) {
     clock.advanceSeconds(1);
     step();
     EXPECT_TRUE(wheel->canSpin);
-    EXPECT_TRUE(shown(wheel->spinWheelDialogue));
     EXPECT_EQ(store->getInt(GameConstants::isTimerRunningForSpinWheel), 0);
+    run(SpinWheel::popUpRestSeconds + 0.5);
+    EXPECT_FALSE(shown(wheel->spinWheelDialogue)) << "in the middle of a visit only the badge tells";
+    reopen();
+    EXPECT_TRUE(shown(wheel->spinWheelDialogue)) << "the next visit opens with it";
 }
 
 TEST_F(Wheel, AGameClosedDuringThePaidSpinOrItsClaimStillOwesThePrize) {
