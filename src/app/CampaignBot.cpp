@@ -13,6 +13,7 @@
 #include "progression/Achievment.h"
 #include "progression/CupCakeHandler.h"
 #include "progression/EnergyHandler.h"
+#include "progression/Gift.h"
 #include "progression/Level.h"
 #include "progression/LevelAndUpgradeManager.h"
 #include "progression/LevelManager.h"
@@ -58,7 +59,8 @@ std::string CampaignBot::summary() const {
                        " sub-levels, " + std::to_string(energyWaits_) + " energy waits, " + std::to_string(keys) +
                        " keys, " + std::to_string(freeSpins_) + " free spins, " + std::to_string(cupCakesCollected_) +
                        " cup-cakes collected, " + std::to_string(achievementsClaimed_) + " achievements claimed, " +
-                       std::to_string(upgradesBought()) + " upgrades, " + std::to_string(boostsUsed_) + " boosts)";
+                       std::to_string(giftsOpened_) + " gifts opened, " + std::to_string(upgradesBought()) + " upgrades, " +
+                       std::to_string(boostsUsed_) + " boosts)";
     if (!failure_.empty()) line += "; stopped: " + failure_;
     return line;
 }
@@ -115,7 +117,12 @@ bool CampaignBot::onMenu(engine::Engine& e) {
 }
 
 bool CampaignBot::tendRewards(engine::Engine& e) {
-    // The coins of a win fly in first; a player watches them land.
+    // The coins of a win fly in first, and a gift box that opens shows its stones: a player watches.
+    if (GiftManager* gifts = e.findComponent<GiftManager>()) {
+        for (const auto& gift : gifts->gift)
+            if (gift && gift->isOpening() && giftsSeenOpening_.insert(gift->giftNumber).second) ++giftsOpened_;
+        if (gifts->isOpening()) return true;
+    }
     if (LevelManager* map = e.findComponent<LevelManager>(); map && map->isFlyInPlaying()) return true;
     SpinWheel* wheel = e.findComponent<SpinWheel>();
     if (wheel) {
@@ -254,6 +261,10 @@ bool CampaignBot::onMap(engine::Engine& e) {
         return false;
     }
     GameObject* stone = target->gameObject();
+    if (!shown(stone)) {
+        stop("level " + std::to_string(target->levelNumber) + " waits in a closed gift box");
+        return false;
+    }
     const float x = stone->worldPosition().x;
     if (x < kViewLeft || x > kViewRight) {
         // Scroll with the mouse wheel, a notch at a look, towards the stone.

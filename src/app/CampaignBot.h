@@ -19,10 +19,11 @@
 //   while (!campaign.finished()) { app.step(1.0 / 60); campaign.update(app.engine()); }
 //   std::puts(campaign.summary().c_str());
 //   // "campaign: reached level 20 (60 sub-levels, 0 energy waits, 20 keys, 1 free spins, 3 cup-cakes
-//   //  collected, 6 achievements claimed, 32 upgrades, 5 boosts)"
+//   //  collected, 6 achievements claimed, 2 gifts opened, 32 upgrades, 5 boosts)"
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ class CampaignBot {
     bool finished() const { return finished_; }
     bool reachedGoal() const;
     // "campaign: reached level N (S sub-levels, W energy waits, K keys, F free spins, C cup-cakes collected,
-    // A achievements claimed, U upgrades, B boosts)"
+    // A achievements claimed, G gifts opened, U upgrades, B boosts)"
     std::string summary() const;
     // Why the campaign stopped before its goal; empty otherwise.
     const std::string& failure() const { return failure_; }
@@ -64,6 +65,8 @@ class CampaignBot {
     int freeSpins() const { return freeSpins_; }
     int cupCakesCollected() const { return cupCakesCollected_; }
     int achievementsClaimed() const { return achievementsClaimed_; }
+    // Gift boxes it watched open on the map.
+    int giftsOpened() const { return giftsOpened_; }
     // How long the bot was away from the game at its goal, waiting for the oven or the wheel.
     double secondsAway() const { return secondsAway_; }
 
@@ -104,7 +107,8 @@ class CampaignBot {
     double dialogSeenAt_ = 0;
     bool waitingForEnergy_ = false;
     int subLevels_ = 0, energyWaits_ = 0;
-    int freeSpins_ = 0, cupCakesCollected_ = 0, achievementsClaimed_ = 0;
+    int freeSpins_ = 0, cupCakesCollected_ = 0, achievementsClaimed_ = 0, giftsOpened_ = 0;
+    std::set<int> giftsSeenOpening_;
     double secondsAway_ = 0;
     bool wentAway_ = false;
     bool finished_ = false;

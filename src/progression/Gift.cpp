@@ -35,12 +35,17 @@ engine::Routine Gift::openGiftRoutine(int levelsDone) {
         engine::GameObject* stone = levels[i].get();
         if (!stone) continue;
         stone->setActive(true);
-        stone->setWorldPosition(gameObject()->worldPosition());
         stone->localScale = engine::Vec3::one(0.2f);
         engine::tween::scaleTo(stone, 1.0f, popSeconds).ignoreTimeScale();
         if (i < levelPositions.size()) {
+            // The jump flies in canvas space: where the place is on the canvas as it starts.
+            stone->localPosition = levelPositions[i];
+            const engine::Vec2 to = stone->worldPosition();
+            stone->setWorldPosition(gameObject()->worldPosition());
             const float lift = jumpHeight * 200;
-            engine::tween::jumpTo(stone, levelPositions[i], lift, 1, jumpSeconds).ignoreTimeScale();
+            engine::tween::jumpTo(stone, to, lift, 1, jumpSeconds).ignoreTimeScale();
+        } else {
+            stone->setWorldPosition(gameObject()->worldPosition());
         }
         co_await engine::waitRealtime(jumpSeconds);
         placeStone(i, levelsDone);
@@ -54,7 +59,7 @@ void Gift::placeStone(size_t i, int levelsDone) {
     if (!stone) return;
     stone->setActive(true);
     stone->localScale = engine::Vec3::one();
-    if (i < levelPositions.size()) stone->setWorldPosition(levelPositions[i]);
+    if (i < levelPositions.size()) stone->localPosition = levelPositions[i];
     if (revealLevel) revealLevel(stone, levelsDone);
 }
 
@@ -63,4 +68,10 @@ void GiftManager::updateGiftStatus() {
     const int keys = engine::prefs().getInt(GameConstants::keyValue, 0);
     for (auto& g : gift)
         if (Gift* box = g.get()) box->updateGiftStatus(keys, levelsDone);
+}
+
+bool GiftManager::isOpening() const {
+    for (const auto& g : gift)
+        if (g && g->isOpening()) return true;
+    return false;
 }

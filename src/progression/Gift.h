@@ -18,7 +18,8 @@ class Gift : public engine::Behaviour {
 
     engine::Ref<GiftManager> giftMAnager;
     std::vector<engine::Ref<engine::GameObject>> levels;
-    // Where each stone stands on the path, in canvas coordinates.
+    // Where each stone stands on the path, in the space of the stones' parent (the box shares it), so
+    // the places hold on a map that scrolls.
     std::vector<engine::Vec2> levelPositions;
     engine::Ref<engine::Text> keysText;
     engine::Ref<engine::GameObject> openGiftSprite;
@@ -49,4 +50,6 @@ class GiftManager : public engine::Behaviour {
 
     // Reads the keys owned and the levels done and updates every gift.
     void updateGiftStatus();
+    // A box is playing its opening show.
+    bool isOpening() const;
 };

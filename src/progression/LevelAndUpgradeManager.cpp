@@ -4,6 +4,7 @@
 
 #include "platform/Random.h"
 #include "progression/EnergyHandler.h"
+#include "progression/Gift.h"
 #include "progression/LevelManager.h"
 #include "screens/SoundManager.h"
 #include "screens/ads/VantorAds.h"
@@ -21,6 +22,7 @@ void LevelAndUpgradeManager::start() {
 
 void LevelAndUpgradeManager::enableLevels() {
     if (levelManager) levelManager->playAnimationsOfLevel();
+    if (GiftManager* gifts = giftManager.get()) gifts->updateGiftStatus();
     updateKeys();
 }
 

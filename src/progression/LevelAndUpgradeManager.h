@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 
 class EnergyHandler;
+class GiftManager;
 class LevelManager;
 class UpgradesAndLevelUI;
 
@@ -18,12 +19,14 @@ class LevelAndUpgradeManager : public engine::Behaviour {
     engine::Ref<UpgradesAndLevelUI> upgradesAndLevelUI;
     engine::Ref<LevelManager> levelManager;
     engine::Ref<EnergyHandler> energyHandler;
+    engine::Ref<GiftManager> giftManager;
     engine::Ref<engine::GameObject> loadingScreen;
     engine::Ref<engine::Image> fillLoadingImage;
     engine::Ref<engine::Text> LoadingText;
     int worldNumber = 0;
 
     void start() override;
+    // Refreshes every stone, then the gift boxes (which may open and reveal theirs).
     void enableLevels();
     // Loads the kitchen scene of that build index behind the loading screen; once per scene.
     void loadScene(int sceneNumber);

@@ -376,11 +376,11 @@ AchievmentAndMissionManager* buildAchievementsPage(GameObject& dialogs, UI* ui) 
 
 // ---- gift boxes ----
 
-Gift* buildGiftBox(GameObject& map, Vec2 at, int giftNumber, int keysRequired,
-                   std::vector<GameObject*> stones, std::vector<Vec2> places) {
-    GameObject* box = engine::makeNode("Gift " + std::to_string(giftNumber), &map, {}, {120, 120});
-    box->setWorldPosition(at);
+Gift* buildGiftBox(GameObject& parent, Vec2 at, int giftNumber, int keysRequired,
+                   std::vector<GameObject*> stones, std::vector<Vec2> places, std::function<void()> tapped) {
+    GameObject* box = engine::makeNode("Gift " + std::to_string(giftNumber), &parent, at, {120, 120});
     box->addComponent<engine::Image>("icon_gift");
+    if (tapped) box->addComponent<engine::Button>()->addListener(std::move(tapped));
     box->addComponent<engine::Animation>()->addClip({"bounce", engine::ClipShape::Bounce, 1.2f, 0.06f, true});
     box->getComponent<engine::Animation>()->playOnStart = "bounce";
     auto* gift = box->addComponent<Gift>();

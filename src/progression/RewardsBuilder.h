@@ -30,9 +30,11 @@ CupCakeHandler* buildCupCakeOven(engine::GameObject& map, engine::GameObject& di
 
 AchievmentAndMissionManager* buildAchievementsPage(engine::GameObject& dialogs, UI* ui);
 
-// A gift box at `at` (canvas) holding `stones`, which stand at `places` (canvas) once it opens.
-Gift* buildGiftBox(engine::GameObject& map, engine::Vec2 at, int giftNumber, int keysRequired,
-                   std::vector<engine::GameObject*> stones, std::vector<engine::Vec2> places);
+// A gift box at `at` in `parent` holding `stones` (children of `parent` too), which stand at `places`
+// once it opens. A tap on the closed box runs `onTap` (tells the player how many keys it waits for).
+Gift* buildGiftBox(engine::GameObject& parent, engine::Vec2 at, int giftNumber, int keysRequired,
+                   std::vector<engine::GameObject*> stones, std::vector<engine::Vec2> places,
+                   std::function<void()> onTap = nullptr);
 
 // The map's reward corner: the Daily Spin and Achievements buttons and the oven along the bottom left of
 // `screen` (a node centred on the canvas), with the wheel, oven and achievements dialogs drawn over

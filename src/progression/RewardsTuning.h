@@ -25,8 +25,13 @@ inline constexpr int ovenBatchMinutes = 120;
 inline constexpr int ovenUpgradePriceGems = 20;
 inline constexpr int ovenInstantDeliveryGems = 8;
 
-// ---- gift boxes: keys owned to open each box ----
-inline const std::vector<int> giftKeysRequired = {5, 12, 20};
+// ---- gift boxes ----
+// A gift box holds the stones behind a key gate and opens with that gate's keys (the level map file's
+// "Required Keys"), so a box never asks for more keys than the gate it stands for and never blocks a
+// player who could play on. The first gate of the map stays a plain gate, so a new player meets a locked
+// stone and its explanation before the first box; every later gate inside a kitchen is a box (a kitchen's
+// own first level is its world gate, never a box).
+inline constexpr int firstGateWithAGift = 2;
 
 // ---- achievements ----
 struct AchievementEntry {

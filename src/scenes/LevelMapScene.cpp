@@ -14,11 +14,13 @@
 #include "platform/SceneBuilding.h"
 #include "platform/ScrollView.h"
 #include "progression/EnergyHandler.h"
+#include "progression/Gift.h"
 #include "progression/KeyCollider.h"
 #include "progression/Level.h"
 #include "progression/LevelAndUpgradeManager.h"
 #include "progression/LevelManager.h"
 #include "progression/RewardsBuilder.h"
+#include "progression/RewardsTuning.h"
 #include "progression/SpinWheel.h"
 #include "progression/SpinnerKey.h"
 #include "boosts/BoostsManager.h"
@@ -347,6 +349,39 @@ void buildStrip(Built& b, const LevelMapData& data) {
     }
 }
 
+// Gift boxes on the key gates (see rewards_tuning): each holds its gate's stones up to the next gate and
+// opens with the gate's keys; a tap on a closed one tells how many keys it waits for.
+void buildGifts(Built& b, const LevelMapData& data) {
+    auto* gifts = b.screen->addComponent<GiftManager>();
+    b.hub->giftManager = gifts;
+    const std::vector<MapStone>& stones = data.stones;
+    const size_t count = std::min(stones.size(), b.map->level.size());
+    engine::Ref<UpgradesAndLevelUI> ui(b.ui);
+    int gates = 0;
+    for (size_t i = 1; i < count; ++i) {
+        const bool worldGate = stones[i].world != stones[i - 1].world;
+        if (stones[i].slotKeys <= 0 || worldGate || ++gates < rewards_tuning::firstGateWithAGift) continue;
+        std::vector<GameObject*> held;
+        std::vector<Vec2> places;
+        for (size_t k = i; k < count && (k == i || (stones[k].slotKeys <= 0 && stones[k].world == stones[i].world)); ++k) {
+            held.push_back(b.map->level[k]->gameObject());
+            places.push_back(held.back()->localPosition);
+        }
+        const int keys = stones[i].requiredKeys;
+        Gift* gift = buildGiftBox(*held.front()->parent(), places.front(), int(gifts->gift.size()) + 1, keys, held, places,
+                                  [ui, keys] {
+                                      if (ui) ui->giftInformationsShow(keys);
+                                  });
+        gift->revealLevel = [](GameObject* stone, int levelsDone) {
+            Level* level = stone ? stone->getComponent<Level>() : nullptr;
+            if (!level) return;
+            level->isGiftOpened = true;
+            level->playAnimations(levelsDone);
+        };
+        gifts->gift.push_back(gift);
+    }
+}
+
 void buildTopBar(Built& b) {
     auto counter = [&](const std::string& icon, float x, std::vector<engine::Ref<engine::Text>>& texts) {
         GameObject* bar = picture(b.screen, icon + " bar", "panel_hud", {x, -312}, {190, 60});
@@ -583,7 +618,8 @@ void buildLoading(Built& b) {
 }
 
 // The daily wheel opens by itself only on a map at rest: nothing over the map (a tap in the middle of the
-// screen would reach the map itself) and no finger down; it waits while the coins of a win fly in.
+// screen would reach the map itself) and no finger down; it waits while the coins of a win fly in and
+// while a gift box opens.
 void letTheWheelWaitItsTurn(const MapRewards& rewards, const Built& b) {
     if (!rewards.wheel || b.map->scrollValueBar.empty()) return;
     engine::Ref<GameObject> viewport(b.map->scrollValueBar.front()->gameObject());
@@ -595,7 +631,9 @@ void letTheWheelWaitItsTurn(const MapRewards& rewards, const Built& b) {
             if (o == viewport.get()) return false;
         return hit != nullptr;
     };
-    rewards.wheel->isScreenAnimating = [map = engine::Ref<LevelManager>(b.map)] { return map && map->isFlyInPlaying(); };
+    rewards.wheel->isScreenAnimating = [map = engine::Ref<LevelManager>(b.map), gifts = b.hub->giftManager] {
+        return (map && map->isFlyInPlaying()) || (gifts && gifts->isOpening());
+    };
 }
 
 } // namespace
@@ -624,7 +662,10 @@ void buildLevelMap(GameObject& root) {
         buildTopBar(b);
         b.screen = screen;
     }
-    if (data) buildStrip(b, *data);
+    if (data) {
+        buildStrip(b, *data);
+        buildGifts(b, *data);
+    }
     barHolder->setAsLastSibling();
     buildFlyIn(b);
     // The daily wheel, the cup-cake oven and the achievements, under the key spinner and the target screen.

@@ -227,6 +227,15 @@ void UpgradesAndLevelUI::showEnergyLowMsg() {
     showInformationDialogue("You don't have enough energy to play this level, Get some energy!!!", true);
 }
 
+void UpgradesAndLevelUI::giftInformationsShow(int requiredKeys) {
+    currentKeys = engine::prefs().getInt(GameConstants::keyValue, 0);
+    keysRequired = std::max(0, requiredKeys - currentKeys);
+    showInformationDialogue("This gift opens with " + std::to_string(requiredKeys) + " keys. You've " +
+                                std::to_string(currentKeys) + " keys: find " + std::to_string(keysRequired) +
+                                " more in the levels before it!",
+                            false);
+}
+
 void UpgradesAndLevelUI::showUnlocksAtLevel(int level) {
     showInformationDialogue("Unlocks at Level " + std::to_string(level), false);
 }

@@ -89,6 +89,10 @@ class UpgradesAndLevelUI : public UI {
     void clickOnCrossButtonOfDialogue(engine::GameObject* dialogue);
     // "Unlocks at Level N": the answer for anything that opens later in the game.
     void showUnlocksAtLevel(int levelNumber);
+    // A tap on a closed gift box of the map: how many keys it opens with and how many are missing.
+    void giftInformationsShow(int requiredKeys);
+    // The numbers the gift's message showed last: keys still missing, keys held.
+    int keysRequired = 0, currentKeys = 0;
     void updateKeys();
 
     void changesValueOfScroll(float value);

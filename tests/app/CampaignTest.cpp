@@ -65,7 +65,7 @@ TEST(Campaign, FirstSessionFromTheMenuThroughEveryJobOfLevelOneThroughTaps) {
     EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_CUPCAKE_OF_GAME(), 10 + batch);
     EXPECT_EQ(campaign.summary(), "campaign: reached level 1 (3 sub-levels, 0 energy waits, " +
                                       std::to_string(p.getInt(GameConstants::keyValue, 0)) + " keys, 1 free spins, " +
-                                      std::to_string(batch) + " cup-cakes collected, 0 achievements claimed, 0 upgrades, 0 boosts)");
+                                      std::to_string(batch) + " cup-cakes collected, 0 achievements claimed, 0 gifts opened, 0 upgrades, 0 boosts)");
 }
 
 TEST(Campaign, WithNoEnergyItWaitsForTheRefillAndPlaysOn) {

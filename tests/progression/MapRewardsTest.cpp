@@ -1,10 +1,13 @@
 // The reward corner on the real map: when the daily wheel may open by itself, and that the map's own
-// first-time flows (the key spin, the target screen of a replay, the coin fly-in) always come first.
+// first-time flows (the key spin, the target screen of a replay, the coin fly-in, a gift box opening)
+// always come first; the gift boxes on the map's later key gates.
 #include <functional>
 
 #include "MapFixture.h"
+#include "progression/Gift.h"
 #include "progression/SpinWheel.h"
 #include "state/GameEconomy.h"
+#include "state/LevelMapFile.h"
 
 using engine::PreferenceStore;
 
@@ -133,4 +136,68 @@ TEST_F(MapRewards_, AfterAWinTheCoinsFlyInFirstAndThenTheWheelOpens) {
     }
     EXPECT_TRUE(flewIn);
     EXPECT_TRUE(wheelShown());
+}
+
+TEST_F(MapRewards_, GiftBoxesHoldTheStonesOfTheLaterGatesAndOpenOnceWithTheGatesKeys) {
+    startMap();
+    GiftManager* gifts = app().engine().findComponent<GiftManager>();
+    ASSERT_NE(gifts, nullptr);
+    ASSERT_GE(gifts->gift.size(), 1u);
+    // The first gate stays a plain gate; the boxes stand on the later ones and hold their stones.
+    int firstGate = 0;
+    for (const auto& l : map()->level)
+        if (!firstGate && l->slotKeys > 0) firstGate = l->levelNumber;
+    EXPECT_TRUE(shown(stone(firstGate)->gameObject()));
+    Gift* box = gifts->gift[0].get();
+    Level* gate = box->levels.front()->getComponent<Level>();
+    ASSERT_NE(gate, nullptr);
+    const int keys = gate->requiredKeys, gateLevel = gate->levelNumber;
+    EXPECT_EQ(box->keysRequired, keys);
+    EXPECT_GT(gate->levelNumber, firstGate);
+    for (const auto& s : box->levels)
+        EXPECT_FALSE(shown(s)) << s->name;
+    EXPECT_EQ(box->keysText->text, "0/" + std::to_string(keys));
+
+    // A tap on the closed box tells how many keys are missing.
+    map()->changeScrollValue(gate->levelNumber);
+    run(0.1);
+    tapOn(box->gameObject());
+    ASSERT_TRUE(shown(ui()->infoDialogue));
+    EXPECT_EQ(ui()->infoDialogueText->text, "This gift opens with " + std::to_string(keys) +
+                                                " keys. You've 0 keys: find " + std::to_string(keys) +
+                                                " more in the levels before it!");
+
+    // With the gate's keys the box opens once, its stones jump to their places, and keys are kept.
+    for (bool firstTime : {true, false}) {
+        SCOPED_TRACE(firstTime ? "the visit it opens" : "a later visit");
+        restart();
+        startMap([&](PreferenceStore& p) {
+            returning(p);
+            p.setInt(GameConstants::levelNumber, gateLevel - 2);
+            p.setInt(GameConstants::keyValue, keys);
+            if (!firstTime) p.setInt(GameConstants::giftOpenKey(1), 1); // opened on an earlier visit
+        });
+        gifts = app().engine().findComponent<GiftManager>();
+        box = gifts->gift[0].get();
+        EXPECT_EQ(box->isOpening(), firstTime);
+        bool wheelDuringTheShow = false;
+        for (int i = 0; i < int(4 / kFrame) && box->isOpening(); ++i) {
+            app().step(kFrame);
+            wheelDuringTheShow = wheelDuringTheShow || wheelShown();
+        }
+        EXPECT_FALSE(wheelDuringTheShow) << "the wheel waits for the show";
+        EXPECT_FALSE(box->gameObject()->activeSelf());
+        for (const auto& s : box->levels) {
+            Level* l = s->getComponent<Level>();
+            EXPECT_TRUE(s->activeSelf()) << s->name;
+            EXPECT_TRUE(l->isGiftOpened);
+            const MapStone& place = LevelMapFile::loaded->stones[size_t(l->levelNumber - 1)];
+            EXPECT_NEAR(s->localPosition.x, place.x - LevelMapFile::loaded->mapWidth / 2, 0.01) << s->name;
+        }
+        EXPECT_EQ(engine::prefs().getInt(GameConstants::giftOpenKey(1), 0), 1);
+        EXPECT_EQ(engine::prefs().getInt(GameConstants::keyValue, 0), keys) << "keys are never spent";
+        if (gifts->gift.size() > 1) {
+            EXPECT_TRUE(gifts->gift[1]->gameObject()->activeSelf()) << "the next box waits for more keys";
+        }
+    }
 }
