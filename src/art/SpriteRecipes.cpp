@@ -1057,9 +1057,19 @@ void addTable2Food(Table& t) {
         for (int p = 0; p <= i; ++p)
             v.push_back(ellipse(78 - p * 4.0f, 62 + p * 8.0f, 22, 18, hex(0xBFE58A), hex(0x5FA83A))
                             .border(hex(0x2F6E1E), 2));
-        v.push_back(emoji("🔪", 44 + i * 10.0f, 8, 56, 56).rot(-20 + i * 10.0f));
         t.add("cucumber_cut_" + std::to_string(i), RecipeKind::Emoji, 110, 110, v);
     }
+    // The cucumber's knife, beside it on the board; it chops while the cucumber is cut.
+    t.add("knife", RecipeKind::Emoji, 64, 64, {emoji("🔪", 4, 4, 56, 56).rot(-30).shadow(pal::softShadow, 0, 2, 3)});
+    // The octopus's rolling board with its pin; the rolled octopus lies on it while it is rolled out.
+    t.add("rolling_board", RecipeKind::Emoji, 150, 90,
+          {rrect(4, 18, 142, 64, 18, hex(0xE3B57A), hex(0xB07A42)).border(hex(0x7A4A22), 3).shadow(pal::shadow, 0, 4, 5),
+           rrect(10, 4, 130, 18, 9, hex(0xF2D3A2), hex(0xC9935A)).border(hex(0x7A4A22), 2).gloss(0.4f),
+           rrect(0, 7, 16, 12, 6, hex(0xC98A4A), hex(0x8E5A2A)), rrect(134, 7, 16, 12, 6, hex(0xC98A4A), hex(0x8E5A2A))});
+    // The vegetable cup maker's chopper, up and down.
+    for (int i = 0; i < 2; ++i)
+        t.add("veg_cutter_" + std::to_string(i), RecipeKind::Emoji, 80, 80,
+              {emoji("🔪", 8, 4 + i * 18.0f, 64, 64).rot(i ? 20.0f : -35.0f).shadow(pal::softShadow, 0, 2, 3)});
     t.add("cucumber_piece", RecipeKind::Emoji, 60, 60,
           {ellipse(4, 6, 52, 48, hex(0x4E9A2E), hex(0x2F6E1E)).shadow(hex(0x000000, 50), 0, 2, 2),
            ellipse(9, 10, 42, 38, hex(0xE2F5B8), hex(0xB9E08A)),

@@ -5,6 +5,7 @@
 #include "boosts/BoostsManager.h"
 #include "kitchen/customers/CustomerCounterBuilder.h"
 #include "kitchen/customers/Table1_CustomerManager.h"
+#include "kitchen/customers/Table2_CustomerManager.h"
 #include "kitchen/customers/Table3_CustomerManager.h"
 #include "kitchen/hud/HudBuilder.h"
 #include "kitchen/hud/TargetedScript.h"
@@ -31,6 +32,15 @@
 #include "stations/table1/Table1_Jug.h"
 #include "stations/table1/Table1_Plate.h"
 #include "stations/table1/Table1_Stove.h"
+#include "stations/table2/Table2.h"
+#include "stations/table2/Table2KitchenBuilder.h"
+#include "stations/table2/Table2Unlocks.h"
+#include "stations/table2/Table2_AdOns.h"
+#include "stations/table2/Table2_CookingItem.h"
+#include "stations/table2/Table2_Plate.h"
+#include "stations/table2/Table2_Stove.h"
+#include "stations/table2/Table2_VegiCup.h"
+#include "stations/table2/Table2_Vegi_CupMaker.h"
 #include "stations/table3/Table3.h"
 #include "stations/table3/Table3KitchenBuilder.h"
 #include "stations/table3/Table3Unlocks.h"
@@ -142,6 +152,45 @@ void buildKitchen1(GameObject& root) {
         objectOf(food.cake),       firstOf(food.juices),      objectOf(food.roti),
         objectOf(food.poori),      objectOf(food.lettuce),    objectOf(food.tomato),
         objectOf(food.brownSauce), objectOf(food.redSauce),
+    };
+    tutorial->objectsForTutorial.resize(kSideTargetHintObject + 1);
+    tutorial->objectsForTutorial[kSideTargetHintObject] = sideTargetIconOf(hud);
+
+    addOverlays(*kitchen, table, hud);
+}
+
+void buildKitchen2(GameObject& root) {
+    addGameServices(root);
+    auto* kitchen = engine::createObject("Kitchen 2", &root);
+    auto* background = engine::createObject("Background", kitchen);
+    background->localPosition = {640, 360};
+    background->size = {1280, 720};
+    background->addComponent<engine::Image>("bg_kitchen_2");
+
+    auto* table = kitchen->addComponent<Table2>();
+    table->tutorialLevel = kTable2TutorialLevel;
+    table->unlockItemTutorialLevels.assign(std::begin(kTable2UnlockItemTutorialLevels),
+                                           std::end(kTable2UnlockItemTutorialLevels));
+    auto* customerHub = engine::createObject("Customer Manager", kitchen);
+    auto* customers = customerHub->addComponent<Table2_CustomerManager>();
+    buildCustomerCounter(*kitchen, *customers, table);
+
+    Table2Kitchen food = buildTable2Kitchen(*kitchen, Table2KitchenLayout{});
+    KitchenHud hud = buildKitchenHud(*kitchen, table);
+    addKitchenFrame(*kitchen, table, hud);
+
+    // The tutorial's object numbers (TutorialSteps.h). The cup and juice steps point at what the player taps
+    // (a cup in its holder, a full juice glass), the tray step at a piece on the tray, the fried-corn step at
+    // the pasta on its corn stove.
+    Tutorial* tutorial = buildTutorialOverlay(kitchen);
+    tutorial->table = table;
+    tutorial->objectsForTutorial = {
+        objectOf(food.octopus),     firstOf(food.octopusStoves), firstOf(food.octopusPlates),
+        objectOf(food.lobster),     firstOf(food.lobsterStoves), firstOf(food.lobsterPlates),
+        objectOf(food.cupMaker),    objectOf(food.cup),          firstOf(food.juices),
+        objectOf(food.cucumber),    objectOf(food.cucumberTray), objectOf(food.whiteSauce),
+        objectOf(food.onion),       objectOf(food.pasta),        objectOf(food.mince),
+        firstOf(food.cornStoves),
     };
     tutorial->objectsForTutorial.resize(kSideTargetHintObject + 1);
     tutorial->objectsForTutorial[kSideTargetHintObject] = sideTargetIconOf(hud);

@@ -46,5 +46,6 @@ void registerScenes(engine::Engine& e) {
     e.registerScene({"Main Menu", 0, buildMainMenu});
     e.registerScene({"Levels Upgrades", 1, buildLevelMap});
     e.registerScene({"Kitchen 1", 2, buildKitchen1});
+    e.registerScene({"Kitchen 2", 3, buildKitchen2});
     e.registerScene({"Kitchen 3", 4, buildKitchen3});
 }

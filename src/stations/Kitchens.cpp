@@ -1,11 +1,13 @@
 #include "stations/Kitchens.h"
 
 #include "stations/table1/Table1Unlocks.h"
+#include "stations/table2/Table2Unlocks.h"
 
 namespace {
 
 const KitchenDesign kKitchens[] = {
     {kTable1UnlockNames, kTable1TutorialLevel, kTable1UnlockItemTutorialLevels},
+    {kTable2UnlockNames, kTable2TutorialLevel, kTable2UnlockItemTutorialLevels},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "stations/UpgradeSteps.h"
 
+#include "kitchen/ReadyToServeItemHolder.h"
+
 #include "kitchen/Item.h"
 #include "kitchen/KitchenVisuals.h"
 
@@ -23,4 +25,11 @@ void applyStoredUpgrade(Item& item, const std::string& key, int price, const std
     item.itemInPlateImage = lookAtLevel(item.itemUpgradeInPlate, item.upgradeNumber);
     item.priceOfItem = price;
     item.nameOfItem = name;
+}
+
+bool holderIsBought(ReadyToServeItemHolder& holder, const std::string& makerKey) {
+    if (storedUpgradeStep(makerKey) >= holder.unlockNumber) return true;
+    holder.isLocked = true;
+    holder.gameObject()->setActive(false);
+    return false;
 }

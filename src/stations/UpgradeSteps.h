@@ -5,6 +5,7 @@
 #include <vector>
 
 class Item;
+class ReadyToServeItemHolder;
 
 // The stored step under `key` (0 when nothing was bought).
 int storedUpgradeStep(const std::string& key);
@@ -16,3 +17,7 @@ const std::string& lookAtLevel(const std::vector<std::string>& looks, int level)
 // Gives `item` the look, plated look, price and name of the step stored under `key`: what every kitchen's
 // upgradable items do when their upgrades are applied.
 void applyStoredUpgrade(Item& item, const std::string& key, int price, const std::string& name);
+
+// A holder is in use once its maker's stored step under `makerKey` reaches the holder's unlock number;
+// otherwise it is locked and hidden. Returns whether it is in use.
+bool holderIsBought(ReadyToServeItemHolder& holder, const std::string& makerKey);

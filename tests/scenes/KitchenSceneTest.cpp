@@ -24,10 +24,9 @@
 #include "stations/table1/Table1_CookingItem.h"
 #include "stations/table1/Table1_Plate.h"
 #include "stations/table1/Table1_Stove.h"
+#include "support/KitchenSceneFixture.h"
 
 namespace {
-
-constexpr double kFrame = 1.0 / 30.0;
 
 // `levels` levels (level 11 on carries no tutorial); every sub-level sends `customers` customers asking for
 // `order`.
@@ -45,52 +44,13 @@ std::string levelFileWith(const std::string& order, int levels = 11, int custome
     return "[" + file + "]]";
 }
 
-struct KitchenScene : ::testing::Test {
-    std::unique_ptr<engine::PreferenceStore> store = engine::makeMemoryStore();
-    engine::SeededRandom dice{3};
-    std::unique_ptr<engine::Engine> e;
-
+struct KitchenScene : test_support::KitchenSceneFixture {
     void open(const std::string& order, int level = 11, int customers = 1) {
-        engine::setPrefs(store.get());
-        engine::setRandom(&dice);
-        art::registerSpriteSizes();
-        LevelFileCheck check = checkLevelText(levelFileWith(order, level, customers), "test levels");
-        ASSERT_TRUE(check.ok()) << check.error;
-        GameEconomy::preparsedLevelFile = check.document;
-        e = std::make_unique<engine::Engine>();
-        registerScenes(*e);
-        auto load = e->loadSceneAsync("Kitchen 1");
-        ASSERT_TRUE(load);
-        while (!load->isDone)
-            e->step(kFrame);
-        ASSERT_TRUE(GameEconomy::instance);
-        GameEconomy::instance->initializeData(level, 1);
-    }
-    void TearDown() override {
-        e.reset();
-        GameEconomy::preparsedLevelFile.reset();
-        engine::setRandom(nullptr);
-        engine::setPrefs(nullptr);
-    }
-    void run(double seconds) {
-        for (int i = 0; i < int(seconds / kFrame); ++i)
-            e->step(kFrame);
-    }
-    template <class T> T* find() const { return e->findComponent<T>(); }
-    // A tap where the object is drawn; it must be what the tap reaches.
-    void tapOn(engine::GameObject* o) {
-        ASSERT_NE(o, nullptr);
-        const engine::Vec2 at = o->worldPosition();
-        engine::GameObject* hit = e->hitTest(at);
-        ASSERT_TRUE(hit == o || (hit && hit->isDescendantOf(o)) || (hit && o->isDescendantOf(hit)))
-            << "a tap at " << o->name << " reaches " << (hit ? hit->name : "nothing");
-        e->tap(at);
-        run(0.4);
+        loadKitchen("Kitchen 1", levelFileWith(order, level, customers), level);
     }
     Customer* waitingCustomer() const {
-        for (auto* c : e->sceneRoot().getComponentsInChildren<Customer>())
-            if (c->isWaiting) return c;
-        return nullptr;
+        auto waiting = waitingCustomers();
+        return waiting.empty() ? nullptr : waiting.front();
     }
 };
 
@@ -153,12 +113,6 @@ struct CandyKitchen : KitchenScene {
             run(0.1);
         ASSERT_EQ(waitingCustomers().size(), 2u);
         run(5); // patience runs down; the first to arrive has the least left
-    }
-    std::vector<Customer*> waitingCustomers() const {
-        std::vector<Customer*> out;
-        for (auto* c : e->sceneRoot().getComponentsInChildren<Customer>())
-            if (c->isWaiting) out.push_back(c);
-        return out;
     }
     engine::GameObject* button(const std::string& name) const { return e->sceneRoot().findDeep(name); }
 };

@@ -33,9 +33,10 @@ sys.path.insert(0, HERE)
 
 import levelmap  # noqa: E402
 import table1  # noqa: E402  (the design modules sit beside this script)
+import table2  # noqa: E402
 
 # The kitchens in level order; each one's levels follow the previous one's.
-KITCHENS = [table1]
+KITCHENS = [table1, table2]
 
 GAME_DATA = "assets/GameData.json"
 LEVEL_MAP = "assets/LevelMap.json"

@@ -4,6 +4,8 @@ std::unique_ptr<BotStrategy> makeBotStrategy(int gpNumber) {
     switch (gpNumber) {
     case 0:
         return makeTable1BotStrategy();
+    case 1:
+        return makeTable2BotStrategy();
     default:
         return nullptr;
     }

@@ -5,3 +5,4 @@
 #include "app/bot/BotKitchen.h"
 
 std::unique_ptr<BotStrategy> makeTable1BotStrategy();
+std::unique_ptr<BotStrategy> makeTable2BotStrategy();

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "app/bot/BotPlates.h"
 #include "app/bot/Strategies.h"
 #include "kitchen/ItemManager.h"
 #include "kitchen/MakerManager.h"
@@ -49,17 +50,6 @@ Recipe recipeOf(const std::string& id) {
         if (p == C::table1Cake && r.kind == kNone) r.kind = kCake;
     }
     return r;
-}
-
-bool contains(const std::vector<std::string>& list, const std::string& value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-// Every content is part of the recipe: the plate can still become that dish.
-bool canBecome(const std::vector<std::string>& contents, const Recipe& recipe) {
-    for (const std::string& c : contents)
-        if (!contains(recipe.products, c)) return false;
-    return true;
 }
 
 // Add-ons in the order a player lays them, so that every step on the way is itself a dish: the bread
@@ -170,7 +160,7 @@ bool Table1Strategy::plan(BotLook& look) {
         size_t bestFill = 0;
         for (PlateView& v : plates) {
             if (!v.idle || v.demand >= 0 || v.kind != recipe.kind) continue;
-            if (!canBecome(v.plate->orderNames, recipe)) continue;
+            if (!canBecome(v.plate->orderNames, recipe.products)) continue;
             if (!best || v.plate->orderNames.size() > bestFill) {
                 best = &v;
                 bestFill = v.plate->orderNames.size();
@@ -183,26 +173,11 @@ bool Table1Strategy::plan(BotLook& look) {
     }
 
     // ---- the stoves ----
-    std::array<int, 2> pending{0, 0}, freeStoves{0, 0}, freePlates{0, 0};
-    std::vector<CookingItem*> cooked, burnt;
-    for (const auto& ref : stoveManager->stoves) {
-        Stove* s = ref.get();
-        const int kind = stoveKind(s);
-        if (kind == kNone || s->isLocked || !botSees(s->gameObject())) continue;
-        if (s->isFree) {
-            ++freeStoves[kind];
-            continue;
-        }
-        GameObject* item = s->itemOnStove.get();
-        auto* food = item ? item->getComponent<CookingItem>() : nullptr;
-        if (!food) continue;
-        if (food->isBurnt) {
-            burnt.push_back(food);
-            continue;
-        }
-        ++pending[kind];
-        if (food->isCooked) cooked.push_back(food);
-    }
+    StoveCensus census = takeStoveCensus(*stoveManager, 2, stoveKind);
+    std::vector<int>& pending = census.pending;
+    std::vector<int>& freeStoves = census.freeStoves;
+    std::vector<CookingItem*>& cooked = census.cooked;
+    std::array<int, 2> freePlates{0, 0};
     for (const PlateView& v : plates) {
         if (v.kind == kNone) continue;
         if (!v.plate->isMainItemPlaced) ++freePlates[v.kind];
@@ -275,9 +250,7 @@ bool Table1Strategy::plan(BotLook& look) {
     }
 
     // ---- 6. burnt food goes to the bin (a throw-away where that is forbidden stays) ----
-    if (look.mayThrowAway)
-        for (CookingItem* food : burnt)
-            if (look.offer(food->gameObject())) return true;
+    if (binBurntFood(look, census.burnt)) return true;
 
     // ---- 7. a plate that no waiting customer can get is thrown away when a dish of its kind needs it ----
     if (look.mayThrowAway) {

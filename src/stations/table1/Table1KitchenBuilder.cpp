@@ -12,6 +12,7 @@
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "stations/KitchenBuilding.h"
+#include "stations/StationBuilder.h"
 #include "stations/table1/Table1.h"
 #include "stations/table1/Table1Unlocks.h"
 #include "stations/table1/Table1_AdOns.h"
@@ -37,53 +38,13 @@ using namespace kitchen_build;
 
 // ---- stations ----
 
-struct Builder {
+// The shared station templates plus what only this kitchen has: its grills with their glow, and the cake
+// holders.
+struct Builder : StationBuilder<Table1Kitchen> {
     const Table1KitchenLayout& layout;
-    GameObject* kitchen;
-    Table1Kitchen& out;
+    Builder(const Table1KitchenLayout& l, GameObject* k, Table1Kitchen& o)
+        : StationBuilder<Table1Kitchen>{l.stationScale, k, o}, layout(l) {}
     float s() const { return layout.stationScale; }
-
-    template <class Kind>
-    Kind* rawItem(const std::string& name, Vec2 at, const std::string& art, const std::string& productName,
-                  int (GameEconomy::*getter)() const) {
-        GameObject* place = spot(name + "Spot", kitchen, at, s());
-        GameObject* o = picture(name, place, {0, 0}, art + "_raw", true);
-        picture("Cooked", o, {0, 0}, art + "_cooked", true)->getComponent<engine::Image>()->setAlpha(0);
-        addClips(o, true);
-        auto* item = o->addComponent<Kind>();
-        item->itemManager = out.itemManager;
-        item->byDefaultUnlock = true;
-        item->imagesTransforamtion = {art + "_raw", art + "_cooked", art + "_burnt"};
-        item->Upgraded0mages = {art + "_raw", art + "_cooked", art + "_burnt"};
-        item->Upgraded1Images = {lookOf(art + "_raw", 1), lookOf(art + "_cooked", 1),
-                                 lookOf(art + "_burnt", 1)};
-        item->upgraded2Images = {lookOf(art + "_raw", 2), lookOf(art + "_cooked", 2),
-                                 lookOf(art + "_burnt", 2)};
-        item->itemUpgradeRaw = looksOf(art + "_raw");
-        item->itemUpgradeInPlate = looksOf(art + "_plated");
-        item->itemInPlateImage = art + "_plated";
-        item->nameOfItem = productName;
-        item->priceOfItem = price(getter);
-        return item;
-    }
-
-    template <class Kind>
-    Kind* addOn(const std::string& name, Vec2 at, const std::string& art, Vec2 offsetOnPlate,
-                const std::string& productName, int (GameEconomy::*getter)() const) {
-        GameObject* place = spot(name + "Spot", kitchen, at, s());
-        GameObject* o = picture(name, place, {0, 0}, art, true);
-        addClips(o, false);
-        auto* item = o->addComponent<Kind>();
-        item->itemManager = out.itemManager;
-        item->unlockParticles = sparkle(o);
-        item->itemUpgradeRaw = looksOf(art);
-        item->itemUpgradeInPlate = looksOf(art + "_plated");
-        item->itemInPlateImage = art + "_plated";
-        item->offsetOnPlate = offsetOnPlate;
-        item->nameOfItem = productName;
-        item->priceOfItem = price(getter);
-        return item;
-    }
 
     template <class Kind> Kind* stove(const std::string& name, Vec2 at, const std::string& art, int number) {
         GameObject* place = spot(name + "Spot", kitchen, at, s());
@@ -116,24 +77,6 @@ struct Builder {
         return stove;
     }
 
-    template <class Kind>
-    Kind* plate(const std::string& name, Vec2 at, const std::string& art, const std::string& plateName,
-                int number) {
-        GameObject* place = spot(name + "Spot", kitchen, at, s());
-        GameObject* o = picture(name, place, {0, 0}, art, true);
-        addClips(o, false);
-        auto* plate = o->addComponent<Kind>();
-        plate->plateManager = out.plateManager;
-        plate->originalPosition = node("Rest", place, {0, 0});
-        plate->positionOfItems = node("ItemPlace", o, {0, -8});
-        plate->parentOfItems = node("Contents", o, {0, 0});
-        plate->nameOfItem = plateName;
-        plate->unlockedNumber = number;
-        plate->isLocked = number > 0;
-        place->setActive(number == 0);
-        return plate;
-    }
-
     Tabl1_CakeHolder* cakeHolder(int number) {
         const std::string name = "T1_CakeHolder" + std::to_string(number);
         GameObject* place = spot(name + "Spot", kitchen, layout.cakeHolders[number], s());
@@ -148,76 +91,6 @@ struct Builder {
         return holder;
     }
 
-    template <class HolderKind, class GlassKind>
-    GlassKind* glass(const std::string& name, Vec2 at, const std::string& drink, int number,
-                     HolderKind** made) {
-        GameObject* place = spot(name + "HolderSpot", kitchen, at, s());
-        GameObject* o = picture(name + "Holder", place, {0, 0}, drink + "_holder", false);
-        GameObject* rest = node("Rest", o, {0, -40});
-        auto* holder = o->addComponent<HolderKind>();
-        holder->readyToServeItemHolderManager = out.holderManager;
-        holder->unlockNumber = number;
-        holder->positionOfItem = {rest, rest};
-        holder->isLocked = number > 0;
-        o->setActive(number == 0);
-
-        GameObject* g = picture(name, o, rest->localPosition, drink + "_glass_empty", true);
-        picture("Liquid", g, {0, 0}, drink + "_liquid", false);
-        addClips(g, false);
-        auto* cup = g->addComponent<GlassKind>();
-        cup->table = out.table;
-        cup->readyToserveItemHolder = holder;
-        cup->isDrink = true;
-        cup->upgradeImages = looksOf(drink + "_glass_empty");
-        cup->upgradeTableImages = looksOf(drink + "_glass_full");
-        cup->fillImages = looksOf(drink + "_liquid");
-        cup->servingImage = drink + "_glass_full";
-        // The liquid's art sits in the lower part of the glass's box, 45 units below the box's centre.
-        cup->liquidRise = 45;
-        cup->setLiquidLevel(0);
-        holder->glass = cup;
-        *made = holder;
-        return cup;
-    }
-
-    template <class Kind>
-    Kind* pitcher(const std::string& name, Vec2 home, const std::string& drink, float tilt, Vec2 spoutLocal) {
-        GameObject* place = spot(name + "Spot", kitchen, home, s());
-        GameObject* o = picture(name, place, {0, 0}, drink + "_jug", false);
-        auto* pot = o->addComponent<Kind>();
-        pot->makerManager = out.makerManager;
-        pot->originalPosition = node("Home", place, {0, 0});
-        pot->upgradeImage = looksOf(drink + "_jug");
-        pot->spriteOf0Pouring = {lookOf(drink + "_pour_0", 0), lookOf(drink + "_pour_1", 0)};
-        pot->spriteOf1Pouring = {lookOf(drink + "_pour_0", 1), lookOf(drink + "_pour_1", 1)};
-        pot->spriteOf2Pouring = {lookOf(drink + "_pour_0", 2), lookOf(drink + "_pour_1", 2)};
-        pot->spriteOfPouring = pot->spriteOf0Pouring;
-        // The stream hangs straight down from the spout into the glass; it is a child of the tipped pitcher,
-        // so it is turned back by the tilt. Offsets are in the pitcher's own units.
-        const Vec2 spout = engine::rotateClockwise(spoutLocal, tilt);
-        const Vec2 streamCentre{spout.x, spout.y + 60};
-        GameObject* stream =
-            picture("Stream", o, engine::rotateClockwise(streamCentre, -tilt), drink + "_pour_0", false);
-        stream->localRotation = -tilt;
-        stream->setActive(false);
-        pot->pouringImages = stream;
-        GameObject* timer = ringTimer(o, engine::rotateClockwise({spout.x + 20, spout.y - 70}, -tilt),
-                                      "ring_timer_green", "timer_icon_cook");
-        timer->localRotation = -tilt;
-        pot->timer = timer;
-        out.makerManager->makers.push_back(pot);
-        return pot;
-    }
-
-    // Where a pitcher stands to pour into a glass: its spout above the glass's mouth.
-    GameObject* pourSpot(Table1_Glass* cup, float tilt, Vec2 spoutLocal) {
-        const Vec2 spout = engine::rotateClockwise(spoutLocal, tilt) * s();
-        const Vec2 glassAt = cup->gameObject()->worldPosition();
-        const Vec2 mouth{glassAt.x, glassAt.y - 100 * s()};
-        GameObject* o =
-            node(cup->gameObject()->name + "PourSpot", kitchen, {mouth.x - spout.x, mouth.y - spout.y});
-        return o;
-    }
 };
 
 // The objects levels unlock as a whole (their names are part of the stored unlock keys).
@@ -348,13 +221,14 @@ Table1Kitchen buildTable1Kitchen(engine::GameObject& root, const Table1KitchenLa
         Table1_SoupHolder* holder = nullptr;
         auto* cup = b.glass<Table1_SoupHolder, Table1_Juice>("T1_Juice" + std::to_string(i),
                                                              layout.juiceHolders[i], "juice", i, &holder);
+        holder->readyToServeItemHolderManager = out.holderManager;
         out.juiceHolders.push_back(holder);
         out.juices.push_back(cup);
     }
     out.jug = b.pitcher<Table1_Jug>("T1_Jug", layout.jugHome, "juice", Table1_Jug::kTilt, kJugSpout);
     out.jug->station = juiceStation;
     for (auto& cup : out.juices)
-        cup->positionOfJug = b.pourSpot(cup.get(), Table1_Jug::kTilt, kJugSpout);
+        cup->positionOfJug = b.pourSpot(cup->gameObject(), Table1_Jug::kTilt, kJugSpout);
 
     GameObject* lassiStation = engine::createObject(kLassiStation, kitchen);
     b.kitchen = lassiStation;
@@ -362,6 +236,7 @@ Table1Kitchen buildTable1Kitchen(engine::GameObject& root, const Table1KitchenLa
         Table1_LassiHolder* holder = nullptr;
         auto* cup = b.glass<Table1_LassiHolder, Table1_LassiGlass>(
             "T1_Lassi" + std::to_string(i), layout.lassiHolders[i], "lassi", i, &holder);
+        holder->readyToServeItemHolderManager = out.holderManager;
         out.lassiHolders.push_back(holder);
         out.lassis.push_back(cup);
     }
@@ -369,7 +244,7 @@ Table1Kitchen buildTable1Kitchen(engine::GameObject& root, const Table1KitchenLa
         b.pitcher<Table1_Chatti>("T1_Chatti", layout.chattiHome, "lassi", Table1_Chatti::kTilt, kChattiSpout);
     out.chatti->station = lassiStation;
     for (auto& cup : out.lassis)
-        cup->positionOfJug = b.pourSpot(cup.get(), Table1_Chatti::kTilt, kChattiSpout);
+        cup->positionOfJug = b.pourSpot(cup->gameObject(), Table1_Chatti::kTilt, kChattiSpout);
     b.kitchen = kitchen;
 
     for (auto& h : out.cakeHolders)

@@ -8,11 +8,11 @@
 #include "state/GameEconomy.h"
 #include "state/ProductsGame.h"
 #include "stations/UpgradeSteps.h"
-#include "stations/table1/Table1.h"
-#include "stations/table1/Table1_ReadyToServeItemHolder.h"
+#include "kitchen/ReadyToServeItemHolder.h"
+#include "kitchen/Table.h"
 
 bool Table1_Cake::isInHolder() const {
-    Table1_ReadyToServeItemHolder* holder = readyToserveItemHolder.get();
+    ReadyToServeItemHolder* holder = readyToserveItemHolder.get();
     return holder && holder->itemInHolder.get() == this;
 }
 

@@ -3,15 +3,16 @@
 #include "kitchen/ReadyToServeItems.h"
 #include "kitchen/tutorial/TutorialTarget.h"
 
-class Table1;
-class Table1_ReadyToServeItemHolder;
+class Table;
+class ReadyToServeItemHolder;
 
 class Table1_Cake : public ReadyToServeItems, public TutorialTarget {
   public:
     ENGINE_CLONEABLE(Table1_Cake)
 
-    engine::Ref<Table1> table;
-    engine::Ref<Table1_ReadyToServeItemHolder> readyToserveItemHolder;
+    // The level controller it is served through and the holder it waits in (any kitchen's).
+    engine::Ref<Table> table;
+    engine::Ref<ReadyToServeItemHolder> readyToserveItemHolder;
 
     void onTap() override;
     void onServingAction() override;

@@ -13,6 +13,7 @@
 #include "platform/Tween.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "stations/MakerCopies.h"
 #include "stations/MakerTimer.h"
 #include "stations/UpgradeSteps.h"
 
@@ -56,18 +57,7 @@ void Table1_CakeMaker::finishCutting() {
 }
 
 void Table1_CakeMaker::handOutCakes() {
-    ReadyToServeItems* original = readyToServeItem.get();
-    MakerManager* manager = makerManager.get();
-    if (!original || !manager) return;
-    engine::GameObject* from = original->gameObject();
-    for (int i = 0; i < copiesToMake; ++i) {
-        engine::GameObject* copy = engine::instantiate(*from, gameObject());
-        copy->setWorldPosition(from->worldPosition());
-        copy->localScale = engine::Vec3::one(0.5f);
-        if (auto* image = imageOf(copy)) image->setNativeSize();
-        copy->setActive(true);
-        manager->sendReadyToServeItemOnPosition(copy);
-    }
+    handOutMakerCopies(*this, copiesToMake);
 }
 
 engine::Routine Table1_CakeMaker::cakeCuttAnimation() {

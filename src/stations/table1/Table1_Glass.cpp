@@ -9,7 +9,7 @@
 #include "state/GameEconomy.h"
 #include "state/ProductsGame.h"
 #include "stations/UpgradeSteps.h"
-#include "stations/table1/Table1.h"
+#include "kitchen/Table.h"
 #include "stations/table1/Table1_ReadyToServeItemHolder.h"
 
 engine::GameObject* Table1_Glass::liquid() const {

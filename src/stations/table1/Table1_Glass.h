@@ -7,13 +7,14 @@
 #include "kitchen/ReadyToServeItems.h"
 #include "kitchen/tutorial/TutorialTarget.h"
 
-class Table1;
+class Table;
 class Table1_ReadyToServeItemHolder;
 
 // What the two glasses share; child 0 of a glass is its liquid.
 class Table1_Glass : public ReadyToServeItems, public TutorialTarget {
   public:
-    engine::Ref<Table1> table;
+    // The level controller the glass is served through (any kitchen's).
+    engine::Ref<Table> table;
     engine::Ref<Table1_ReadyToServeItemHolder> readyToserveItemHolder;
     engine::Ref<engine::GameObject> positionOfJug;
     bool isFilled = false;

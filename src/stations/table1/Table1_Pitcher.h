@@ -24,7 +24,7 @@ class Table1_Pitcher : public Maker {
     void upgradeItem() override;
 
     void placePotOnOriginalPlace();
-    void setTime();
+    virtual void setTime();
     engine::Routine startPouring();
 
   protected:

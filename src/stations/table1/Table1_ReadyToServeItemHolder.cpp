@@ -29,12 +29,7 @@ void Tabl1_CakeHolder::placeItemOnPosition(ReadyToServeItems* item) {
 }
 
 void Tabl1_CakeHolder::upgradeHolders() {
-    if (storedUpgradeStep(GameConstants::upgradeTable1CakeMaker) >= unlockNumber) {
-        ReadyToServeItemHolder::upgradeHolders();
-        return;
-    }
-    isLocked = true;
-    gameObject()->setActive(false);
+    if (holderIsBought(*this, GameConstants::upgradeTable1CakeMaker)) ReadyToServeItemHolder::upgradeHolders();
 }
 
 // ---- glass holders ----

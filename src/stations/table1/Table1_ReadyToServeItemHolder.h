@@ -17,7 +17,7 @@ class Table1_ReadyToServeItemHolder : public ReadyToServeItemHolder {
     engine::Ref<Table1_ReadyToServeItemHolderManager> readyToServeItemHolderManager;
 
     // Asks for `glass` to be filled (through the holder manager and the level controller).
-    void fillGlass(Table1_Glass* glass);
+    virtual void fillGlass(Table1_Glass* glass);
     // Where the held thing rests: the resting place when the scene gives one, else the holder itself.
     engine::GameObject* restingPlace() const;
 };

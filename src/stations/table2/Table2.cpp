@@ -15,7 +15,7 @@ void Table2::glassFilled() {
     if (auto* holders = readyToServeItemHolderManager.get()) holders->glassFilled();
 }
 
-void Table2::fillGlass(engine::GameObject* glass) {
+void Table2::fillGlass(Table2_Juice* glass) {
     if (auto* jug = tableJug.get()) jug->jugFillGlass(glass);
 }
 

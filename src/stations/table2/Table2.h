@@ -3,6 +3,7 @@
 #include "kitchen/Table.h"
 
 class Table2_Jug;
+class Table2_Juice;
 
 class Table2 : public Table {
   public:
@@ -12,6 +13,6 @@ class Table2 : public Table {
 
     void UpgradeAllItems() override;
     void glassFilled() override;
-    void fillGlass(engine::GameObject* glass);
+    void fillGlass(Table2_Juice* glass);
     void placeJugOnOrignalPlace();
 };

@@ -1,14 +1,21 @@
 #pragma once
-// The second kitchen's juice jug as its level controller sees it. Until the kitchen's drink station is
-// built this jug does nothing when asked; the controller calls it all the same, so what the kitchen does
-// never depends on whether a file happens to exist.
-#include "platform/Behaviour.h"
+// The second kitchen's juice jug: it pours the juice glasses one after another like the first kitchen's jug,
+// tipped further, timed by its own making time, and reports each full glass to the maker manager.
+#include "stations/table1/Table1_Jug.h"
 
-class Table2_Jug : public engine::Behaviour {
+class Table2_Juice;
+
+class Table2_Jug : public Table1_Jug {
   public:
     ENGINE_CLONEABLE(Table2_Jug)
 
-    virtual void upgradeItem() {}
-    virtual void jugFillGlass(engine::GameObject* /*glass*/) {}
-    virtual void placeJugOnOriginalPlace() {}
+    // Tipped 61 degrees counter-clockwise; its spout is on its left.
+    static constexpr float kTilt = -61;
+
+    void setTime() override;
+    void jugFillGlass(Table2_Juice* glass);
+    void placeJugOnOriginalPlace() { placePotOnOriginalPlace(); }
+
+  protected:
+    const std::string& upgradeKey() const override;
 };

@@ -38,6 +38,14 @@ void Table2_Plate::placeMainItemInPlate(CookingItem* item) {
     putMainItemOnPlate(item);
 }
 
+void Table2_Plate::commonThings(Item* item) {
+    Plate::commonThings(item);
+    if (auto* adOn = dynamic_cast<Table2_AdOns*>(item)) {
+        engine::GameObject* object = item->gameObject();
+        object->localPosition = object->localPosition + adOn->offsetOnPlate;
+    }
+}
+
 void Table2_Plate::applyPurchase(const std::string& unlockKey, const std::string& plateName) {
     isLocked = storedUpgradeStep(unlockKey) < unlockedNumber;
     if (engine::GameObject* slot = gameObject()->parent()) slot->setActive(!isLocked);

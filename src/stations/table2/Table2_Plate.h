@@ -21,6 +21,8 @@ class Table2_Plate : public Plate {
     void serveOrder() override;
     void increaseDoubleTapCounter() override;
     void placeMainItemInPlate(CookingItem* item) override;
+    // Add-ons lie at their own offset from the plate's centre.
+    void commonThings(Item* item) override;
 
   protected:
     // The refresh both plates share: bought or not by the stored count under `unlockKey`.
@@ -68,12 +70,27 @@ class Table2_LobsterPlate : public Table2_Plate {
     bool takeAdOn(Item* item, PlateManager& manager) override;
 };
 
-// Abstract until the second kitchen's cutting board gives it its tray behaviour.
+// The cucumber tray: cut pieces wait on its places, one per place, until a tap sends them to a plate. It
+// is no dish and takes no taps itself. It is in the kitchen only when a level's unlock switched it on by its
+// own name: being "unlocked by default" does not count for it.
 class Table2_Cucumber_Plate : public Table2_Plate {
   public:
+    ENGINE_CLONEABLE(Table2_Cucumber_Plate)
+
+    // One transform per tray place.
+    std::vector<engine::Ref<engine::GameObject>> positions;
     // One entry per tray place: true while the place holds no piece.
     std::vector<bool> isfree;
-    virtual void placeCucumberInPlate(Table2_Salad_Cucumber* cucumber, int placeNumber) = 0;
+    // The tray's tutorial id was sent.
+    bool isCalled = false;
+
+    void DoActiveItems() override;
+    void upgradeItems() override;
+    void onTap() override {}
+    virtual void placeCucumberInPlate(Table2_Salad_Cucumber* cucumber, int placeNumber);
+    void freeTray(int placeNumber);
 
     bool takePieceOnTray(Item* piece, PlateManager& manager) override;
+    // A piece waiting on the tray.
+    engine::GameObject* tutorialTapTarget() override;
 };

@@ -1,0 +1,50 @@
+#include "app/bot/BotPlates.h"
+
+#include <algorithm>
+
+#include "app/bot/BotKitchen.h"
+#include "kitchen/CookingItem.h"
+#include "kitchen/Stove.h"
+#include "kitchen/StoveManager.h"
+
+bool contains(const std::vector<std::string>& list, const std::string& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+bool canBecome(const std::vector<std::string>& contents, const std::vector<std::string>& products) {
+    for (const std::string& c : contents)
+        if (!contains(products, c)) return false;
+    return true;
+}
+
+StoveCensus takeStoveCensus(StoveManager& stoves, int kinds, const std::function<int(const Stove*)>& kindOf) {
+    StoveCensus census;
+    census.pending.assign(size_t(kinds), 0);
+    census.freeStoves.assign(size_t(kinds), 0);
+    for (const auto& ref : stoves.stoves) {
+        Stove* s = ref.get();
+        const int kind = s ? kindOf(s) : -1;
+        if (kind < 0 || s->isLocked || !botSees(s->gameObject())) continue;
+        if (s->isFree) {
+            ++census.freeStoves[size_t(kind)];
+            continue;
+        }
+        engine::GameObject* item = s->itemOnStove.get();
+        auto* food = item ? item->getComponent<CookingItem>() : nullptr;
+        if (!food) continue;
+        if (food->isBurnt) {
+            census.burnt.push_back(food);
+            continue;
+        }
+        ++census.pending[size_t(kind)];
+        if (food->isCooked) census.cooked.push_back(food);
+    }
+    return census;
+}
+
+bool binBurntFood(BotLook& look, const std::vector<CookingItem*>& burnt) {
+    if (!look.mayThrowAway) return false;
+    for (CookingItem* food : burnt)
+        if (look.offer(food->gameObject())) return true;
+    return false;
+}

@@ -1,0 +1,319 @@
+// The bot's plan for the second kitchen: octopus plates (mince, a cucumber piece from the tray, onion) and
+// lobster plates (white sauce, pasta from its corn stove), the coconut-juice glasses and the cup maker.
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "app/bot/BotPlates.h"
+#include "app/bot/Strategies.h"
+#include "kitchen/ItemManager.h"
+#include "kitchen/MakerManager.h"
+#include "kitchen/PlateManager.h"
+#include "kitchen/ReadyToServeItemHolderManager.h"
+#include "kitchen/StoveManager.h"
+#include "kitchen/Table.h"
+#include "state/GameConstants.h"
+#include "state/ProductsGame.h"
+#include "stations/table2/Table2_AdOns.h"
+#include "stations/table2/Table2_CookingItem.h"
+#include "stations/table2/Table2_Plate.h"
+#include "stations/table2/Table2_ReadyToServeItemHolder.h"
+#include "stations/table2/Table2_Stove.h"
+#include "stations/table2/Table2_VegiCup.h"
+#include "stations/table2/Table2_Vegi_CupMaker.h"
+
+using engine::GameObject;
+
+namespace {
+
+using C = GameConstants;
+
+// Plated kinds index the stove counts; the pasta has stoves of its own.
+enum Kind { kOctopus = 0, kLobster = 1, kPasta = 2, kJuice = 3, kCup = 4, kNone = -1 };
+
+struct Recipe {
+    int kind = kNone;
+    std::vector<std::string> products;
+};
+
+Recipe recipeOf(const std::string& id) {
+    Recipe r;
+    if (!ProductsGame::instance) return r;
+    auto list = ProductsGame::instance->getIngridientsList(id, 1);
+    if (!list) return r;
+    r.products = *list;
+    for (const std::string& p : r.products) {
+        if (p == C::table2Octopus) r.kind = kOctopus;
+        if (p == C::table2Lobster) r.kind = kLobster;
+        if (p == C::table2Juice && r.kind == kNone) r.kind = kJuice;
+        if (p == C::table2VegiCup && r.kind == kNone) r.kind = kCup;
+    }
+    return r;
+}
+
+// The parts in the order they go on. Octopus plates go dish by dish (mince, cucumber, onion). A lobster
+// plate meant for the full dish takes its pasta before the sauce: lobster and sauce alone are a smaller
+// dish that another customer might take, and the pasta cooked for that plate would then burn on its stove.
+const std::vector<const std::string*>& partsInOrder(int kind) {
+    static const std::vector<const std::string*> octopus{&C::table2Mince, &C::table2Cucumber, &C::table2Onion};
+    static const std::vector<const std::string*> lobster{&C::table2Pasta, &C::table2SauceWhite};
+    return kind == kOctopus ? octopus : lobster;
+}
+
+// Whether the plate's place for that part is free, by the plates' own routing rules.
+bool placeFree(const Plate& plate, const std::string& product) {
+    if (product == C::table2Mince) {
+        auto* octopus = dynamic_cast<const Table2_OctopusPlate*>(&plate);
+        return octopus && octopus->isMincePlacebale();
+    }
+    if (product == C::table2Cucumber || product == C::table2Pasta) return plate.canAdOn1Added();
+    return plate.canAdOn2Added();
+}
+
+int plateKind(const Plate* plate) {
+    if (dynamic_cast<const Table2_OctopusPlate*>(plate)) return kOctopus;
+    if (dynamic_cast<const Table2_LobsterPlate*>(plate)) return kLobster;
+    return kNone;
+}
+
+int stoveKind(const Stove* stove) {
+    if (dynamic_cast<const Table2_OctopusStove*>(stove)) return kOctopus;
+    if (dynamic_cast<const Table2_LobsterStove*>(stove)) return kLobster;
+    if (dynamic_cast<const Table2_CornStove*>(stove)) return kPasta;
+    return kNone;
+}
+
+struct PlateView {
+    Table2_Plate* plate = nullptr;
+    int kind = kNone;
+    bool idle = false;
+    int demand = -1; // the dish it is being made into
+};
+
+class Table2Strategy final : public BotStrategy {
+  public:
+    bool makes(const std::string& id) const override { return recipeOf(id).kind != kNone; }
+    void readKitchen(BotLook& look) override;
+    bool plan(BotLook& look) override;
+
+  private:
+    bool tapRaw(BotLook& look, const std::string& product);
+    Item* templateOf(BotLook& look, const std::string& product) const;
+
+    std::vector<Recipe> recipes_; // one per demand
+    std::vector<PlateView> plates_;
+    std::vector<Table2_Salad_Cucumber*> pieces_; // waiting on the tray
+    int cupsComing_ = 0, freeCupHolders_ = 0;
+};
+
+Item* Table2Strategy::templateOf(BotLook& look, const std::string& product) const {
+    ItemManager* items = look.table.itemManager.get();
+    if (!items) return nullptr;
+    for (const auto& ref : items->items) {
+        Item* item = ref.get();
+        if (item && item->nameOfItem == product && botSees(item->gameObject())) return item;
+    }
+    return nullptr;
+}
+
+void Table2Strategy::readKitchen(BotLook& look) {
+    Table& table = look.table;
+    recipes_.clear();
+    for (const BotLook::Demand& d : look.demands)
+        recipes_.push_back(recipeOf(d.id));
+    plates_.clear();
+    pieces_.clear();
+    if (PlateManager* plateManager = table.plateManager.get()) {
+        for (const auto& ref : plateManager->plates) {
+            if (auto* tray = dynamic_cast<Table2_Cucumber_Plate*>(ref.get())) {
+                GameObject* contents = tray->parentOfItems.get();
+                if (!contents || !botSees(tray->gameObject())) continue;
+                for (const auto& child : contents->children())
+                    if (auto* piece = child->getComponent<Table2_Salad_Cucumber>(); piece && botSees(child.get()))
+                        pieces_.push_back(piece);
+                continue;
+            }
+            auto* p = dynamic_cast<Table2_Plate*>(ref.get());
+            if (!p || p->isLocked || !p->gameObject()->parent() || !p->gameObject()->parent()->activeInHierarchy())
+                continue;
+            plates_.push_back({p, plateKind(p), idleServable(p) && p->isMainItemPlaced});
+        }
+    }
+    for (const PlateView& v : plates_)
+        if (v.idle && !v.plate->idOfProduct.empty()) look.ready.push_back({v.plate, v.plate->idOfProduct});
+    cupsComing_ = freeCupHolders_ = 0;
+    if (auto* holders = table.readyToServeItemHolderManager.get()) {
+        for (const auto& ref : holders->readyToServeHolder) {
+            ReadyToServeItemHolder* h = ref.get();
+            if (!h || h->isLocked || !botSees(h->gameObject())) continue;
+            if (auto* juiceHolder = dynamic_cast<Table2_JuiceHolder*>(h)) {
+                Table1_Glass* glass = juiceHolder->heldGlass();
+                if (glass && botSees(glass->gameObject()) && !glass->isSentToCustomer && glass->isFilled &&
+                    idleServable(glass))
+                    look.ready.push_back({glass, "T2_D1"});
+            } else if (dynamic_cast<Table2_Vegi_CupHolder*>(h)) {
+                auto* cup = dynamic_cast<Table2_VegiCup*>(h->itemInHolder.get());
+                if (h->isFree) ++freeCupHolders_;
+                if (cup && cup->isInHolder() && idleServable(cup))
+                    look.ready.push_back({cup, "T2_C1"});
+                else if (cup && !cup->isSentToCustomer)
+                    ++cupsComing_;
+            }
+        }
+    }
+}
+
+bool Table2Strategy::tapRaw(BotLook& look, const std::string& product) {
+    Item* raw = templateOf(look, product);
+    if (!raw || !raw->isClickable) return false;
+    if (auto* octopus = dynamic_cast<Table2_Octopus*>(raw); octopus && octopus->isWorking) return false;
+    return look.offer(raw->gameObject());
+}
+
+bool Table2Strategy::plan(BotLook& look) {
+    Table& table = look.table;
+    PlateManager* plateManager = table.plateManager.get();
+    StoveManager* stoveManager = table.stoveManager.get();
+    if (!plateManager || !stoveManager || !table.itemManager) return false;
+    std::vector<BotLook::Demand>& demands = look.demands;
+
+    // ---- plates in the making: each takes the most urgent dish it can still become; pasta on its way
+    // keeps lobster plates for the dishes that need it, or it would burn on its stove ----
+    int pastaOnTheWay = 0;
+    for (const auto& ref : stoveManager->stoves)
+        if (Stove* s = ref.get(); s && stoveKind(s) == kPasta && !s->isFree) ++pastaOnTheWay;
+    auto assign = [&](bool pastaFirst) {
+        for (size_t i = 0; i < demands.size(); ++i) {
+            BotLook::Demand& d = demands[i];
+            const Recipe& recipe = recipes_[i];
+            if (d.covered || (recipe.kind != kOctopus && recipe.kind != kLobster)) continue;
+            if (pastaFirst && (pastaOnTheWay <= 0 || !contains(recipe.products, C::table2Pasta))) continue;
+            PlateView* best = nullptr;
+            for (PlateView& v : plates_) {
+                if (!v.idle || v.demand >= 0 || v.kind != recipe.kind || !canBecome(v.plate->orderNames, recipe.products))
+                    continue;
+                if (!best || v.plate->orderNames.size() > best->plate->orderNames.size()) best = &v;
+            }
+            if (!best) continue;
+            best->demand = int(i);
+            d.covered = true;
+            if (pastaFirst && !contains(best->plate->orderNames, C::table2Pasta)) --pastaOnTheWay;
+        }
+    };
+    assign(true);
+    assign(false);
+
+    // ---- the stoves ----
+    StoveCensus census = takeStoveCensus(*stoveManager, 3, stoveKind);
+    std::vector<int>& pending = census.pending;
+    std::vector<int>& freeStoves = census.freeStoves;
+    std::vector<CookingItem*>& cooked = census.cooked;
+    std::array<int, 2> freePlates{0, 0};
+    if (auto* octopus = dynamic_cast<Table2_Octopus*>(templateOf(look, C::table2Octopus)); octopus && octopus->isWorking)
+        ++pending[kOctopus];
+    for (const PlateView& v : plates_)
+        if (v.kind != kNone && !v.plate->isMainItemPlaced) ++freePlates[size_t(v.kind)];
+
+    // ---- a cooked octopus or lobster goes to a free plate before it burns ----
+    for (CookingItem* food : cooked) {
+        if (dynamic_cast<Table2_Pasta*>(food)) continue;
+        const int kind = dynamic_cast<Table2_Octopus*>(food) ? kOctopus : kLobster;
+        if (freePlates[size_t(kind)] > 0 && look.offer(food->gameObject())) return true;
+    }
+
+    // ---- the next part of each plate in the making, when the plates' routing brings it there ----
+    int pastasWanted = 0;
+    for (const PlateView& v : plates_) {
+        if (v.demand < 0) continue;
+        const Recipe& target = recipes_[size_t(v.demand)];
+        for (const std::string* product : partsInOrder(v.kind)) {
+            if (!contains(target.products, *product) || contains(v.plate->orderNames, *product)) continue;
+            const Plate* receiver = nullptr;
+            for (const auto& ref : plateManager->plates) {
+                Plate* p = ref.get();
+                if (p && plateKind(p) == v.kind && placeFree(*p, *product)) {
+                    receiver = p;
+                    break;
+                }
+            }
+            if (receiver != v.plate) break;
+            if (*product == C::table2Cucumber) {
+                if (!pieces_.empty() && look.offer(pieces_.front()->gameObject())) return true;
+            } else if (*product == C::table2Pasta) {
+                ++pastasWanted;
+                for (CookingItem* food : cooked)
+                    if (dynamic_cast<Table2_Pasta*>(food) && look.offer(food->gameObject())) return true;
+            } else {
+                Item* item = templateOf(look, *product);
+                if (item && item->isClickable && look.offer(item->gameObject())) return true;
+            }
+            break;
+        }
+    }
+
+    // ---- cut and cook ahead for the parts the dishes will need ----
+    int cucumberDishes = 0, pastaDishes = 0;
+    for (size_t i = 0; i < demands.size(); ++i) {
+        if (contains(recipes_[i].products, C::table2Cucumber)) ++cucumberDishes;
+        if (contains(recipes_[i].products, C::table2Pasta)) ++pastaDishes;
+    }
+    if (auto* cucumber = dynamic_cast<Table2_Salad_Cucumber*>(templateOf(look, C::table2Cucumber))) {
+        if (cucumberDishes > int(pieces_.size()) && !cucumber->isWorking && pieces_.size() == 0 &&
+            look.offer(cucumber->gameObject()))
+            return true;
+    }
+    const int pastaMissing = std::max(pastasWanted, pastaDishes) - pending[kPasta];
+    if (pastaMissing > 0 && freeStoves[kPasta] > 0 && (!look.careAboutBurns || pastasWanted > pending[kPasta]) &&
+        tapRaw(look, C::table2Pasta))
+        return true;
+
+    // ---- cook for the dishes no plate is making yet ----
+    std::array<int, 2> waiting{0, 0};
+    for (size_t i = 0; i < demands.size(); ++i) {
+        const int kind = recipes_[i].kind;
+        if (!demands[i].covered && (kind == kOctopus || kind == kLobster)) ++waiting[size_t(kind)];
+    }
+    for (size_t i = 0; i < demands.size(); ++i) {
+        const int kind = recipes_[i].kind;
+        if (demands[i].covered || (kind != kOctopus && kind != kLobster)) continue;
+        if (waiting[size_t(kind)] <= pending[size_t(kind)] || freeStoves[size_t(kind)] == 0) continue;
+        const int plateRoom = int(std::count_if(plates_.begin(), plates_.end(), [&](const PlateView& v) {
+            return v.kind == kind && (!v.plate->isMainItemPlaced || v.demand >= 0);
+        }));
+        if (look.careAboutBurns && pending[size_t(kind)] >= plateRoom) continue;
+        if (tapRaw(look, kind == kOctopus ? C::table2Octopus : C::table2Lobster)) return true;
+    }
+
+    // ---- the cup maker, for cup orders the holders will not cover ----
+    int cupOrders = 0;
+    for (size_t i = 0; i < demands.size(); ++i)
+        if (!demands[i].covered && recipes_[i].kind == kCup) ++cupOrders;
+    if (cupOrders > cupsComing_ && freeCupHolders_ > 0 && table.makerManager) {
+        for (const auto& ref : table.makerManager->makers) {
+            auto* maker = dynamic_cast<Table2_Vegi_CupMaker*>(ref.get());
+            if (maker && !maker->isWorking && maker->isClickable && botSees(maker->gameObject()) &&
+                look.offer(maker->gameObject()))
+                return true;
+        }
+    }
+
+    // ---- burnt food goes to the bin (a throw-away where that is forbidden stays) ----
+    if (binBurntFood(look, census.burnt)) return true;
+
+    // ---- a plate that no waiting customer can get is thrown away when a dish of its kind needs it ----
+    if (look.mayThrowAway) {
+        for (const PlateView& v : plates_) {
+            if (!v.idle || v.demand >= 0 || v.kind == kNone) continue;
+            if (waiting[size_t(v.kind)] == 0 || freePlates[size_t(v.kind)] > 0) continue;
+            if (look.justServed(v.plate->gameObject())) continue;
+            if (look.offerDoubleTap(v.plate->gameObject())) return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<BotStrategy> makeTable2BotStrategy() {
+    return std::make_unique<Table2Strategy>();
+}
