@@ -1459,6 +1459,23 @@ void addLevelMap(Table& t) {
           {rrect(2, 2, 116, 44, 22, hex(0x7A4AD8), hex(0x5530A8)).border(pal::white, 3).shadow(pal::shadow, 0, 3, 4)});
     t.add("map_gate_sign", RecipeKind::Emoji, 140, 140,
           {ellipse(30, 118, 80, 18, pal::softShadow), emoji("🚩", 20, 4, 100, 110)});
+    // Each kitchen's restaurant front, where the map's path enters its world: a striped awning in the
+    // world's colours and the house dish on the sign over the door.
+    const char* houseDish[] = {"🍛", "🦞", "🍨"};
+    for (int w = 0; w < 3; ++w) {
+        const MapTheme& th = mapTheme(w);
+        std::vector<Layer> front{ellipse(10, 176, 180, 22, pal::softShadow),
+                                 rrect(20, 70, 160, 116, 10, hex(0xFFF6E8), hex(0xEBD9C0)).border(hex(0x8A5A32), 3),
+                                 rrect(78, 118, 44, 68, 8, hex(0xB8743A), hex(0x7A4A22)).border(hex(0x5A3218), 2),
+                                 rrect(30, 110, 38, 34, 6, hex(0xBFE6FF), hex(0x7FB8E0)).border(hex(0x8A5A32), 2),
+                                 rrect(132, 110, 38, 34, 6, hex(0xBFE6FF), hex(0x7FB8E0)).border(hex(0x8A5A32), 2)};
+        for (int stripe = 0; stripe < 6; ++stripe)
+            front.push_back(rrect(10 + stripe * 30.0f, 50, 30, 30, 6, stripe % 2 ? hex(0xFFFFFF) : th.hillBack,
+                                  stripe % 2 ? hex(0xEDEDED) : th.hillFront));
+        front.push_back(ellipse(60, 0, 80, 60, hex(0xFFE27A), hex(0xD99A12)).border(hex(0x8A5A32), 3));
+        front.push_back(emoji(houseDish[w], 78, 4, 44, 44));
+        t.add("map_world_gate_" + std::to_string(w), RecipeKind::Emoji, 200, 200, front);
+    }
 
     // The key wheel: six wedges, the sub-levels 1, 2, 3 twice round, under a gold rim.
     std::vector<Layer> wheel;

@@ -253,7 +253,28 @@ void buildStrip(Built& b, const LevelMapData& data) {
         }
     }
 
-    // Scenery beside the path: never on it, never on a stone; the lower a piece stands, the later it draws.
+    // The way into each later kitchen: its restaurant front where the ground turns into the new world's,
+    // on the side of the path with room, its name under it.
+    struct WorldGate {
+        int world;
+        Vec2 at; // on the strip
+    };
+    std::vector<WorldGate> gates;
+    for (size_t i = 1; i < data.stones.size(); ++i) {
+        const auto& before = data.stones[i - 1];
+        const auto& first = data.stones[i];
+        if (first.world == before.world || first.world < 0 || first.world >= int(std::size(ml::restaurantNames)))
+            continue;
+        float edge = std::floor(before.x / ml::chunkW) * ml::chunkW;
+        while (edge < first.x && worldAt(data, edge + ml::chunkW / 2) != first.world)
+            edge += ml::chunkW;
+        const float t = std::clamp((edge - before.x) / std::max(1.0f, first.x - before.x), 0.0f, 1.0f);
+        const float pathY = before.y + (first.y - before.y) * t;
+        gates.push_back({first.world, {edge, pathY + (pathY < 460 ? ml::worldGateDrop : -ml::worldGateDrop)}});
+    }
+
+    // Scenery beside the path: never on it, never on a stone or a restaurant; the lower a piece stands,
+    // the later it draws.
     GameObject* decorNode = engine::makeNode("Decor", strip, {}, {data.mapWidth, ml::canvasH});
     Chunks decor(decorNode, data.mapWidth);
     SceneryDice dice{2024};
@@ -272,6 +293,8 @@ void buildStrip(Built& b, const LevelMapData& data) {
             bool clear = true;
             for (const Vec2& q : path)
                 if (std::fabs(q.x - centre.x) < room && (q - centre).length() < room) clear = false;
+            for (const WorldGate& g : gates)
+                if ((g.at - centre).length() < ml::worldGateSize * 0.75f + size / 2) clear = false;
             if (!clear) continue;
             const int world = worldAt(data, p.x);
             const int kind = int(dice.next() * ml::decorKinds) % ml::decorKinds;
@@ -294,6 +317,14 @@ void buildStrip(Built& b, const LevelMapData& data) {
     });
 
     GameObject* stonesNode = engine::makeNode("Stones", strip, {}, {data.mapWidth, ml::canvasH});
+    for (const WorldGate& g : gates) {
+        GameObject* gate = engine::makeNode("World Gate " + std::to_string(g.world), stonesNode,
+                                            {g.at.x - half, g.at.y - ml::canvasH / 2},
+                                            {ml::worldGateSize, ml::worldGateSize});
+        picture(gate, "Restaurant", "map_world_gate_" + std::to_string(g.world), {0, 0},
+                {ml::worldGateSize, ml::worldGateSize});
+        label(gate, "Name", ml::restaurantNames[g.world], {0, ml::worldGateSize / 2 + 6}, {300, 40}, 28);
+    }
     for (const auto& s : data.stones) {
         const Vec2 at{s.x - half, s.y - ml::canvasH / 2};
         if (s.slotKeys > 0) picture(stonesNode, "Gate Flag", "map_gate_sign", at + Vec2{-86, -58}, {110, 110});

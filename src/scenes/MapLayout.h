@@ -18,6 +18,10 @@ inline constexpr float decorMinY = 300, decorMaxY = 690;
 inline constexpr float decorEvery = 95;    // one try for a scenery piece per this many units of strip
 inline constexpr float decorClearance = 92; // the path's width plus a margin: scenery keeps this far off
 inline constexpr int decorKinds = 10;      // "map_decor_<world>_<0..9>" in the sprite table
+// The restaurant front ("map_world_gate_<world>") where the path enters a kitchen's world, with its name.
+inline constexpr const char* restaurantNames[] = {"Spice Street Diner", "Harbour Grill", "Sunset Sweets"};
+inline constexpr float worldGateSize = 170;
+inline constexpr float worldGateDrop = 165; // from the path, to the side away from it
 
 inline constexpr float pathStep = 20;      // path dots every this many units along the path
 inline constexpr float dashEvery = 44;

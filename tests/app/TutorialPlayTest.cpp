@@ -264,3 +264,41 @@ TEST(TutorialPlay, ASecondSubLevelOnAFreshSaveNeverShowsAPromptOverNothing) {
     if (r.promptUp()) r.tapTheHand();
     EXPECT_TRUE(r.problems.empty()) << r.report();
 }
+
+// The second kitchen's tutorial levels on a fresh save (the first kitchen recorded as played): the same
+// promises as the first kitchen's, for its octopus, lobster, juice, cucumber tray, sauce, onion, cups
+// and pasta prompts.
+TEST(TutorialPlay, NoTapOrderFreezesTheSecondKitchensTutorialLevels) {
+    struct Case {
+        int level, subLevel;
+        unsigned seed;
+    };
+    const Case cases[] = {{21, 1, 21}, {21, 1, 22}, {21, 2, 23}, {22, 1, 24}, {23, 1, 25},
+                          {24, 1, 26}, {25, 1, 27}, {26, 1, 28}, {27, 1, 29}};
+    for (const Case& c : cases) {
+        TutorialRun r(c.level, c.subLevel, c.seed);
+        r.playRandomly(90);
+        EXPECT_TRUE(r.decided() || r.finishWithBot(10 * 60))
+            << "level " << c.level << "-" << c.subLevel << " seed " << c.seed << " never ended";
+        EXPECT_TRUE(r.problems.empty())
+            << "level " << c.level << "-" << c.subLevel << " seed " << c.seed << ":\n"
+            << r.report();
+    }
+}
+
+// Following the hand alone through the second kitchen's first dish: the octopus is rolled and cooked,
+// takes its mince and goes to the customer. (The prompts name the foods of their own pictures.)
+TEST(TutorialPlay, FollowingTheHandAloneCarriesTheSecondKitchensFirstDish) {
+    TutorialRun r(21, 1);
+    std::vector<std::string> seen;
+    for (int taps = 0; taps < 20 && seen.size() < 4 && r.problems.empty(); ++taps) {
+        for (int i = 0; i < 200 && !(r.promptUp() && r.tutorial()->hand->activeInHierarchy()); ++i)
+            r.run(0.1);
+        if (!r.promptUp()) break;
+        if (seen.empty() || seen.back() != r.prompt()) seen.push_back(r.prompt());
+        r.tapTheHand();
+    }
+    EXPECT_TRUE(r.problems.empty()) << r.report();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Tap on dough.", "Tap on Roti.", "Tap on mince.", "Tap on plate."}));
+    EXPECT_TRUE(r.finishWithBot(8 * 60)) << "the level never ended";
+}
