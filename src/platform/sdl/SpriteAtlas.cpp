@@ -57,6 +57,7 @@ SpriteAtlas::~SpriteAtlas() {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
         queue_.clear();
+        jobs_.clear();
     }
     workAvailable_.notify_all();
     for (auto& t : workers_)
@@ -65,57 +66,103 @@ SpriteAtlas::~SpriteAtlas() {
         if (s.texture) SDL_DestroyTexture(s.texture);
 }
 
-// A full-screen sprite needs a few times its size in float pixels while it is made; one at a time keeps
-// that bounded (at density 2 a background alone takes over 100 MiB), small ones go on beside it.
-bool SpriteAtlas::isLarge(size_t index) const {
-    const art::SpriteRecipe& r = art::allRecipes()[index];
-    return r.w * r.h >= kLargeSpriteArea;
-}
-
+// Bands of sprites already started go first (a scene is waiting for them), then the queue. A band starts
+// only when it fits the float budget beside those in flight.
 void SpriteAtlas::work() {
     std::unique_lock<std::mutex> lock(mutex_);
-    auto next = [&] {
-        return std::find_if(queue_.begin(), queue_.end(),
-                            [&](size_t i) { return !largeInFlight_ || !isLarge(i); });
-    };
+    Band band;
     for (;;) {
-        workAvailable_.wait(lock, [&] { return stopping_ || next() != queue_.end(); });
+        workAvailable_.wait(lock, [&] { return stopping_ || takeBand(band) || !queue_.empty(); });
         if (stopping_) return;
-        const auto it = next();
-        const size_t index = *it;
-        queue_.erase(it);
-        const bool large = isLarge(index);
-        largeInFlight_ = largeInFlight_ || large;
+        if (band.job) {
+            lock.unlock();
+            makeBand(band);
+            band = Band{};
+            lock.lock();
+            continue;
+        }
+        const size_t index = queue_.front();
+        queue_.pop_front();
         lock.unlock();
-        Made made = make(index);
+        const bool cached = loadCached(index);
+        std::shared_ptr<Job> job = cached ? nullptr : plan(index);
         lock.lock();
-        if (large) {
-            largeInFlight_ = false;
+        if (job) {
+            jobs_.push_back(std::move(job));
             workAvailable_.notify_all();
         }
-        made_.push_back(std::move(made));
-        workFinished_.notify_all();
     }
 }
 
-// Runs on a worker: the float image lives only inside this call.
-SpriteAtlas::Made SpriteAtlas::make(size_t index) {
+bool SpriteAtlas::takeBand(Band& band) {
+    if (band.job) return true;
+    for (auto it = jobs_.begin(); it != jobs_.end(); ++it) {
+        Job& job = **it;
+        // A sprite in several bands waits its turn, so the first one started is the first finished; a
+        // one-band sprite may go ahead in what memory is left.
+        if (it != jobs_.begin() && job.bands > 1) continue;
+        if (floatBytesInFlight_ > 0 && floatBytesInFlight_ + job.bandBytes > kFloatBudget) continue;
+        floatBytesInFlight_ += job.bandBytes;
+        if (job.rgba.empty()) job.rgba.resize(size_t(job.w) * size_t(job.h) * 4);
+        band.job = *it;
+        band.y0 = job.nextBand * job.bandRows;
+        band.y1 = std::min(job.h, band.y0 + job.bandRows);
+        if (++job.nextBand == job.bands) jobs_.erase(it);
+        return true;
+    }
+    return false;
+}
+
+// Halves the band until it fits kBandBytes, but keeps it at least twice as tall as its layers' shadows
+// reach past it, or most of a band's work would be rows made only to be dropped.
+std::shared_ptr<SpriteAtlas::Job> SpriteAtlas::plan(size_t index) const {
     const art::SpriteRecipe& recipe = art::allRecipes()[index];
-    Made made{index, 0, 0, {}};
-    if (cache_->load(recipe.name, made.w, made.h, made.rgba)) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        ++cached_;
-        return made;
+    auto job = std::make_shared<Job>();
+    job->index = index;
+    recipePixelSize(recipe, scale_, job->w, job->h);
+    const int reach = bandReach(recipe, scale_);
+    int rows = job->h;
+    size_t bytes = bandWorkingBytes(recipe, scale_, rows);
+    while (bytes > kBandBytes && rows / 2 >= std::max(kMinBandRows, 2 * reach)) {
+        rows = (rows + 1) / 2;
+        bytes = bandWorkingBytes(recipe, scale_, rows);
     }
+    job->bandRows = rows;
+    job->bands = (job->h + rows - 1) / rows;
+    job->bandsLeft = job->bands;
+    job->bandBytes = bytes;
+    return job;
+}
+
+// Runs on a worker: the float images live only inside rasterizeBand.
+void SpriteAtlas::makeBand(const Band& band) {
+    Job& job = *band.job;
+    const art::SpriteRecipe& recipe = art::allRecipes()[job.index];
+    rasterizeBand(recipe, scale_, *glyphs_, band.y0, band.y1, job.rgba);
+    bool last = false;
     {
-        Image image = rasterizeRecipe(recipe, scale_, *glyphs_);
-        made.w = image.w, made.h = image.h;
-        made.rgba = toStraightRgba8(image);
+        std::lock_guard<std::mutex> lock(mutex_);
+        floatBytesInFlight_ -= job.bandBytes;
+        last = --job.bandsLeft == 0;
     }
-    cache_->store(recipe.name, made.w, made.h, made.rgba);
+    workAvailable_.notify_all();
+    if (!last) return;
+    // Every other band is written and its worker has let go of the buffer.
+    cache_->store(recipe.name, job.w, job.h, job.rgba);
     std::lock_guard<std::mutex> lock(mutex_);
     ++rasterized_;
-    return made;
+    made_.push_back(Made{job.index, job.w, job.h, std::move(job.rgba)});
+    workFinished_.notify_all();
+}
+
+bool SpriteAtlas::loadCached(size_t index) {
+    Made made{index, 0, 0, {}};
+    if (!cache_->load(art::allRecipes()[index].name, made.w, made.h, made.rgba)) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++cached_;
+    made_.push_back(std::move(made));
+    workFinished_.notify_all();
+    return true;
 }
 
 // Main thread. False for an unknown name or one already made.
@@ -155,6 +202,7 @@ bool SpriteAtlas::isReady(const std::string& name) {
 }
 
 void SpriteAtlas::makeNow(const std::vector<std::string>& names) {
+    if (!renderer_) return;
     std::vector<size_t> wanted;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -178,6 +226,7 @@ void SpriteAtlas::makeNow(const std::vector<std::string>& names) {
 }
 
 void SpriteAtlas::collect() {
+    if (!renderer_) return;
     std::vector<Made> finished;
     {
         std::lock_guard<std::mutex> lock(mutex_);

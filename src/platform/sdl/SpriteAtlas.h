@@ -1,7 +1,8 @@
 #pragma once
 // The sprites of the recipe table as textures of one SDL renderer, made when first needed. Worker threads
 // rasterize (or read from the sprite cache) and convert to 8-bit pixels; the renderer's thread only turns
-// finished pixels into textures. A scene load asks for its sprites through engine::SpriteSupply and waits;
+// finished pixels into textures. Large sprites are rasterized in bands of rows, several workers at once,
+// under one budget of float memory. A scene load asks for its sprites through engine::SpriteSupply and waits;
 // a frame that names a sprite nobody asked for makes it on the spot, so nothing is ever drawn unready.
 #include <SDL2/SDL.h>
 
@@ -32,8 +33,11 @@ class SpriteAtlas final : public engine::SpriteSupply {
 
     // Sprites at `scale` texture pixels per canvas unit, kept in `cacheDir` between runs (empty: no cache).
     // Needs TTF_Init. Fails (nullptr and a reason) when the emoji font is missing. Makes nothing yet.
+    // The renderer may come later (see attach).
     static std::unique_ptr<SpriteAtlas> create(SDL_Renderer* renderer, float scale, const std::string& cacheDir,
                                                std::string* error);
+    // The renderer the textures are made in. Until there is one, sprites are made but none is ready.
+    void attach(SDL_Renderer* renderer) { renderer_ = renderer; }
     ~SpriteAtlas() override;
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
@@ -68,14 +72,33 @@ class SpriteAtlas final : public engine::SpriteSupply {
         int w, h;
         std::vector<uint8_t> rgba; // straight alpha
     };
+    // A sprite being rasterized, in one band of rows or (large ones) several, each a task for a worker.
+    struct Job {
+        size_t index = 0;
+        int w = 0, h = 0;
+        int bandRows = 0, bands = 0;
+        int nextBand = 0, bandsLeft = 0;
+        size_t bandBytes = 0;      // float memory one band holds while it is made
+        std::vector<uint8_t> rgba; // the whole sprite, each band writes its rows
+    };
+    struct Band {
+        std::shared_ptr<Job> job;
+        int y0 = 0, y1 = 0;
+    };
 
-    // Canvas area from which a sprite counts as large (a third of the screen: the backgrounds).
-    static constexpr float kLargeSpriteArea = 1280.0f * 720.0f / 3;
+    // Float memory all bands in flight may hold together; one band always goes ahead on its own. This is
+    // what bounds a cold start's memory, at density 2 above all: a whole background took about 170 MiB.
+    static constexpr size_t kFloatBudget = size_t(48) << 20;
+    // A sprite whose float working set is larger than this is split into bands.
+    static constexpr size_t kBandBytes = size_t(6) << 20;
+    static constexpr int kMinBandRows = 16;
 
     SpriteAtlas() = default;
-    bool isLarge(size_t index) const;
     void work();
-    Made make(size_t index);
+    bool takeBand(Band& band);                    // with the lock held
+    std::shared_ptr<Job> plan(size_t index) const; // the bands of a sprite to rasterize
+    void makeBand(const Band& band);
+    bool loadCached(size_t index);
     bool enqueue(const std::string& name, bool urgent);
     bool upload(Made& made);
 
@@ -91,11 +114,12 @@ class SpriteAtlas final : public engine::SpriteSupply {
 
     mutable std::mutex mutex_;
     std::condition_variable workAvailable_, workFinished_;
-    std::deque<size_t> queue_;
+    std::deque<size_t> queue_;                // sprites not started yet
+    std::deque<std::shared_ptr<Job>> jobs_;   // sprites with bands nobody has taken yet, oldest first
+    size_t floatBytesInFlight_ = 0;
     std::vector<Made> made_;
     int rasterized_ = 0, cached_ = 0;
     bool stopping_ = false;
-    bool largeInFlight_ = false;
     std::vector<std::thread> workers_;
 };
 

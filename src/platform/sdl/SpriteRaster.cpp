@@ -373,6 +373,8 @@ void applyFilter(Image& img, const Layer& l) {
 
 // ---------- alpha effects ----------
 
+// The running sum is a double so that a box cut to a band of rows gives the same floats as the whole one
+// in the rows the band keeps: the rounding no longer depends on where the sum started.
 void boxBlur1D(std::vector<float>& data, int w, int h, int r, bool horizontal) {
     if (r <= 0) return;
     std::vector<float> line(size_t(horizontal ? w : h));
@@ -381,11 +383,11 @@ void boxBlur1D(std::vector<float>& data, int w, int h, int r, bool horizontal) {
         auto idx = [&](int i) {
             return horizontal ? size_t(j) * size_t(w) + size_t(i) : size_t(i) * size_t(w) + size_t(j);
         };
-        float sum = 0;
+        double sum = 0;
         for (int i = -r; i <= r; ++i)
             sum += (i >= 0 && i < n) ? data[idx(i)] : 0.0f;
         for (int i = 0; i < n; ++i) {
-            line[size_t(i)] = sum / float(2 * r + 1);
+            line[size_t(i)] = float(sum / double(2 * r + 1));
             int out = i - r, in = i + r + 1;
             if (out >= 0) sum -= data[idx(out)];
             if (in < n) sum += data[idx(in)];
@@ -395,10 +397,14 @@ void boxBlur1D(std::vector<float>& data, int w, int h, int r, bool horizontal) {
     }
 }
 
+int boxRadius(float blurRadius) {
+    int r = int(std::lround(blurRadius / 3.0f * 1.7f));
+    return r < 1 && blurRadius > 0.5f ? 1 : r;
+}
+
 // Three box passes approximate a gaussian.
 void blur(std::vector<float>& a, int w, int h, float radius) {
-    int r = int(std::lround(radius / 3.0f * 1.7f));
-    if (r < 1 && radius > 0.5f) r = 1;
+    const int r = boxRadius(radius);
     for (int i = 0; i < 3; ++i) {
         boxBlur1D(a, w, h, r, true);
         boxBlur1D(a, w, h, r, false);
@@ -571,12 +577,47 @@ void drawShapeLayer(Image& out, const Bounds& b, const Layer& l, float scale) {
         }
 }
 
-void drawLayer(Image& canvas, const Layer& l, float scale, GlyphCache& glyphs, int depth) {
-    float grow =
-        std::max({l.shadowBlur * 2.0f + std::max(std::fabs(l.shadowDx), std::fabs(l.shadowDy)),
-                  l.glowRadius * 2.0f, l.outlineWidth + 2.0f, l.soft + 2.0f,
-                  l.radius * (l.shape == Shape::Polygon || l.shape == Shape::Star ? 1.0f : 0.0f) + 2.0f});
-    Bounds b = boundsOf(l, grow, scale, canvas.w, canvas.h);
+// Rows of a recipe's whole image held in `canvas`: the band starting at row `top` of an image `fullH` tall.
+struct Band {
+    Image& canvas;
+    int top;
+    int fullH;
+};
+
+// How far above or below its own pixels a layer's shadow, outline and glow reach, in pixels: a band must
+// make that many more rows of the layer for the rows it keeps to be exact.
+int effectReach(const Layer& l, float scale) {
+    int reach = 0;
+    if (l.shadow.a > 0)
+        reach = 3 * boxRadius(l.shadowBlur * scale) + std::abs(int(std::lround(l.shadowDy * scale)));
+    int outlineReach = 0;
+    if (l.outline.a > 0 && l.outlineWidth > 0)
+        outlineReach = int(std::lround(l.outlineWidth * scale)) + 3 * boxRadius(1.5f);
+    reach = std::max(reach, outlineReach);
+    if (l.glow.a > 0 && l.glowRadius > 0)
+        reach = std::max(reach, outlineReach + int(std::lround(l.glowRadius * scale * 0.4f)) +
+                                    3 * boxRadius(l.glowRadius * scale));
+    return reach + 1;
+}
+
+float layerGrow(const Layer& l) {
+    return std::max({l.shadowBlur * 2.0f + std::max(std::fabs(l.shadowDx), std::fabs(l.shadowDy)),
+                     l.glowRadius * 2.0f, l.outlineWidth + 2.0f, l.soft + 2.0f,
+                     l.radius * (l.shape == Shape::Polygon || l.shape == Shape::Star ? 1.0f : 0.0f) + 2.0f});
+}
+
+// The layer's pixel box in the whole image, cut to the rows a band of `rows` rows from `top` needs.
+Bounds layerBoundsInBand(const Layer& l, float scale, int fullW, int fullH, int top, int rows) {
+    Bounds b = boundsOf(l, layerGrow(l), scale, fullW, fullH);
+    const int reach = effectReach(l, scale);
+    b.y0 = std::max(b.y0, top - reach);
+    b.y1 = std::min(b.y1, top + rows + reach);
+    return b;
+}
+
+void drawLayer(Band& band, const Layer& l, float scale, GlyphCache& glyphs, int depth) {
+    Image& canvas = band.canvas;
+    const Bounds b = layerBoundsInBand(l, scale, canvas.w, band.fullH, band.top, canvas.h);
     if (b.w() <= 0 || b.h() <= 0) return;
     Image layer(b.w(), b.h());
 
@@ -602,11 +643,12 @@ void drawLayer(Image& canvas, const Layer& l, float scale, GlyphCache& glyphs, i
     for (int i = 0; i < n; ++i)
         alpha[size_t(i)] = layer.px[size_t(i) * 4 + 3];
 
+    const int x0 = b.x0, y0 = b.y0 - band.top;
     if (l.shadow.a > 0) {
         std::vector<float> s = alpha;
         blur(s, layer.w, layer.h, l.shadowBlur * scale);
-        compositeMask(canvas, s, layer.w, layer.h, b.x0 + int(std::lround(l.shadowDx * scale)),
-                      b.y0 + int(std::lround(l.shadowDy * scale)), toColour(l.shadow));
+        compositeMask(canvas, s, layer.w, layer.h, x0 + int(std::lround(l.shadowDx * scale)),
+                      y0 + int(std::lround(l.shadowDy * scale)), toColour(l.shadow));
     }
     std::vector<float> outline;
     if (l.outline.a > 0 && l.outlineWidth > 0) {
@@ -623,18 +665,30 @@ void drawLayer(Image& canvas, const Layer& l, float scale, GlyphCache& glyphs, i
         blur(g, layer.w, layer.h, l.glowRadius * scale);
         for (float& v : g)
             v = std::min(1.0f, v * 1.3f);
-        compositeMask(canvas, g, layer.w, layer.h, b.x0, b.y0, toColour(l.glow));
+        compositeMask(canvas, g, layer.w, layer.h, x0, y0, toColour(l.glow));
     }
-    if (!outline.empty()) compositeMask(canvas, outline, layer.w, layer.h, b.x0, b.y0, toColour(l.outline));
-    compositeImage(canvas, layer, b.x0, b.y0);
+    if (!outline.empty()) compositeMask(canvas, outline, layer.w, layer.h, x0, y0, toColour(l.outline));
+    compositeImage(canvas, layer, x0, y0);
+}
+
+int pixelsFor(float units, float scale) {
+    return std::max(1, int(std::ceil(units * scale)));
+}
+
+// Rows [y0, y1) of the recipe's image; the whole image when they are all of it.
+Image rasterizeRows(const art::SpriteRecipe& recipe, float scale, GlyphCache& glyphs, int depth, int y0, int y1) {
+    const int w = pixelsFor(recipe.w, scale), h = pixelsFor(recipe.h, scale);
+    y0 = std::clamp(y0, 0, h);
+    y1 = std::clamp(y1, y0, h);
+    Image canvas(w, y1 - y0);
+    Band band{canvas, y0, h};
+    for (const Layer& l : recipe.layers)
+        drawLayer(band, l, scale, glyphs, depth);
+    return canvas;
 }
 
 Image rasterize(const art::SpriteRecipe& recipe, float scale, GlyphCache& glyphs, int depth) {
-    int w = std::max(1, int(std::ceil(recipe.w * scale))), h = std::max(1, int(std::ceil(recipe.h * scale)));
-    Image canvas(w, h);
-    for (const Layer& l : recipe.layers)
-        drawLayer(canvas, l, scale, glyphs, depth);
-    return canvas;
+    return rasterizeRows(recipe, scale, glyphs, depth, 0, pixelsFor(recipe.h, scale));
 }
 
 } // namespace
@@ -718,6 +772,55 @@ Image rasterizeRecipe(const art::SpriteRecipe& recipe, float scale, GlyphCache& 
     return rasterize(recipe, scale, glyphs, 0);
 }
 
+void recipePixelSize(const art::SpriteRecipe& recipe, float scale, int& w, int& h) {
+    w = pixelsFor(recipe.w, scale);
+    h = pixelsFor(recipe.h, scale);
+}
+
+int bandReach(const art::SpriteRecipe& recipe, float scale) {
+    int reach = 0;
+    for (const Layer& l : recipe.layers)
+        reach = std::max(reach, effectReach(l, scale));
+    return reach + kBleedRows;
+}
+
+size_t bandWorkingBytes(const art::SpriteRecipe& recipe, float scale, int rows) {
+    int w = 0, h = 0;
+    recipePixelSize(recipe, scale, w, h);
+    rows = std::min(rows + 2 * kBleedRows, h);
+    constexpr size_t kPixel = 4 * sizeof(float), kMask = sizeof(float);
+    size_t worst = 0;
+    for (const Layer& l : recipe.layers) {
+        const Bounds b = boundsOf(l, layerGrow(l), scale, w, h);
+        const int layerRows = std::min(b.h(), rows + 2 * effectReach(l, scale));
+        // The layer's pixels, its alpha, and at most three masks (shadow, outline, glow) with a dilation's copy.
+        size_t bytes = size_t(std::max(0, b.w())) * size_t(std::max(0, layerRows)) * (kPixel + 4 * kMask);
+        // A recipe within the recipe is made whole: its canvas and one layer of it.
+        if (l.shape == Shape::Recipe) bytes += size_t(std::ceil(l.w * scale) * std::ceil(l.h * scale)) * kPixel * 2;
+        worst = std::max(worst, bytes);
+    }
+    return size_t(w) * size_t(rows) * kPixel + worst;
+}
+
+void rasterizeBand(const art::SpriteRecipe& recipe, float scale, GlyphCache& glyphs, int y0, int y1,
+                   std::vector<uint8_t>& rgba) {
+    int w = 0, h = 0;
+    recipePixelSize(recipe, scale, w, h);
+    y0 = std::clamp(y0, 0, h);
+    y1 = std::clamp(y1, y0, h);
+    // Colour bleeding looks kBleedRows rows past each side; those rows are made and dropped.
+    const int from = std::max(0, y0 - kBleedRows), to = std::min(h, y1 + kBleedRows);
+    if (from == 0 && to == h && rgba.size() == size_t(w) * size_t(h) * 4) {
+        rgba = toStraightRgba8(rasterizeRows(recipe, scale, glyphs, 0, 0, h));
+        return;
+    }
+    const std::vector<uint8_t> band = toStraightRgba8(rasterizeRows(recipe, scale, glyphs, 0, from, to));
+    const size_t rowBytes = size_t(w) * 4;
+    if (rgba.size() != size_t(h) * rowBytes) return;
+    std::copy_n(band.begin() + ptrdiff_t(size_t(y0 - from) * rowBytes), size_t(y1 - y0) * rowBytes,
+                rgba.begin() + ptrdiff_t(size_t(y0) * rowBytes));
+}
+
 std::vector<uint8_t> toStraightRgba8(const Image& image) {
     const int w = image.w, h = image.h;
     std::vector<uint8_t> out(size_t(w) * size_t(h) * 4);
@@ -735,7 +838,7 @@ std::vector<uint8_t> toStraightRgba8(const Image& image) {
         }
     }
     // Two passes of colour bleeding into fully transparent neighbours.
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; pass < kBleedRows; ++pass) {
         std::vector<uint8_t> next = known;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {

@@ -67,8 +67,24 @@ class GlyphCache {
 // Rasterizes one recipe at `scale` pixels per canvas unit. Emoji missing from `glyphs` are skipped.
 Image rasterizeRecipe(const art::SpriteRecipe& recipe, float scale, GlyphCache& glyphs);
 
+// The size of the recipe's image at `scale`.
+void recipePixelSize(const art::SpriteRecipe& recipe, float scale, int& w, int& h);
+
+// Large sprites are made in bands of rows, so their float buffers stay a band tall (plus what the layers'
+// shadows and glows reach beyond it) instead of the whole image, and bands can be made on several threads.
+// Writes rows [y0, y1) of the recipe's straight RGBA8 image into `rgba`, which holds the whole image
+// (w * h * 4 bytes, see recipePixelSize): the same bytes toStraightRgba8(rasterizeRecipe(...)) has there.
+// Bands that do not overlap may be made at the same time into the same buffer.
+void rasterizeBand(const art::SpriteRecipe& recipe, float scale, GlyphCache& glyphs, int y0, int y1,
+                   std::vector<uint8_t>& rgba);
+// How many rows beyond a band's own rasterizeBand makes (the furthest any layer's shadow, outline or glow
+// reaches), and the most float memory (bytes) it holds at once for a band of `rows` rows.
+int bandReach(const art::SpriteRecipe& recipe, float scale);
+size_t bandWorkingBytes(const art::SpriteRecipe& recipe, float scale, int rows);
+
 // Straight-alpha RGBA8 bytes (r, g, b, a per pixel) with colour bled into transparent pixels, so linear
-// filtering does not darken the edges.
+// filtering does not darken the edges. A pixel's bytes depend on the rows up to kBleedRows away.
 std::vector<uint8_t> toStraightRgba8(const Image& image);
+constexpr int kBleedRows = 2;
 
 } // namespace host

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "art/SpriteRecipes.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SpriteRaster.h"
 
 namespace {
 
@@ -115,3 +119,45 @@ TEST(SpriteLook, CanvasesMatchTheirReferences) {
 }
 
 } // namespace
+
+// A large sprite is made in bands of rows, on several workers, so its float buffers stay small. The bands
+// must join into exactly the bytes of the whole image, also where a shadow, glow or outline crosses a band's
+// edge and at density 2, where those reach further; in whatever order the bands are made.
+TEST(SpriteLook, SpritesMadeInBandsHaveTheBytesOfTheWholeImage) {
+    ASSERT_EQ(TTF_Init(), 0);
+    struct QuitFonts {
+        ~QuitFonts() { TTF_Quit(); }
+    } quitAfterTheGlyphs;
+    std::string error;
+    host::GlyphCache glyphs(host::EmojiFont::open(&error));
+    ASSERT_NE(glyphs.font(), nullptr) << error;
+    const struct {
+        const char* name;
+        float density;
+        int bandRows;
+    } cases[] = {
+        {"bg_menu", 1, 90},         // wide shadows across the bands
+        {"combo_lamp_on", 2, 7},    // a glow
+        {"tutorial_hand", 1, 5},    // an emoji's outline and shadow
+        {"cake_slice_up2", 2, 11},  // a filtered recipe within the recipe, glows
+        {"combo_back", 1, 200},     // one band: the whole image
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at density " + std::to_string(int(c.density)));
+        const art::SpriteRecipe* recipe = art::findRecipe(c.name);
+        ASSERT_NE(recipe, nullptr);
+        const std::vector<uint8_t> whole =
+            host::toStraightRgba8(host::rasterizeRecipe(*recipe, c.density, glyphs));
+        int w = 0, h = 0;
+        host::recipePixelSize(*recipe, c.density, w, h);
+        ASSERT_EQ(whole.size(), size_t(w) * size_t(h) * 4);
+        std::vector<uint8_t> banded(whole.size());
+        const int bands = (h + c.bandRows - 1) / c.bandRows;
+        for (int b = bands - 1; b >= 0; --b)
+            host::rasterizeBand(*recipe, c.density, glyphs, b * c.bandRows, (b + 1) * c.bandRows, banded);
+        const auto differs = std::mismatch(whole.begin(), whole.end(), banded.begin());
+        const long at = long(differs.first - whole.begin());
+        EXPECT_EQ(differs.first, whole.end()) << "first difference in row " << at / 4 / w << ", column "
+                                              << at / 4 % w;
+    }
+}
