@@ -7,7 +7,8 @@ the game; medians of the rounds are compared, since absolute times on a shared m
 
 Headless (always): `--headless --seconds 0 --screenshot`, the first frame of the menu rendered offscreen.
 Windowed (when $DISPLAY is set, e.g. under Xvfb): the game until its first scene is drawn.
-Each is run cold (an empty sprite cache, so every sprite the menu shows is rasterized) and warm. The game's
+Each is run cold (an empty sprite cache, so every sprite the menu shows is rasterized) and warm. Both programs
+share one $XDG_CACHE_HOME, whose GL shader cache a first uncounted run fills for both. The game's
 time is until it reports its first frame; CPU and peak memory are of its whole run.
 """
 import argparse, os, shutil, statistics, subprocess, sys, tempfile, time
@@ -54,12 +55,14 @@ def measure(label, game_cmd, floor, rounds, cores, cold, work):
     env["XDG_CACHE_HOME"] = cache
     env["SPICE_STARTUP_REPORT"] = "1"
     game, bare = [], []
-    if not cold:
-        run(game_cmd, env, cores)  # fills the cache
+    # One run first, not counted: it fills the sprite cache (the warm rows) and the GL driver's shader cache.
+    run(game_cmd, env, cores)
     for _ in range(rounds):
         bare.append(run([floor], env, cores))
         if cold:
-            shutil.rmtree(cache, ignore_errors=True)
+            # Only the game's sprites: the GL driver's shader cache in the same folder stays, as it does
+            # for the bare program and on any machine that has run a GL program before.
+            shutil.rmtree(os.path.join(cache, "spice-street"), ignore_errors=True)
         game.append(run(game_cmd, env, cores))
     if not all(r["ok"] for r in game + bare):
         print(f"{label}: a run failed", file=sys.stderr)

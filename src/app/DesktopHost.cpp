@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "app/ArtSheet.h"
 #include "app/Bot.h"
@@ -24,7 +25,8 @@ struct Window {
     std::unique_ptr<host::SdlRenderer> renderer;
     bool fullscreen = false;
 
-    bool open(std::string& error) {
+    // `whileRendererStarts` runs once the sprites can be asked for and before the renderer exists.
+    bool open(std::string& error, const std::function<void()>& whileRendererStarts = {}) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error = std::string("cannot start the video system: ") + SDL_GetError();
             return false;
@@ -39,11 +41,12 @@ struct Window {
         }
         SDL_SetWindowMinimumSize(window, 640, 360);
         setIcon();
-        renderer = host::SdlRenderer::createForWindow(window, &error, /*useSpriteCache=*/true);
+        renderer = host::SdlRenderer::prepareForWindow(window, &error, /*useSpriteCache=*/true);
         if (!renderer) return false;
         // Scene loads now wait for their sprites, made by the atlas's workers while frames go on.
         engine::setSpriteSupply(&renderer->atlas());
-        return true;
+        if (whileRendererStarts) whileRendererStarts();
+        return renderer->startDrawing(&error);
     }
 
     // The icon the package installs; a game run from a tree without it simply keeps the default one.
@@ -159,14 +162,20 @@ int runDesktop(const CommandLine& options) {
     GameApp app;
     if (!startForHost(app, gameSettingsFrom(options, /*headless=*/false))) return 2;
 
+    std::unique_ptr<engine::AudioOut> audio = engine::makeDesktopAudioOut();
+    app.setAudio(audio.get());
     Window w;
     std::string error;
-    if (!w.open(error)) {
+    // A scene load builds the frame after it is asked for and then names its sprites: two steps, and the
+    // atlas's workers make the first scene's sprites while the renderer starts (the slowest part of opening).
+    const auto firstSceneAsksForSprites = [&] {
+        app.step(0);
+        app.step(0);
+    };
+    if (!w.open(error, firstSceneAsksForSprites)) {
         std::fprintf(stderr, "spice-street: %s\n", error.c_str());
         return 1;
     }
-    std::unique_ptr<engine::AudioOut> audio = engine::makeDesktopAudioOut();
-    app.setAudio(audio.get());
 
     engine::Engine& e = app.engine();
     engine::DrawList list;

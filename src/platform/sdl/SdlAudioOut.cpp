@@ -47,10 +47,9 @@ std::unique_ptr<SdlAudioOut> SdlAudioOut::open() {
     SDL_AudioSpec have{};
     out->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
                                        SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    if (out->device_ == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
+    // Without a device the audio system is left for SDL_Quit: quitting it here would wait for SDL's ALSA
+    // hot-plug thread to wake (up to 100 ms) on the way to the first frame.
+    if (out->device_ == 0) return nullptr;
     // A new device starts paused, so the audio thread does not pull before the mixer exists.
     out->mixer_ = std::make_unique<audio::Mixer>(have.freq, have.channels, kEffectVoices, kCeilingDb);
     SDL_PauseAudioDevice(out->device_, 0);

@@ -60,22 +60,33 @@ std::vector<Piece> piecesOf(const SpriteAtlas::Sprite& s, float w, float h) {
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, std::string* error,
                                                           bool useSpriteCache) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    std::unique_ptr<SdlRenderer> r = prepareForWindow(window, error, useSpriteCache);
+    return r && r->startDrawing(error) ? std::move(r) : nullptr;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::prepareForWindow(SDL_Window* window, std::string* error,
+                                                           bool useSpriteCache) {
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->window_ = window;
-    r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!r->renderer_) {
+    int ow = kCanvasW, oh = kCanvasH;
+    SDL_GetWindowSizeInPixels(window, &ow, &oh);
+    // Sprites are rasterized at the window's density (capped: memory and start-up time grow with its square).
+    const float density = std::clamp(std::min(float(ow) / kCanvasW, float(oh) / kCanvasH), 1.0f, 2.0f);
+    if (!r->prepare(density, useSpriteCache, error)) return nullptr;
+    return r;
+}
+
+bool SdlRenderer::startDrawing(std::string* error) {
+    if (renderer_) return true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
         if (error) *error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
-        return nullptr;
+        return false;
     }
     // No SDL logical size: it would also rewrite the input events, and the host maps input itself.
-    int ow = kCanvasW, oh = kCanvasH;
-    SDL_GetRendererOutputSize(r->renderer_, &ow, &oh);
-    // Sprites are rasterized at the window's density (capped: memory and start-up time grow with its square).
-    float density = std::clamp(std::min(float(ow) / kCanvasW, float(oh) / kCanvasH), 1.0f, 2.0f);
-    if (!r->init(density, useSpriteCache, error)) return nullptr;
-    return r;
+    return attach(renderer, error);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(std::string* error, bool useSpriteCache) {
@@ -85,26 +96,31 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(std::string* error, bo
         if (error) *error = std::string("cannot create the offscreen canvas: ") + SDL_GetError();
         return nullptr;
     }
-    r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
-    if (!r->renderer_) {
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(r->surface_);
+    if (!renderer) {
         if (error) *error = std::string("cannot create the offscreen renderer: ") + SDL_GetError();
         return nullptr;
     }
-    if (!r->init(1.0f, useSpriteCache, error)) return nullptr;
+    if (!r->prepare(1.0f, useSpriteCache, error) || !r->attach(renderer, error)) return nullptr;
     return r;
 }
 
-bool SdlRenderer::init(float density, bool useSpriteCache, std::string* error) {
+bool SdlRenderer::prepare(float density, bool useSpriteCache, std::string* error) {
     density_ = density;
     if (TTF_Init() != 0) {
         if (error) *error = std::string("cannot start the font library: ") + TTF_GetError();
         return false;
     }
     ttfStarted_ = true;
+    atlas_ = SpriteAtlas::create(nullptr, density, useSpriteCache ? defaultSpriteCacheDirectory(density) : "",
+                                 error);
+    return atlas_ != nullptr;
+}
+
+bool SdlRenderer::attach(SDL_Renderer* renderer, std::string* error) {
+    renderer_ = renderer;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    atlas_ = SpriteAtlas::create(renderer_, density,
-                                 useSpriteCache ? defaultSpriteCacheDirectory(density) : "", error);
-    if (!atlas_) return false;
+    atlas_->attach(renderer_);
     text_ = std::make_unique<TextCache>();
     return text_->init(renderer_, error);
 }
@@ -118,7 +134,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 engine::Letterbox SdlRenderer::letterbox() const {
-    if (!window_) return engine::Letterbox::fit(kCanvasW, kCanvasH, kCanvasW, kCanvasH);
+    if (!window_ || !renderer_) return engine::Letterbox::fit(kCanvasW, kCanvasH, kCanvasW, kCanvasH);
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
@@ -126,6 +142,7 @@ engine::Letterbox SdlRenderer::letterbox() const {
 }
 
 void SdlRenderer::draw(const engine::DrawList& list) {
+    if (!renderer_) return; // prepared, not drawing yet
     atlas_->collect();
     std::vector<std::string> unready;
     for (const engine::DrawCommand& c : list)

@@ -21,6 +21,12 @@ class SdlRenderer : public engine::Renderer {
     // window's pixel density. With `useSpriteCache` made sprites are kept in the user's cache directory.
     static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, std::string* error = nullptr,
                                                         bool useSpriteCache = false);
+    // The same in two steps. Starting the GPU context is the slowest part of opening a window, so the first
+    // scene's sprites can be made meanwhile: prepareForWindow starts the atlas at the window's pixel density
+    // and draws nothing; startDrawing creates the renderer, and made sprites become textures from then on.
+    static std::unique_ptr<SdlRenderer> prepareForWindow(SDL_Window* window, std::string* error = nullptr,
+                                                         bool useSpriteCache = false);
+    bool startDrawing(std::string* error = nullptr);
     // Draws into a 1280 x 720 RGBA surface; needs no window and no video driver.
     static std::unique_ptr<SdlRenderer> createOffscreen(std::string* error = nullptr, bool useSpriteCache = false);
     ~SdlRenderer() override;
@@ -44,7 +50,8 @@ class SdlRenderer : public engine::Renderer {
 
   private:
     SdlRenderer() = default;
-    bool init(float density, bool useSpriteCache, std::string* error);
+    bool prepare(float density, bool useSpriteCache, std::string* error);
+    bool attach(SDL_Renderer* renderer, std::string* error);
     void drawSprite(const engine::DrawCommand& c);
     void drawRadial(const engine::DrawCommand& c, const SpriteAtlas::Sprite& s, float w, float h, bool flip);
     void drawText(const engine::DrawCommand& c);
