@@ -102,6 +102,8 @@ void BoostsManager::clickOnBoosts(Boosts* icon, bool isFirstTry) {
     }
     show(dialogueInformationPart, true);
     if (auto* text = textForStatment.get()) text->text = icon->textForStatemt;
+    if (auto* picture = boostImageOfDialogue.get()) picture->sprite = icon->changeImage;
+    if (auto* name = nameOfBoost.get()) name->text = icon->kind().name;
     buyDialogueOpen_ = true;
     popOpen(bootsDialogue.get());
 }

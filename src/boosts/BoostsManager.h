@@ -34,6 +34,9 @@ class BoostsManager : public engine::Behaviour {
     engine::Ref<engine::Text> priceText;
     engine::Ref<engine::Text> textForStatment;
     engine::Ref<engine::Text> textOfInformation;
+    // The boost the buy dialog sells: its picture and its name on the title ribbon.
+    engine::Ref<engine::Image> boostImageOfDialogue;
+    engine::Ref<engine::Text> nameOfBoost;
     std::vector<engine::Ref<engine::GameObject>> powerUpImages; // in-level icons, by power-up number
     std::vector<engine::Vec2> positions;                        // their slots, in canvas units
     std::vector<bool> positionStatus;

@@ -30,26 +30,29 @@ void onTap(engine::Button* button, engine::Ref<BoostsManager> manager, F action)
 }
 
 void buildBuyDialogue(BoostsManager& manager, GameObject* dialogs) {
-    DialogParts d = DialogFactory::build(dialogs, "BoostDialogue", "BOOST", {600, 440});
+    DialogParts d = DialogFactory::build(dialogs, "BoostDialogue", "BOOST", {600, 480});
     manager.bootsDialogue = d.panel;
+    manager.nameOfBoost = d.title;
     engine::Ref<BoostsManager> m(&manager);
     onTap(d.closeButton, m, [](BoostsManager& b) { b.clickOnCrossButtonOfBoost(); });
 
-    GameObject* part = engine::makeNode("InformationPart", d.panel, {0, 0}, {560, 300});
+    GameObject* part = engine::makeNode("InformationPart", d.panel, {0, 0}, {560, 340});
     manager.dialogueInformationPart = part;
-    manager.textForStatment = label(part, "Statement", "", {0, -80}, {520, 90}, 26, layout::cocoa);
+    engine::makePicture("Glow", part, "particle_ring", {0, -118}, {150, 150});
+    manager.boostImageOfDialogue = engine::makePicture("Boost", part, "boost_locked", {0, -118}, {110, 110});
+    manager.textForStatment = label(part, "Statement", "", {0, -20}, {520, 80}, 26, layout::cocoa);
     manager.textForStatment->outlineWidth = 0;
-    engine::makePicture("Gem", part, "icon_gem", {-40, 10}, {56, 56});
-    manager.priceText = label(part, "Price", "", {30, 10}, {100, 56}, 34);
-    GameObject* more = engine::makeNode("MoreGems", part, {0, 62}, {400, 40});
+    engine::makePicture("Gem", part, "icon_gem", {-40, 52}, {56, 56});
+    manager.priceText = label(part, "Price", "", {30, 52}, {100, 56}, 34);
+    GameObject* more = engine::makeNode("MoreGems", part, {0, 100}, {400, 40});
     manager.moreGemsRequiredObject = more;
     manager.textOfInformation = label(more, "Need", "", {0, 0}, {400, 40}, 26, layout::chili);
     manager.textOfInformation->outlineWidth = 0;
     more->setActive(false);
 
-    auto* buy = DialogFactory::addButton(d, "BuyBoostButton", "BUY", {0, 140}, "green");
-    auto* gems = DialogFactory::addButton(d, "BuyGemsButton", "GET GEMS", {0, 140}, "purple");
-    auto* free = DialogFactory::addButton(d, "GetFreeButton", "FREE!", {0, 140}, "orange");
+    auto* buy = DialogFactory::addButton(d, "BuyBoostButton", "BUY", {0, 170}, "green");
+    auto* gems = DialogFactory::addButton(d, "BuyGemsButton", "GET GEMS", {0, 170}, "purple");
+    auto* free = DialogFactory::addButton(d, "GetFreeButton", "FREE!", {0, 170}, "orange");
     for (engine::Button* b : {buy, gems, free})
         onTap(b, m, [](BoostsManager& bm) { bm.clickOnOkButton(); });
     manager.buyBoostButton = buy->gameObject();

@@ -564,7 +564,9 @@ void buildTargetScreen(Built& b) {
     GameObject* upgrade = DialogFactory::addButton(d, "UpgradeButton", "UPGRADE", {-150, tl::buttonsY}, "orange")->gameObject();
     upgrade->size = {260, 100};
     onTap(upgrade, engine::Ref<UpgradesAndLevelUI>(ui), [](UpgradesAndLevelUI& s) { s.openUpgradeWindow(); });
-    GameObject* mark = picture(upgrade, "Exclamation", "icon_exclamation", {116, -40}, {58, 58});
+    // A red badge on the button's corner, as a phone shows news.
+    GameObject* mark = picture(upgrade, "Exclamation", "badge_count", {112, -42}, {54, 54});
+    label(mark, "Mark", "!", {0, -2}, {54, 54}, 38, engine::Color::rgba(255, 255, 255));
     auto* bounce = mark->addComponent<engine::Animation>();
     bounce->addClip({"bounce", engine::ClipShape::Bounce, 0.6f, 0.25f, true});
     bounce->unscaledTime = true;
@@ -582,7 +584,8 @@ void buildTargetBoosts(Built& b) {
     UpgradesAndLevelUI* ui = b.ui;
     GameObject* panel = ui->targetScreen.get();
     GameObject* shelf = picture(panel, "Boost Shelf", "panel_hud", {0, ml::target_layout::boostsY}, ml::target_layout::shelf);
-    label(shelf, "Caption", "BOOSTS", {0, -ml::target_layout::shelf.y / 2 - 2}, {200, 30}, 22, layout::saffron);
+    GameObject* tab = picture(shelf, "Caption", "panel_title", {0, -ml::target_layout::shelf.y / 2 - 4}, {190, 42});
+    label(tab, "Text", "BOOSTS", {0, -2}, {180, 36}, 24, engine::Color::rgba(255, 255, 255));
     GameObject* dialogs = engine::makeNode("Boost Dialogs", b.screen, {0, 0});
     BoostPanel boosts = buildBoostPanel(shelf, {0, 0}, dialogs, ui);
     boosts.manager->shopReturnDialogue = panel;

@@ -161,6 +161,14 @@ void buildBuyDialogue(GameObject* dialogs, UpgradeWindows& w) {
             label(count, "Count" + std::to_string(i), "", {x + 50, 0}, {90, 50}, 34, layout::cocoa, false);
     }
     engine::makePicture("Arrow", count, "icon_next", {0, 0}, {56, 56});
+    // The look part: a dish's picture before and after, for tiles that add no station.
+    GameObject* look = engine::makeNode("Look", d.panel, {0, -96}, {520, 120});
+    w.lookInformationPart = look;
+    for (int i = 0; i < 2; ++i)
+        w.lookImageOfDialogue[size_t(i)] =
+            engine::makePicture("Picture" + std::to_string(i), look, "", {i == 0 ? -120.0f : 120.0f, 0}, {110, 110});
+    engine::makePicture("Arrow", look, "icon_next", {0, 0}, {56, 56});
+    look->setActive(false);
     // The value part: the price or the time, before and after.
     GameObject* value = engine::makeNode("Advantage", d.panel, {0, 20}, {520, 90});
     w.advantageInformationPart = value;
@@ -200,7 +208,7 @@ void buildOutOfCurrency(GameObject* dialogs, UpgradeWindows& w) {
     DialogFactory::addIcon(d, "Coins", "icon_coin", {-130, -68}, {72, 72});
     w.textOfInformation[3] = label(d.panel, "Price", "", {-30, -68}, {130, 56}, 36, layout::cocoa, false);
     w.textOfInformation[4] = label(d.panel, "Held", "", {85, -68}, {130, 56}, 36, layout::chili, false);
-    DialogFactory::addText(d, "Offer", "Use all your coins and pay the rest in gems:", {0, -4}, 520, 1);
+    DialogFactory::addText(d, "Offer", "Pay with all your coins plus gems:", {0, -4}, 520, 1);
     GameObject* pay = engine::makeNode("Pay", d.panel, {0, 56}, {420, 60});
     engine::makePicture("Coin", pay, "icon_coin", {-150, 0}, {48, 48});
     w.textOfInformation[5] = label(pay, "Coins", "", {-80, 0}, {110, 50}, 32, layout::cocoa, false);

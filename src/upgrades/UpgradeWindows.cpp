@@ -134,6 +134,9 @@ void UpgradeWindows::clickOnItemForUpgrade(UpgradeItems* tile) {
         setText(textOfInformation[4], "/" + std::to_string(totalCoins));
         setText(textOfInformation[5], std::to_string(totalCoins));
         setText(textOfInformation[6], std::to_string(tile->requiredGems));
+        // Gems short too: the gem price shows red, and its buy button leads to the shop.
+        if (engine::Text* gems = textOfInformation[6].get())
+            gems->color = gemsHeld() < tile->requiredGems ? kShortColour : kPriceColour;
         if (engine::GameObject* part = dialogueInformationPart.get()) part->setActive(true);
         okStatus = 2;
     } else {
@@ -147,13 +150,19 @@ void UpgradeWindows::clickOnItemForUpgrade(UpgradeItems* tile) {
 
 void UpgradeWindows::fillCountAndValue(const UpgradeItems& tile) {
     const UpgradeRow& row = tile.row();
+    // The station or dish as it looks now and as it will look: stations with how many there will be.
+    const auto pictureOfStep = [&tile](size_t i) {
+        return tile.upgradeImages[std::min(size_t(std::max(tile.unlockedNumber, 1)) - 1 + i, tile.upgradeImages.size() - 1)];
+    };
+    const bool pictures = !tile.upgradeImages.empty();
     const bool counts = row.isStation();
     if (engine::GameObject* part = quatityInformationPart.get()) part->setActive(counts);
+    if (engine::GameObject* part = lookInformationPart.get()) part->setActive(!counts && pictures);
+    for (size_t i = 0; i < 2 && pictures; ++i) {
+        engine::Image* image = (counts ? quantityImageOfDialogue : lookImageOfDialogue)[i].get();
+        if (image) image->sprite = pictureOfStep(i);
+    }
     if (counts) {
-        // The station as it looks now and as it will look.
-        for (size_t i = 0; i < 2; ++i)
-            if (engine::Image* image = quantityImageOfDialogue[i].get(); image && !tile.upgradeImages.empty())
-                image->sprite = tile.upgradeImages[std::min(size_t(tile.unlockedNumber) - 1 + i, tile.upgradeImages.size() - 1)];
         setText(textQuantityOfDialogue[0], "x" + std::to_string(tile.quantityFrom));
         setText(textQuantityOfDialogue[1], "x" + std::to_string(tile.quantityTo));
     }
@@ -258,7 +267,7 @@ void UpgradeWindows::closeDialogueOfUpgradeDialogue(engine::GameObject* dialogue
             setShown(closing.get(), false);
             if (closing.get() != self->upgradeItemDialogue.get()) return;
             for (auto* part : {self->dialogueInformationPart.get(), self->quatityInformationPart.get(),
-                               self->advantageInformationPart.get()})
+                               self->advantageInformationPart.get(), self->lookInformationPart.get()})
                 if (part) part->setActive(false);
         });
 }

@@ -41,6 +41,9 @@ class UpgradeWindows : public engine::Behaviour {
     engine::Ref<engine::GameObject> advantageInformationPart;
     std::array<engine::Ref<engine::Image>, 2> advatageImageOfDialogue;
     std::array<engine::Ref<engine::Text>, 2> textAdvantageOfDialogue;
+    // A dish or product as it looks now and after the step (tiles without a count).
+    engine::Ref<engine::GameObject> lookInformationPart;
+    std::array<engine::Ref<engine::Image>, 2> lookImageOfDialogue;
     engine::Ref<engine::GameObject> outOfCurrencyDialogue;
     engine::Ref<engine::GameObject> infoDialogue;
     engine::Ref<engine::Text> infoDialogueText;

@@ -3,7 +3,15 @@
 #include <cstdlib>
 
 #include "MapFixture.h"
+#include "boosts/BoostTable.h"
+#include "boosts/Boosts.h"
+#include "boosts/BoostsManager.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "state/GameEconomy.h"
+#include "upgrades/UpgradeItems.h"
+#include "upgrades/UpgradeItemsManager.h"
+#include "upgrades/UpgradeRows.h"
+#include "upgrades/UpgradeWindows.h"
 
 namespace {
 struct MapShots : MapFixture {
@@ -52,4 +60,69 @@ TEST_F(MapShots, DISABLED_Pictures) {
     startMap([&](engine::PreferenceStore& p) { progress(p, 4); });
     tapOn(stone(4)->gameObject(), 1.0);
     shoot("target_screen");
+}
+
+// The target screen with boosts armed, the upgrade window with locked, recommended and finished tiles,
+// the buy dialog and the out-of-currency dialog.
+TEST_F(MapShots, DISABLED_UpgradesAndBoosts) {
+    startMap([&](engine::PreferenceStore& p) {
+        progress(p, 17);
+        p.setInt(GameConstants::upgradeClickedToturial, 1);
+        for (const BoostKind& kind : boostKinds()) p.setInt(kind.firstUseKey, 1);
+        p.setInt(findUpgradeRow("Table1_Steak_StoveUpgrade")->key, 2);
+        p.setInt(findUpgradeRow("Table1_Steak_PlatesUpgrade")->key, 2);
+        p.setInt(findUpgradeRow("Table1_SteakUpgrade")->key, 1);
+    });
+    GameEconomy* econ = GameEconomy::instance;
+    econ->SET_GET_TOTAL_COINS_OF_GAME(1450);
+    econ->SET_GET_TOTAL_GEMS_OF_GAME(60);
+    econ->SET_GET_TOTAL_BOOST_INSTANT_COOK(2);
+    econ->SET_GET_TOTAL_BOOST_NO_BURN(1);
+    econ->SET_GET_TOTAL_BOOST_DOUBLE_COINS(3);
+    ui()->showCoins();
+    ui()->showGems();
+    map()->changeScrollValue(18);
+    run(0.3);
+    tapOn(stone(18)->gameObject(), 1.0);
+    for (int i = 0; i < 40 && map()->KeyWheelSpinner && shown(map()->KeyWheelSpinner); ++i) {
+        auto* spinner = map()->KeyWheelSpinner->getComponent<SpinnerKey>();
+        if (spinner->spin_btn && spinner->spin_btn->interactable) tapOn(spinner->spin_btn->gameObject(), 6.0);
+        if (spinner->okBtn && shown(spinner->okBtn->gameObject())) tapOn(spinner->okBtn->gameObject(), 1.0);
+        run(0.5);
+    }
+    if (!shown(ui()->targetScreen)) tapOn(stone(18)->gameObject(), 1.0);
+    BoostsManager* boosts = ui()->boostManager.get();
+    tapOn(boosts->boosts[2]->gameObject(), 0.3);
+    tapOn(boosts->boosts[3]->gameObject(), 0.6);
+    shoot("target_screen_boosts_armed");
+    tapOn(boosts->boosts[4]->gameObject(), 0.8);
+    shoot("boost_locked_message");
+    tapOn(app().engine().find("BoostLockedDialogue")->findDeep("OkButton"), 0.8);
+    tapOn(boosts->boosts[0]->gameObject(), 0.8);
+    shoot("boost_buy_dialog");
+    tapOn(app().engine().find("BoostDialogueCross"), 0.8);
+
+    tapOn(ui()->upgradeButton.get(), 0.6);
+    shoot("upgrade_window_table1");
+    UpgradeWindows* windows = ui()->upgradeScreen.get();
+    auto tile = [&](const char* name) -> UpgradeItems* {
+        for (const auto& t : windows->upgradeItemsManager->upgradeItems)
+            if (t && std::string(t->row().className) == name) return t.get();
+        return nullptr;
+    };
+    UpgradeItems* steak = tile("Table1_SteakUpgrade");
+    for (int turn = 0; turn < 4 && !shown(steak->priceInfo); ++turn)
+        tapOn(windows->upgradeWindows[0]->findDeep("NextPage"), 0.3);
+    shoot("upgrade_window_table1_page2");
+    tapOn(steak->priceInfo.get(), 0.8);
+    shoot("upgrade_buy_dialog_short");
+    tapOn(windows->upgradeItemDialogue->findDeep("BuyButton"), 0.8);
+    shoot("upgrade_out_of_currency");
+    tapOn(windows->outOfCurrencyDialogue->findDeep("OutOfCurrencyDialogueCross"), 0.8);
+    tapOn(windows->upgradeWindows[0]->findDeep("PreviousPage"), 0.3);
+    tapOn(tile("Table1_Tikka_StoveUpgrade")->priceInfo.get(), 0.8);
+    shoot("upgrade_buy_dialog_station");
+    tapOn(windows->upgradeItemDialogue->findDeep("UpgradeItemDialogueCross"), 0.8);
+    tapOn(tile("Table1_Roti_Upgrade")->priceInfo.get(), 0.8);
+    shoot("upgrade_buy_dialog_dish");
 }

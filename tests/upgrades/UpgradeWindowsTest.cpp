@@ -137,6 +137,14 @@ TEST_F(UpgradeWindowsTest, ShortOfCoinsTheGemsPayTheRest) {
     EXPECT_EQ(windows->textOfInformation[0]->text, "1100");
     EXPECT_EQ(windows->textOfInformation[4]->text, "/500");
     EXPECT_EQ(windows->textOfInformation[6]->text, "73");
+    // A dish: its picture now and after the step, and no count.
+    EXPECT_FALSE(windows->quatityInformationPart->activeSelf());
+    ASSERT_TRUE(windows->lookInformationPart->activeSelf());
+    const UpgradeItems* tomato = tile("Table1_Salad_TomatoUpgrade");
+    EXPECT_EQ(windows->lookImageOfDialogue[0]->sprite, tomato->upgradeImages.at(0));
+    EXPECT_EQ(windows->lookImageOfDialogue[1]->sprite, tomato->upgradeImages.at(1));
+    EXPECT_NE(windows->lookImageOfDialogue[0]->sprite, windows->lookImageOfDialogue[1]->sprite);
+    EXPECT_NE(windows->textOfInformation[6]->color.r, 214) << "the gems cover the rest";
     tapOn(find("BuyButton"));
     run(0.6);
     ASSERT_TRUE(windows->outOfCurrencyDialogue->activeInHierarchy());
@@ -155,6 +163,7 @@ TEST_F(UpgradeWindowsTest, ShortOfCoinsTheGemsPayTheRest) {
 TEST_F(UpgradeWindowsTest, ShortOfGemsTooOpensTheShopAndBuysNothing) {
     open(10, 500, 10);
     tapPriceOf("Table1_Salad_TomatoUpgrade");
+    EXPECT_EQ(windows->textOfInformation[6]->color.r, 214) << "the gem price shows red";
     tapOn(find("BuyButton"));
     run(0.6);
     tapOn(find("BuyWithGemsButton"));
