@@ -118,16 +118,18 @@ BoostPanel buildBoostPanel(GameObject* parent, Vec2 at, GameObject* dialogs, UI*
 }
 
 void addInLevelBoostIcons(BoostsManager& manager, GameObject* hud) {
-    // Hidden at the middle of the screen; a boost switched on flies its icon to the next free slot, down
-    // the right edge under the pause button where nothing of the kitchen sits.
+    using namespace boost_panel;
+    // Hidden at the middle of the screen; a boost switched on flies its icon to the next free slot, in a
+    // row under the clock, over the wall's shelves where nothing takes taps.
     for (const BoostKind& kind : boostKinds()) {
-        GameObject* icon = engine::makeNode(std::string("InLevel ") + kind.name, hud, {640, 360}, {72, 72});
+        GameObject* icon = engine::makeNode(std::string("InLevel ") + kind.name, hud, {640, 360},
+                                            {inLevelIconSize, inLevelIconSize});
         icon->addComponent<engine::Image>(kind.iconSprite)->tapTarget = false;
         icon->setActive(false);
         // Under the dialogs: a pause or result dialog covers them like the rest of the kitchen.
         if (GameObject* dialogs = hud->find("Dialogs")) icon->setSiblingIndex(dialogs->siblingIndex());
         manager.powerUpImages.push_back(icon);
-        manager.positions.push_back({1228, 140 + 80.0f * kind.powerUpNumber});
+        manager.positions.push_back({inLevelRowLeft + inLevelGap * float(kind.powerUpNumber), inLevelRowY});
     }
     manager.positionStatus.assign(manager.positions.size(), false);
 }

@@ -25,10 +25,15 @@ struct BoostPanel {
 // The icons go under `parent` centred at `at`; the two dialogs under `dialogs` (over the whole canvas).
 BoostPanel buildBoostPanel(engine::GameObject* parent, engine::Vec2 at, engine::GameObject* dialogs, UI* ui);
 
-// The in-level icons of a kitchen and the slots they fly to, down the left edge under the top bar.
+// The in-level icons of a kitchen and the slots they fly to, in a row under the top bar's clock.
 void addInLevelBoostIcons(BoostsManager& manager, engine::GameObject* hud);
 
 namespace boost_panel {
 inline constexpr float iconSize = 96;
 inline constexpr float iconGap = 14;
+// In-level icons: their size and the row of slots (canvas units).
+inline constexpr float inLevelIconSize = 60;
+inline constexpr float inLevelRowLeft = 508;
+inline constexpr float inLevelGap = 66;
+inline constexpr float inLevelRowY = 106;
 } // namespace boost_panel
