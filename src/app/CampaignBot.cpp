@@ -273,7 +273,10 @@ bool CampaignBot::onMap(engine::Engine& e) {
     }
     levelBot_.reset();
     spending_.newVisit();
-    return tapIfReachable(e, stone);
+    if (tapIfReachable(e, stone)) return true;
+    // Something of the screen lies over the stone (a button of a corner): bring it nearer the middle.
+    e.scrollWheel({640, 420}, x > 640 ? 1.0f : -1.0f);
+    return true;
 }
 
 bool CampaignBot::inKitchen(engine::Engine& e) {

@@ -30,7 +30,7 @@ CupCakeHandler::CupCakeHandler()
 void CupCakeHandler::start() {
     countdown_.setLengthSeconds(timer * 60);
     calculateTimer();
-    const bool locked = levelsDone() <= lockedUpToLevel;
+    const bool locked = isLocked();
     if (engine::Image* oven = maker.get()) oven->sprite = locked ? makerSprite : makerUnlockedSprite;
     // Before its cup-cakes can be used the oven still bakes and shows its countdown; only bigger batches
     // wait.
@@ -49,7 +49,7 @@ void CupCakeHandler::start() {
 
 void CupCakeHandler::calculateTimer() {
     setShown(timerPart, true);
-    setShown(upgradeButton, canUpgradeDelivery() && levelsDone() > lockedUpToLevel);
+    setShown(upgradeButton, canUpgradeDelivery());
     showStock();
     if (countdown_.restore()) {
         setShown(cupCakeAppear, false);
@@ -137,7 +137,11 @@ bool CupCakeHandler::buyInstantDelivery() {
 
 bool CupCakeHandler::canUpgradeDelivery() const {
     const GameEconomy* econ = GameEconomy::instance;
-    return econ && econ->SET_GET_NUMBER_OF_DELIVERY_CUPCAKE() < maxDeliveryUpgrades;
+    return econ && !isLocked() && econ->SET_GET_NUMBER_OF_DELIVERY_CUPCAKE() < maxDeliveryUpgrades;
+}
+
+bool CupCakeHandler::isLocked() const {
+    return levelsDone() <= lockedUpToLevel;
 }
 
 bool CupCakeHandler::buyDeliveryUpgrade() {
@@ -148,7 +152,7 @@ bool CupCakeHandler::buyDeliveryUpgrade() {
     econ->SUBTRACT_TOTAL_GEMS_OF_GAME(priceOfUpgradeMaker);
     econ->SET_GET_DELIVERY_CUPCAKE_OF_GAME(deliveryUpgradeStep);
     econ->SET_GET_NUMBER_OF_DELIVERY_CUPCAKE(1);
-    setShown(upgradeButton, canUpgradeDelivery() && levelsDone() > lockedUpToLevel);
+    setShown(upgradeButton, canUpgradeDelivery());
     if (UI* screen = ui.get()) screen->showGems();
     return true;
 }

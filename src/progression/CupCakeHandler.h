@@ -62,7 +62,10 @@ class CupCakeHandler : public engine::Behaviour {
     // gems are short (the caller then opens the shop).
     bool buyInstantDelivery();
     bool buyDeliveryUpgrade();
+    // Bigger batches are on offer once the oven is unlocked, up to maxDeliveryUpgrades times.
     bool canUpgradeDelivery() const;
+    // Up to lockedUpToLevel levels done: the locked look, no bigger batches.
+    bool isLocked() const;
 
   private:
     void calculateTimer();

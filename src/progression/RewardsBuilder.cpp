@@ -176,7 +176,7 @@ class CupCakePanel : public engine::Behaviour {
     engine::Ref<CupCakeHandler> oven;
     engine::Ref<engine::Text> status, batch, stock, deliveries;
     engine::Ref<engine::Image> deliveryFill;
-    engine::Ref<engine::GameObject> instantButton, upgradeButton;
+    engine::Ref<engine::GameObject> instantButton, upgradeButton, lockedNote;
 
     void update() override {
         CupCakeHandler* o = oven.get();
@@ -196,6 +196,7 @@ class CupCakePanel : public engine::Behaviour {
                 std::min(1.0f, float(upgrades) / float(CupCakeHandler::maxDeliveryUpgrades));
         if (instantButton) instantButton->setActive(o->isBaking());
         if (upgradeButton) upgradeButton->setActive(o->canUpgradeDelivery());
+        if (lockedNote) lockedNote->setActive(o->isLocked());
     }
 };
 
@@ -288,6 +289,10 @@ CupCakeHandler* buildCupCakeOven(GameObject& map, GameObject& dialogs, UI* ui, V
         }
     });
     panel->upgradeButton = upgrade->gameObject();
+    engine::Text* note = DialogFactory::addText(d, "OvenLockedNote", "Bigger batches from level 11!",
+                                                {-140, 180}, 250, 2);
+    note->fontSize = 22;
+    panel->lockedNote = note->gameObject();
     panel->instantButton = instant->gameObject();
 
     GameObject* up = engine::makeNode("OvenUpgrade", root, {-46, -40}, {64, 64});

@@ -187,6 +187,7 @@ void SpinWheel::Spin() {
         if (UI* screen = ui.get()) screen->showGems();
     }
     canSpin = false;
+    refreshSpinButton(); // the day's spin is used: the button offers the paid one from now on
     itemNumber = engine::random().range(0, int(prizeAmounts.size()));
     // Kept until collected: a game closed from here on still owes this prize.
     engine::prefs().setInt(pendingPrizeKey, itemNumber + 1);

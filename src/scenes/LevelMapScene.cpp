@@ -651,22 +651,32 @@ void buildLoading(Built& b) {
     b.ui->loadingFill = fill;
 }
 
-// The daily wheel opens by itself only on a map at rest: nothing over the map (a tap in the middle of the
-// screen would reach the map itself) and no finger down; it waits while the coins of a win fly in and
-// while a gift box opens.
+// What a tap in the middle of the screen would reach: the map itself (or nothing), something of the map's
+// own screen over it (a dialog, the key spinner, the target screen), or an overlay of the game's services
+// that lies over every scene (an advert, the save notice).
+enum class Cover { Map, Screen, Service };
+Cover coverOfTheMap(const GameObject* viewport) {
+    engine::Engine& e = engine::Engine::get();
+    GameObject* hit = e.hitTest({ml::canvasW / 2, ml::canvasH / 2});
+    for (GameObject* o = hit; o; o = o->parent()) {
+        if (o == viewport) return Cover::Map;
+        if (o == &e.persistentRoot()) return Cover::Service;
+    }
+    return hit ? Cover::Screen : Cover::Map;
+}
+
+// The daily wheel opens by itself only on a map at rest: nothing of the map's over it and no finger down
+// (either ends the wait for this visit); it waits while the coins of a win fly in, while a gift box opens
+// and while an advert is up.
 void letTheWheelWaitItsTurn(const MapRewards& rewards, const Built& b) {
     if (!rewards.wheel || b.map->scrollValueBar.empty()) return;
     engine::Ref<GameObject> viewport(b.map->scrollValueBar.front()->gameObject());
     rewards.wheel->isScreenTaken = [viewport] {
-        engine::Engine& e = engine::Engine::get();
-        if (e.isPressing()) return true;
-        GameObject* hit = e.hitTest({ml::canvasW / 2, ml::canvasH / 2});
-        for (GameObject* o = hit; o; o = o->parent())
-            if (o == viewport.get()) return false;
-        return hit != nullptr;
+        return engine::Engine::get().isPressing() || coverOfTheMap(viewport.get()) == Cover::Screen;
     };
-    rewards.wheel->isScreenAnimating = [map = engine::Ref<LevelManager>(b.map), gifts = b.hub->giftManager] {
-        return (map && map->isFlyInPlaying()) || (gifts && gifts->isOpening());
+    rewards.wheel->isScreenAnimating = [viewport, map = engine::Ref<LevelManager>(b.map), gifts = b.hub->giftManager] {
+        return (map && map->isFlyInPlaying()) || (gifts && gifts->isOpening()) ||
+               coverOfTheMap(viewport.get()) == Cover::Service;
     };
 }
 

@@ -40,6 +40,11 @@ TEST_F(Oven, TheFirstVisitGivesTenAndBakesABatchThatIsReadyExactlyOnTime) {
     EXPECT_TRUE(readyShown());
     reopen();
     EXPECT_EQ(cupCakes(), CupCakeHandler::firstGift) << "the gift comes once";
+    // Before level 11 the oven bakes, but bigger batches are not for sale yet.
+    econ->SET_GET_TOTAL_GEMS_OF_GAME(100);
+    EXPECT_FALSE(oven->buyDeliveryUpgrade());
+    EXPECT_EQ(econ->SET_GET_NUMBER_OF_DELIVERY_CUPCAKE(), 0);
+    EXPECT_FALSE(oven->upgradeButton->activeSelf());
 }
 
 TEST_F(Oven, BatchesBakeOnWhileTheGameIsClosedAndEachIsCollectedOnce) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "MapFixture.h"
+#include "platform/ads/DemoAdScreen.h"
 #include "progression/Gift.h"
 #include "progression/SpinWheel.h"
 #include "state/GameEconomy.h"
@@ -91,6 +92,15 @@ TEST_F(MapRewards_, TheWheelOpensByItselfOnlyOnAMapAtRestAndNeverOverTheMapsOwnF
              t.tapOn(t.ui()->targetScreen->findDeep("targetScreenCross"));
          },
          false},
+        {"an advert over the map: the wheel waits for it to close", returning,
+         [](MapRewards_& t) {
+             engine::GameObject* advert = engine::openDemoAdScreen({});
+             t.run(SpinWheel::popUpRestSeconds + 2);
+             EXPECT_FALSE(t.wheelShown()) << "not over the advert";
+             t.tapOn(advert->findDeep(engine::kDemoAdCloseName), 0.1);
+             ASSERT_EQ(engine::findDemoAdScreen(), nullptr);
+         },
+         true},
         {"a drag of the map at once", returning,
          [](MapRewards_& t) {
              engine::Engine& e = t.app().engine();
