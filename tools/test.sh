@@ -2,10 +2,12 @@
 # Builds everything with the sanitizers and warnings as errors, then runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/bootstrap.sh
+tools/bootstrap.sh web
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSPICE_SANITIZE=ON -DSPICE_WERROR=ON >/dev/null
 cmake --build build/test -j"${JOBS:-$(nproc)}"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cd build/test
-ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 600
+(cd build/test && ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 600)
+# The browser build, and its test in headless Chromium (the desktop test binary draws its references).
+SPICE_NATIVE=build/test/spice-street tools/web.sh
+tools/web_test.sh build/test/spice-street

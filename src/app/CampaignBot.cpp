@@ -72,7 +72,10 @@ void CampaignBot::stop(const std::string& why) {
 
 bool CampaignBot::tapIfReachable(engine::Engine& e, GameObject* o) {
     if (!shown(o) || !tapReaches(e, o->worldPosition(), o)) return false;
-    e.tap(o->worldPosition());
+    if (tapper)
+        tapper(o->worldPosition());
+    else
+        e.tap(o->worldPosition());
     return true;
 }
 

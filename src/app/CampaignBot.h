@@ -69,6 +69,9 @@ class CampaignBot {
     int giftsOpened() const { return giftsOpened_; }
     // How long the bot was away from the game at its goal, waiting for the oven or the wheel.
     double secondsAway() const { return secondsAway_; }
+    // Where its taps outside the kitchen go: empty taps the engine directly. The browser test hands them
+    // to a real finger on the page instead.
+    std::function<void(engine::Vec2)> tapper;
 
     static constexpr double kLookSeconds = 0.1;
     // Dialogs are tapped once their pop has settled.

@@ -66,6 +66,7 @@ std::string usageText() {
            "  --export-sounds DIR   write every synthesized sound as a WAV file into DIR\n"
            "  --sound-report [DIR]  print each sound's loudness, peak and phone-speaker loss (or those of DIR/*.wav)\n"
            "  --export-icons DIR    write the game's icon as PNG files (32 to 256 pixels) into DIR\n"
+           "  --export-web-art DIR  write the emoji glyphs and icons the browser build ships into DIR\n"
            "  --help                show this text\n";
 }
 
@@ -131,6 +132,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--export-icons") {
             if (!value(c.exportIcons) || c.exportIcons.empty())
                 return fail("--export-icons needs a directory");
+        } else if (a == "--export-web-art") {
+            if (!value(c.exportWebArt) || c.exportWebArt.empty())
+                return fail("--export-web-art needs a directory");
         } else if (a == "--level") {
             if (!value(v) || !parseLevel(v, c.level, c.subLevel))
                 return fail("--level needs a level and sub-level like 3-2 (sub-level 1-3)");

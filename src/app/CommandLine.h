@@ -21,6 +21,7 @@ struct CommandLine {
     std::string screenshot;
     std::string exportSounds;
     std::string exportIcons;
+    std::string exportWebArt;
     bool soundReport = false;
     std::string soundReportDir; // --sound-report [DIR]: the WAV files of DIR instead of the game's bank
     int level = 0, subLevel = 0;  // --level N-S

@@ -8,7 +8,6 @@
 #include "app/CommandLine.h"
 #include "app/LevelValidator.h"
 #include "art/SpriteRecipes.h"
-#include "platform/sdl/DesktopReminderService.h"
 #include "scenes/Scenes.h"
 #include "screens/SaveNotice.h"
 #include "state/GameConstants.h"
@@ -109,18 +108,15 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
     if (settings.memoryStore) {
         store_ = engine::makeMemoryStore();
     } else {
-        const std::string dir = settings.dataDir.empty() ? engine::defaultDataDirectory("spice-street") : settings.dataDir;
-        engine::StoreOpenResult opened = engine::openSqliteStore((fs::path(dir) / "preferences.sqlite").string());
-        if (!opened.store) {
-            error = opened.notice;
+        OpenedSave save = openSave(settings);
+        if (!save.store) {
+            error = save.notice;
             return false;
         }
-        store_ = std::move(opened.store);
-        storeNotice_ = opened.notice;
-        if (settings.desktopReminders) {
-            reminders_ = std::make_unique<host::DesktopReminderService>(dir);
-            engine::setReminders(reminders_.get());
-        }
+        store_ = std::move(save.store);
+        storeNotice_ = save.notice;
+        reminders_ = std::move(save.reminders);
+        if (reminders_) engine::setReminders(reminders_.get());
     }
     engine::setPrefs(store_.get());
 

@@ -28,6 +28,15 @@ struct GameSettings {
     bool desktopReminders = false;
 };
 
+// The save a host keeps, opened by that host: the desktop's SQLite file under the data directory
+// (DesktopSave.cpp), the browser's store (src/platform/web).
+struct OpenedSave {
+    std::unique_ptr<engine::PreferenceStore> store; // null: the game cannot start, `notice` says why
+    std::string notice;                              // a line for the player, or empty
+    std::unique_ptr<engine::ReminderService> reminders; // null: none beyond the engine's default
+};
+OpenedSave openSave(const GameSettings& settings);
+
 class GameApp {
   public:
     GameApp();

@@ -8,6 +8,7 @@
 #include "app/HeadlessHost.h"
 #include "app/IconExport.h"
 #include "app/SoundReport.h"
+#include "app/WebArtExport.h"
 #include "platform/sdl/DesktopReminderService.h"
 #include "screens/SoundClips.h"
 #include "state/LevelFile.h"
@@ -45,6 +46,14 @@ int main(int argc, char** argv) {
     if (!options.exportIcons.empty()) {
         std::string error;
         if (!app::exportIcons(options.exportIcons, &error)) {
+            std::fprintf(stderr, "spice-street: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    if (!options.exportWebArt.empty()) {
+        std::string error;
+        if (!app::exportWebArt(options.exportWebArt, &error)) {
             std::fprintf(stderr, "spice-street: %s\n", error.c_str());
             return 1;
         }

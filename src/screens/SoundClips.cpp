@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <chrono>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -1624,7 +1625,31 @@ class ClipMaker {
         std::unique_lock<std::mutex> lock(mutex_);
         for (size_t i = 0; i < slots_.size(); ++i)
             queue(i, false);
+        if (onCallerThread_) {
+            lock.unlock();
+            while (makeSome(1e9) > 0) {
+            }
+            return;
+        }
         done_.wait(lock, [&] { return finished_ == int(jobs_.size()); });
+    }
+    void useCallerThread() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        onCallerThread_ = true;
+    }
+    // The caller's thread makes wanted clips, soonest first, until the budget is spent (at least one).
+    int makeSome(double budgetSeconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(budgetSeconds);
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!pending_.empty()) {
+            const size_t index = pending_.front();
+            pending_.pop_front();
+            lock.unlock();
+            make(index);
+            lock.lock();
+            if (std::chrono::steady_clock::now() >= until) break;
+        }
+        return int(pending_.size());
     }
     int synthesized() const {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -1654,7 +1679,7 @@ class ClipMaker {
             pending_.push_front(index);
         else
             pending_.push_back(index);
-        if (workers_.empty())
+        if (workers_.empty() && !onCallerThread_)
             for (int i = 0; i < kWorkers; ++i)
                 workers_.emplace_back([this] { work(); });
         wake_.notify_one();
@@ -1668,15 +1693,21 @@ class ClipMaker {
             const size_t index = pending_.front();
             pending_.pop_front();
             lock.unlock();
-            engine::AudioClip made = toClip(slots_[index].name, slots_[index].compose());
-            Job& job = jobs_[index];
-            job.clip->sampleRate = made.sampleRate;
-            job.clip->samples = std::move(made.samples);
-            job.made->store(true, std::memory_order_release);
+            make(index);
             lock.lock();
-            ++finished_;
-            done_.notify_all();
         }
+    }
+
+    // Without the lock; takes it to count the clip.
+    void make(size_t index) {
+        engine::AudioClip made = toClip(slots_[index].name, slots_[index].compose());
+        Job& job = jobs_[index];
+        job.clip->sampleRate = made.sampleRate;
+        job.clip->samples = std::move(made.samples);
+        job.made->store(true, std::memory_order_release);
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++finished_;
+        done_.notify_all();
     }
 
     std::vector<ClipSlot> slots_;
@@ -1690,6 +1721,7 @@ class ClipMaker {
     std::vector<std::thread> workers_;
     int finished_ = 0;
     bool stopping_ = false;
+    bool onCallerThread_ = false;
 };
 
 ClipMaker& clipMaker() {
@@ -1763,6 +1795,14 @@ engine::AudioClip synthesizeClip(const std::string& name) {
     for (const ClipSlot& slot : clipSlots())
         if (slot.name == name) return toClip(slot.name, slot.compose());
     return engine::AudioClip{};
+}
+
+void synthesizeOnCallerThread() {
+    clipMaker().useCallerThread();
+}
+
+int makeWantedClips(double budgetSeconds) {
+    return clipMaker().makeSome(budgetSeconds);
 }
 
 int synthesizedClipCount() {

@@ -54,6 +54,12 @@ void makeEveryClipNow();
 engine::AudioClip synthesizeClip(const std::string& name);
 // How many clips of the game's bank have been synthesized in this process.
 int synthesizedClipCount();
+// For a host without threads (the browser): clips are no longer made on workers but by makeWantedClips,
+// which the host calls between frames. Call before any clip is wanted.
+void synthesizeOnCallerThread();
+// Makes wanted clips, soonest first, until `budgetSeconds` are spent (at least one when any is wanted);
+// returns how many are still waiting.
+int makeWantedClips(double budgetSeconds);
 
 // Writes every clip of the bank as `dir`/<clip name>.wav (creating `dir`); false when a file cannot be
 // written.

@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/SpritePieces.h"
 #include "platform/sdl/TextCache.h"
 
 namespace host {
@@ -20,40 +21,11 @@ constexpr int kCanvasW = int(engine::kCanvasWidth);
 constexpr int kCanvasH = int(engine::kCanvasHeight);
 constexpr SDL_Color kLetterbox{20, 11, 6, 255};
 
-// A rectangle in sprite-local canvas units (0..w, 0..h) and the texture pixels it shows.
-struct Piece {
-    float x0, y0, x1, y1;
-    float u0, v0, u1, v1;
-};
-
-// Keeps the part of a piece inside [cx0, cx1] x [cy0, cy1], cutting its source proportionally.
-bool clipPiece(Piece& p, float cx0, float cy0, float cx1, float cy1) {
-    float nx0 = std::max(p.x0, cx0), nx1 = std::min(p.x1, cx1), ny0 = std::max(p.y0, cy0),
-          ny1 = std::min(p.y1, cy1);
-    if (nx1 <= nx0 || ny1 <= ny0) return false;
-    float du = (p.u1 - p.u0) / (p.x1 - p.x0), dv = (p.v1 - p.v0) / (p.y1 - p.y0);
-    p.u0 += (nx0 - p.x0) * du;
-    p.u1 -= (p.x1 - nx1) * du;
-    p.v0 += (ny0 - p.y0) * dv;
-    p.v1 -= (p.y1 - ny1) * dv;
-    p.x0 = nx0, p.x1 = nx1, p.y0 = ny0, p.y1 = ny1;
-    return true;
-}
+using Piece = engine::SpritePiece;
+using engine::clipPiece;
 
 std::vector<Piece> piecesOf(const SpriteAtlas::Sprite& s, float w, float h) {
-    const float pw = float(s.pixelW), ph = float(s.pixelH);
-    if (s.slice <= 0) return {Piece{0, 0, w, h, 0, 0, pw, ph}};
-    // Nine-slice: corners keep their size (shrunk only when the sprite is smaller than two insets).
-    float src = std::min({s.slice * pw / s.w, pw * 0.5f, ph * 0.5f});
-    float dx = std::min({s.slice, w * 0.5f}), dy = std::min({s.slice, h * 0.5f});
-    const float xs[4] = {0, dx, w - dx, w}, ys[4] = {0, dy, h - dy, h};
-    const float us[4] = {0, src, pw - src, pw}, vs[4] = {0, src, ph - src, ph};
-    std::vector<Piece> out;
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i)
-            if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
-                out.push_back(Piece{xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]});
-    return out;
+    return engine::spritePieces(float(s.pixelW), float(s.pixelH), s.w, s.slice, w, h);
 }
 
 } // namespace
@@ -256,44 +228,15 @@ void SdlRenderer::drawSprite(const engine::DrawCommand& c) {
 // and include every corner passed, so the cut is exact for any rectangle.
 void SdlRenderer::drawRadial(const engine::DrawCommand& c, const SpriteAtlas::Sprite& s, float w, float h,
                              bool flip) {
-    const float amount = std::clamp(c.fillAmount, 0.0f, 1.0f);
     const float hw = w * 0.5f, hh = h * 0.5f;
-    const float start = float(((c.fillOrigin % 4) + 4) % 4) * 90.0f;
-    const float sweep = amount * 360.0f;
-    const float dir = c.fillClockwise ? 1.0f : -1.0f;
-    const float corner = std::atan2(hw, hh) * 180.0f / float(M_PI);
-    const float corners[4] = {corner, 180 - corner, 180 + corner, 360 - corner};
-
-    std::vector<float> offsets{0.0f};
-    for (float a : corners) {
-        float off = std::fmod((a - start) * dir + 720.0f, 360.0f);
-        if (off > 0 && off < sweep) offsets.push_back(off);
-    }
-    std::sort(offsets.begin(), offsets.end());
-    offsets.push_back(sweep);
-
     const float rad = c.rotation * float(M_PI) / 180.0f, cr = std::cos(rad), sr = std::sin(rad);
     const SDL_Color col{c.color.r, c.color.g, c.color.b, c.color.a};
-    auto vertex = [&](float lx, float ly) {
+    std::vector<SDL_Vertex> verts;
+    for (auto [lx, ly] : engine::radialFan(w, h, c.fillAmount, c.fillOrigin, c.fillClockwise)) {
         // SDL rejects the whole call for a coordinate a rounding error outside 0..1.
         float u = std::clamp((lx + hw) / w, 0.0f, 1.0f), v = std::clamp((ly + hh) / h, 0.0f, 1.0f);
         if (flip) lx = -lx;
-        return SDL_Vertex{SDL_FPoint{c.x + lx * cr - ly * sr, c.y + lx * sr + ly * cr}, col,
-                          SDL_FPoint{u, v}};
-    };
-    auto edgePoint = [&](float offset) {
-        float a = (start + dir * offset) * float(M_PI) / 180.0f;
-        float dx = std::sin(a), dy = -std::cos(a);
-        float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f,
-                           std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
-        return vertex(dx * t, dy * t);
-    };
-    std::vector<SDL_Vertex> verts;
-    SDL_Vertex centre = vertex(0, 0);
-    for (size_t i = 0; i + 1 < offsets.size(); ++i) {
-        verts.push_back(centre);
-        verts.push_back(edgePoint(offsets[i]));
-        verts.push_back(edgePoint(offsets[i + 1]));
+        verts.push_back(SDL_Vertex{SDL_FPoint{c.x + lx * cr - ly * sr, c.y + lx * sr + ly * cr}, col, SDL_FPoint{u, v}});
     }
     // Geometry takes its tint from the vertices; the texture's own modulation stays neutral.
     SDL_SetTextureColorMod(s.texture, 255, 255, 255);
@@ -311,19 +254,8 @@ void SdlRenderer::drawText(const engine::DrawCommand& c) {
         text_->get(c.text, sizePx, c.bold, c.color, c.align, wrapPx, c.outlineColor, outlinePx);
     if (!e) return;
     float tw = float(e->w) / d, th = float(e->h) / d;
-    float x;
-    if (c.align == engine::TextAlign::Left)
-        x = c.x - std::fabs(c.w) * 0.5f;
-    else if (c.align == engine::TextAlign::Right)
-        x = c.x + std::fabs(c.w) * 0.5f - tw;
-    else
-        x = c.x - tw * 0.5f;
-    // The outline grows the texture; keep the glyphs themselves where the box says.
-    float pad = outlinePx > 0 ? float(outlinePx + 1) / d : 0.0f;
-    if (c.align == engine::TextAlign::Left)
-        x -= pad;
-    else if (c.align == engine::TextAlign::Right)
-        x += pad;
+    const float pad = outlinePx > 0 ? float(outlinePx + 1) / d : 0.0f;
+    const float x = engine::textLeft(int(c.align), c.x, c.w, tw, pad);
     SDL_FRect dst{x, c.y - th * 0.5f, tw, th};
     SDL_SetTextureAlphaMod(e->texture, c.color.a);
     SDL_FPoint centre{c.x - dst.x, c.y - dst.y};

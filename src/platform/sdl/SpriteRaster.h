@@ -1,6 +1,7 @@
 #pragma once
 // Turns sprite recipes into pixels on the CPU: signed-distance shapes with gradients, borders, gloss,
-// shadows, glows and outlines, and colour emoji with their filters. No SDL here except the emoji font.
+// shadows, glows and outlines, and colour emoji with their filters. No SDL here: each host supplies its
+// EmojiFont (the desktop in EmojiFont.cpp, the browser from the glyphs baked beside the page).
 #include <cstdint>
 #include <memory>
 #include <mutex>

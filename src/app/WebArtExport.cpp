@@ -1,0 +1,115 @@
+#include "app/WebArtExport.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
+
+#include "art/SpriteRecipes.h"
+#include "platform/sdl/SpriteAtlas.h"
+#include "platform/sdl/SpriteRaster.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kSheetWidth = 2048;
+constexpr int kGap = 1; // transparent pixels between glyphs, so they never bleed into each other
+constexpr float kIconNativeSize = 256;
+
+bool savePng(SDL_Surface* surface, const std::string& path, std::string* error) {
+    if (IMG_SavePNG(surface, path.c_str()) == 0) return true;
+    if (error) *error = "cannot write " + path + ": " + SDL_GetError();
+    return false;
+}
+
+} // namespace
+
+bool exportWebArt(const std::string& dir, std::string* error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        if (error) *error = "cannot create " + dir + ": " + ec.message();
+        return false;
+    }
+    if (TTF_Init() != 0) {
+        if (error) *error = std::string("cannot start the font renderer: ") + TTF_GetError();
+        return false;
+    }
+    struct TtfQuit {
+        ~TtfQuit() { TTF_Quit(); }
+    } quitAtEnd;
+
+    std::set<std::string> sequences;
+    for (const art::SpriteRecipe& recipe : art::allRecipes())
+        for (const art::Layer& layer : recipe.layers)
+            if (layer.shape == art::Shape::Emoji) sequences.insert(layer.emoji);
+
+    std::unique_ptr<host::EmojiFont> font = host::EmojiFont::open(error);
+    if (!font) return false;
+    struct Glyph {
+        std::string utf8;
+        int x = 0, y = 0, w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+    };
+    std::vector<Glyph> glyphs;
+    for (const std::string& s : sequences) {
+        Glyph g;
+        g.utf8 = s;
+        if (font->render(s, g.w, g.h, g.rgba)) glyphs.push_back(std::move(g));
+    }
+    // Shelves, tallest first.
+    std::sort(glyphs.begin(), glyphs.end(), [](const Glyph& a, const Glyph& b) { return a.h > b.h; });
+    int x = 0, y = 0, shelf = 0;
+    for (Glyph& g : glyphs) {
+        if (x + g.w > kSheetWidth) x = 0, y += shelf + kGap, shelf = 0;
+        g.x = x, g.y = y;
+        x += g.w + kGap;
+        shelf = std::max(shelf, g.h);
+    }
+    const int height = std::max(1, y + shelf);
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kSheetWidth, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!sheet) {
+        if (error) *error = std::string("cannot make the emoji sheet: ") + SDL_GetError();
+        return false;
+    }
+    SDL_memset(sheet->pixels, 0, size_t(sheet->pitch) * size_t(height));
+    nlohmann::json index = nlohmann::json::object();
+    for (const Glyph& g : glyphs) {
+        for (int row = 0; row < g.h; ++row)
+            std::copy_n(&g.rgba[size_t(row) * size_t(g.w) * 4], size_t(g.w) * 4,
+                        static_cast<uint8_t*>(sheet->pixels) + size_t(g.y + row) * size_t(sheet->pitch) +
+                            size_t(g.x) * 4);
+        index[g.utf8] = {g.x, g.y, g.w, g.h};
+    }
+    const bool sheetSaved = savePng(sheet, (fs::path(dir) / "emoji.png").string(), error);
+    SDL_FreeSurface(sheet);
+    if (!sheetSaved) return false;
+    const std::string indexPath = (fs::path(dir) / "emoji.json").string();
+    std::ofstream out(indexPath, std::ios::binary);
+    out << index.dump() << '\n';
+    out.close();
+    if (!out) {
+        if (error) *error = "cannot write " + indexPath;
+        return false;
+    }
+
+    for (int size : {192, 512}) {
+        SDL_Surface* icon = host::rasterizeSpriteSurface("app_icon", float(size) / kIconNativeSize, error);
+        if (!icon) return false;
+        const bool saved =
+            savePng(icon, (fs::path(dir) / ("icon-" + std::to_string(size) + ".png")).string(), error);
+        SDL_FreeSurface(icon);
+        if (!saved) return false;
+    }
+    return true;
+}
+
+} // namespace app

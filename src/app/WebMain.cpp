@@ -1,0 +1,250 @@
+// The browser host: the game on the page's canvas, driven by the browser's animation frames. The page
+// (web/game.js) loads the fonts, the emoji sheet and the saved records first, then starts this.
+//
+// Query parameters: ?level=N-S starts in that level; ?bot=N-S plays it with the level bot at the fixed
+// step of the headless host (same seed, same result line as `--headless --bot --level N-S`), as fast as
+// the page can, and prints the line; &seed=K picks the seed (default 1); &live=1 lets the bot play at
+// real speed with every frame drawn (for measuring frame times in a busy kitchen). ?guide=1 is for the
+// browser test: the campaign bot decides where to tap from the menu into level 1-1 and on, but only says
+// so (spiceStats.wantedTap); the test taps there with a real finger and lets it look again.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/Bot.h"
+#include "app/CampaignBot.h"
+#include "app/GameApp.h"
+#include "platform/SpriteSupply.h"
+#include "platform/web/WebAudioOut.h"
+#include "platform/web/WebEmojiFont.h"
+#include "platform/web/WebRenderer.h"
+#include "platform/web/WebStore.h"
+#include "screens/SoundClips.h"
+
+EM_JS(char*, spice_boot_text, (const char* name), {
+    const v = spiceHost.bootText(UTF8ToString(name));
+    if (v === null || v === undefined) return 0;
+    const n = lengthBytesUTF8(v) + 1;
+    const p = _malloc(n);
+    stringToUTF8(v, p, n);
+    return p;
+});
+EM_JS(int, spice_emoji_width, (), { return spiceHost.emoji.width; });
+EM_JS(int, spice_emoji_height, (), { return spiceHost.emoji.height; });
+EM_JS(void, spice_emoji_copy, (uint8_t* out), { HEAPU8.set(spiceHost.emoji.pixels, out); });
+EM_JS(int, spice_audio_rate, (), { return spiceHost.audioRate(); });
+EM_JS(void, spice_first_frame, (), { spiceHost.firstFrame(); });
+EM_JS(void, spice_frame_time, (double ms, int loading), { spiceHost.frameTime(ms, loading); });
+EM_JS(void, spice_bot_result, (const char* line), { spiceHost.botResult(UTF8ToString(line)); });
+EM_JS(void, spice_quit, (), { spiceHost.quit(); });
+EM_JS(void, spice_open_url, (const char* url), { spiceHost.openUrl(UTF8ToString(url)); });
+EM_JS(void, spice_scene, (const char* name), { spiceHost.scene(UTF8ToString(name)); });
+EM_JS(void, spice_want_tap, (float x, float y), { spiceHost.wantTap(x, y); });
+EM_JS(void, spice_fail, (const char* why), { spiceHost.fail(UTF8ToString(why)); });
+
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+constexpr double kBotLimitSeconds = 30 * 60;
+// Time each frame may spend making sprites and sounds: more while a scene waits for its sprites (its
+// loading screen is showing), little while one plays.
+constexpr double kLoadingBudget = 0.030, kPlayingBudget = 0.004, kSoundBudget = 0.003;
+// Time per animation frame the fast bot spends stepping the game.
+constexpr double kBotSliceMs = 14;
+// Sprites are drawn from textures made at this many pixels per canvas unit at most; text always at the
+// screen's own density.
+constexpr float kMaxSpriteScale = 1.5f;
+
+std::string bootText(const char* name) {
+    char* p = spice_boot_text(name);
+    if (!p) return "";
+    std::string s(p);
+    std::free(p);
+    return s;
+}
+
+struct WebGame {
+    GameApp app;
+    std::unique_ptr<host::WebRenderer> renderer;
+    std::unique_ptr<engine::WebAudioOut> audio;
+    engine::ImmediateSpriteSupply immediate;
+    std::unique_ptr<Bot> bot;
+    bool liveBot = false;
+    std::unique_ptr<CampaignBot> guide;
+    bool guideWaits = false; // a tap was asked for and the test has not made it yet
+    std::string scene;
+    engine::DrawList list;
+    double last = 0;
+    bool firstFrameShown = false;
+    bool stopped = false;
+};
+
+WebGame* game = nullptr;
+
+void frame() {
+    WebGame& g = *game;
+    if (g.stopped) return;
+    engine::Engine& e = g.app.engine();
+    const double started = emscripten_get_now();
+    if (g.bot && !g.liveBot) {
+        // As fast as the page allows, at the headless host's fixed step.
+        while (!g.bot->finished() && emscripten_get_now() - started < kBotSliceMs) {
+            if (e.realtime() >= kBotLimitSeconds) {
+                g.bot->giveUp(e);
+                break;
+            }
+            g.app.step(kStep);
+            g.bot->update(e);
+        }
+    } else {
+        const double dt = g.bot ? kStep : std::min(0.1, (started - g.last) / 1000.0);
+        g.app.step(dt);
+        if (g.bot && !g.bot->finished()) g.bot->update(e);
+        if (g.guide && !g.guideWaits) g.guide->update(e);
+    }
+    if (e.activeSceneName() != g.scene) {
+        g.scene = e.activeSceneName();
+        spice_scene(g.scene.c_str());
+    }
+    g.last = started;
+    if (g.bot && g.bot->finished() && !g.stopped) {
+        const std::string line = g.bot->result().line();
+        std::printf("%s\n", line.c_str());
+        spice_bot_result(line.c_str());
+        g.bot.reset();
+    }
+    const bool loading = g.renderer->atlas().pump(kPlayingBudget) > 0;
+    if (loading) g.renderer->atlas().pump(kLoadingBudget - kPlayingBudget);
+    if (g.audio) makeWantedClips(kSoundBudget);
+    e.draw(g.list);
+    g.renderer->draw(g.list);
+    if (!g.firstFrameShown && g.app.firstSceneLoaded()) {
+        g.firstFrameShown = true;
+        spice_first_frame();
+    }
+    spice_frame_time(emscripten_get_now() - started, loading ? 1 : 0);
+    if (e.quitRequested()) {
+        g.stopped = true;
+        spice_quit();
+    }
+}
+
+bool parseLevel(const std::string& text, int& level, int& sub) {
+    return std::sscanf(text.c_str(), "%d-%d", &level, &sub) == 2 && level > 0 && sub >= 1 && sub <= 3;
+}
+
+} // namespace
+
+OpenedSave openSave(const GameSettings&) {
+    OpenedSave save;
+    const std::string records = bootText("records");
+    save.store = engine::WebStore::open(records, bootText("storage") == "yes", save.notice);
+    return save;
+}
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void spice_pointer(int kind, float x, float y) {
+    if (!game || game->bot) return;
+    engine::PointerInput in{engine::PointerInput::Kind(kind), engine::Vec2{x, y}};
+    game->app.engine().pointer(in);
+}
+
+EMSCRIPTEN_KEEPALIVE void spice_guide_continue() {
+    if (game) game->guideWaits = false;
+}
+
+// What the game holds under a key of its store (the browser test reads progress back after a reload).
+EMSCRIPTEN_KEEPALIVE int spice_pref_int(const char* key) { return engine::prefs().getInt(key, -1); }
+
+EMSCRIPTEN_KEEPALIVE void spice_back(int down) {
+    if (game && !game->bot) game->app.engine().setKeyHeld(engine::Key::Back, down != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void spice_wheel(float x, float y, float notches) {
+    if (game && !game->bot) game->app.engine().scrollWheel(engine::Vec2{x, y}, notches);
+}
+
+EMSCRIPTEN_KEEPALIVE void spice_visible(int visible) {
+    if (!game) return;
+    game->app.engine().setApplicationPaused(visible == 0);
+    // The frames stop while hidden: the first one back must not make up for the time away.
+    game->last = emscripten_get_now();
+}
+
+EMSCRIPTEN_KEEPALIVE const float* spice_audio_render(int frames) {
+    static std::vector<float> silence;
+    if (!game || !game->audio) {
+        silence.assign(size_t(frames) * 2, 0.0f);
+        return silence.data();
+    }
+    return game->audio->render(frames);
+}
+
+} // extern "C"
+
+int main() {
+    std::string error;
+    {
+        const int w = spice_emoji_width(), h = spice_emoji_height();
+        std::vector<uint8_t> pixels(size_t(std::max(w, 0)) * size_t(std::max(h, 0)) * 4);
+        if (!pixels.empty()) spice_emoji_copy(pixels.data());
+        if (!host::setEmojiSheet(std::move(pixels), w, h, bootText("emojiIndex"), &error)) {
+            spice_fail(error.c_str());
+            return 1;
+        }
+    }
+    GameSettings settings;
+    const std::string botLevel = bootText("bot"), level = bootText("level"), seed = bootText("seed");
+    const bool botRun = !botLevel.empty();
+    if (!parseLevel(botRun ? botLevel : level, settings.level, settings.subLevel) && (botRun || !level.empty())) {
+        spice_fail(("not a level: " + (botRun ? botLevel : level) + " (give it as N-S, like 1-1)").c_str());
+        return 1;
+    }
+    settings.seed = seed.empty() ? 1 : std::strtoull(seed.c_str(), nullptr, 10);
+    // A bot run is the headless host's run in a page: its seed, its fixed clock, and a save of its own
+    // that never touches the player's.
+    settings.seedGiven = botRun || !seed.empty();
+    settings.simulatedClock = botRun;
+    settings.memoryStore = botRun;
+
+    game = new WebGame();
+    game->liveBot = bootText("live") == "1";
+    game->app.engine().urlOpener = [](const std::string& url) { spice_open_url(url.c_str()); };
+    if (!botRun) synthesizeOnCallerThread();
+    if (!game->app.start(settings, error)) {
+        spice_fail(error.c_str());
+        return 1;
+    }
+    if (!game->app.storeNotice().empty()) std::fprintf(stderr, "spice-street: %s\n", game->app.storeNotice().c_str());
+    game->renderer = host::WebRenderer::create(
+        std::clamp(float(emscripten_get_device_pixel_ratio()), 1.0f, kMaxSpriteScale), &error);
+    if (!game->renderer) {
+        spice_fail(error.c_str());
+        return 1;
+    }
+    if (botRun) {
+        // As the headless host: no sound, and scenes never wait for pictures (frames draw what they need).
+        engine::setSpriteSupply(&game->immediate);
+        game->bot = std::make_unique<Bot>(settings.seed);
+    } else {
+        engine::setSpriteSupply(&game->renderer->atlas());
+        game->audio = std::make_unique<engine::WebAudioOut>(spice_audio_rate(), 2);
+        game->app.setAudio(game->audio.get());
+        if (bootText("guide") == "1") {
+            game->guide = std::make_unique<CampaignBot>(1, settings.seed);
+            game->guide->tapper = [](engine::Vec2 p) {
+                game->guideWaits = true;
+                spice_want_tap(p.x, p.y);
+            };
+        }
+    }
+    game->last = emscripten_get_now();
+    emscripten_set_main_loop(frame, 0, 0);
+    return 0;
+}

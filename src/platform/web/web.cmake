@@ -1,0 +1,29 @@
+# The browser build (configured by tools/web.sh through Emscripten's emcmake): the game core, the level bot
+# and the web host compiled to WebAssembly. No SDL, no SQLite, no threads.
+set(CMAKE_EXECUTABLE_SUFFIX ".js")
+file(GLOB_RECURSE WEB_CORE_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp src/state/*.cpp src/art/*.cpp
+     src/kitchen/*.cpp src/stations/*.cpp src/upgrades/*.cpp src/boosts/*.cpp src/progression/*.cpp
+     src/screens/*.cpp src/scenes/*.cpp)
+list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/src/platform/(sdl|web)/.*")
+list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/src/platform/SqlitePreferenceStore\\.cpp$")
+file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp src/app/bot/*.cpp)
+list(APPEND WEB_HOST_SOURCES src/platform/sdl/SpriteRaster.cpp src/app/WebMain.cpp src/app/GameApp.cpp
+     src/app/Bot.cpp src/app/CampaignBot.cpp src/app/LevelValidator.cpp src/app/CommandLine.cpp)
+
+# nlohmann-json is header-only: take Debian's headers alone, not the rest of /usr/include.
+set(WEB_INCLUDE ${CMAKE_BINARY_DIR}/include)
+file(MAKE_DIRECTORY ${WEB_INCLUDE})
+if(NOT EXISTS ${WEB_INCLUDE}/nlohmann)
+  file(CREATE_LINK /usr/include/nlohmann ${WEB_INCLUDE}/nlohmann SYMBOLIC)
+endif()
+
+add_compile_options(-mtail-call -fexceptions -O2)
+add_executable(spice-street ${WEB_CORE_SOURCES} ${WEB_HOST_SOURCES})
+target_include_directories(spice-street PRIVATE src ${WEB_INCLUDE})
+target_link_options(spice-street PRIVATE
+  -O2 -fexceptions -mtail-call
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_spice_pointer,_spice_back,_spice_wheel,_spice_visible,_spice_audio_render,_spice_guide_continue,_spice_pref_int
+  -sEXPORTED_RUNTIME_METHODS=callMain,UTF8ToString,stringToUTF8,lengthBytesUTF8
+  -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -lGL -lhtml5
+  --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets)
