@@ -39,7 +39,7 @@ const BOT_LEVELS = ['1-1', '10-3', '20-3'];
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json',
   '.png': 'image/png', '.ttf': 'font/ttf', '.webmanifest': 'application/manifest+json', '.data': 'application/octet-stream' };
 const refs = {};
-function serve() {
+function serve(root = siteDir, port = 0) {
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
     if (url.pathname.startsWith('/__ref/')) {
@@ -50,14 +50,14 @@ function serve() {
       return;
     }
     let rel = decodeURIComponent(url.pathname).replace(/^\/+/, '') || 'index.html';
-    const file = path.join(siteDir, rel);
-    if (!file.startsWith(path.resolve(siteDir)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    const file = path.join(root, rel);
+    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       res.writeHead(404); res.end(); return;
     }
     res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
     res.end(fs.readFileSync(file));
   });
-  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
+  return new Promise((ok) => server.listen(port, '127.0.0.1', () => ok(server)));
 }
 
 // ---- the browser ----
@@ -176,6 +176,7 @@ async function main() {
   await sleep(1500);
   await page.screenshot({ path: path.join(outDir, 'phone-landscape-menu.png') });
   const inKitchen = await tapAlong(page, () => (spiceStats.scene || '').startsWith('Kitchen'), 120000);
+  check(await page.evaluate(() => spiceStats.audioPeak) > 0.001, 'the menu makes sound through Web Audio');
   check(inKitchen, 'taps from the main menu reach the kitchen of level 1-1');
   await sleep(3000);
   const toKitchen = await distanceTo(page, 'kitchen'), toMenu = await distanceTo(page, 'menu');
@@ -187,6 +188,13 @@ async function main() {
   const before = await progress(page);
   const played = await tapAlong(page, () => spiceStats.scene === 'Levels Upgrades', 300000);
   check(played, 'the level is played out and the map comes back');
+  // The phone's back gesture is the game's back key: from the map it goes home.
+  let home = false;
+  for (let i = 0; i < 4 && !home; ++i) {
+    await page.evaluate(() => history.back());
+    home = await waitFor(page, () => spiceStats.scene === 'Main Menu', 'the main menu', 4000);
+  }
+  check(home, 'the back gesture leads from the map to the main menu');
   await allWritesAcknowledged(page);
   const after = await progress(page);
   check(after > Math.max(before, 0), `playing 1-1 is recorded (${PROGRESS_KEY} ${before} -> ${after})`);
@@ -209,11 +217,41 @@ async function main() {
   await waitFor(page, () => navigator.serviceWorker && navigator.serviceWorker.controller !== null, 'the offline copy', 30000);
   await new Promise((ok) => server.close(ok));
   server.closeAllConnections?.();
-  await page.setOfflineMode(true);
   await page.reload();
   check(await firstFrame(page), 'offline, a reload still starts the game');
   check(await progress(page) === after, 'offline, progress is there');
-  await page.setOfflineMode(false);
+
+  // ---- a new build is published: an open page keeps the old one whole; the next start is all new ----
+  const site2 = path.join(work, 'site2');
+  fs.cpSync(siteDir, site2, { recursive: true });
+  fs.appendFileSync(path.join(site2, 'game.js'), '\nwindow.spiceBuildMark = 2;\n');
+  const sw2 = path.join(site2, 'sw.js');
+  fs.writeFileSync(sw2, fs.readFileSync(sw2, 'utf8').replace(/const VERSION = "([^"]*)"/, 'const VERSION = "$1-2"'));
+  const port = Number(new URL(origin).port);
+  server = await serve(site2, port);
+  await page.reload();
+  check(await firstFrame(page), 'with a new build published, the open game reloads');
+  const waiting = await waitFor(page, async () => !!(await navigator.serviceWorker.getRegistration())?.waiting,
+    'the new build to install', 30000);
+  const during = await page.evaluate(async () => ({ mark: window.spiceBuildMark ?? 1, caches: await caches.keys() }));
+  check(waiting, 'the new build installs beside the open one');
+  check(during.mark === 1, 'a page open before the update keeps every file of its own build');
+  console.log(`  while the old page is open: ${JSON.stringify(during)}`);
+  await page.close();
+  await sleep(1500);
+  // The new build takes over once no page of the old one is open (a reload alone keeps the old one).
+  let updated = false;
+  for (let i = 0; i < 5 && !updated; ++i) {
+    if (i > 0) { await page.close(); await sleep(1500); }
+    page = await phonePage(browser);
+    await page.goto(origin + '/');
+    await firstFrame(page);
+    updated = await page.evaluate(() => window.spiceBuildMark === 2);
+  }
+  const cachesAfter = await page.evaluate(() => caches.keys());
+  check(updated && cachesAfter.length === 1 && cachesAfter[0].endsWith('-2'),
+    `the next start runs the new build alone (caches ${JSON.stringify(cachesAfter)})`);
+  check(await progress(page) === after, 'progress survives the update');
 
   // ---- portrait: the rotate hint ----
   await page.setViewport(PORTRAIT);
@@ -222,6 +260,7 @@ async function main() {
   check(hint === 'flex', 'portrait shows the rotate hint');
   await page.screenshot({ path: path.join(outDir, 'phone-portrait.png') });
   await browser.close();
+  server.close();
 
   // ---- the level bot in the page against the native one ----
   server = await serve();
@@ -230,8 +269,10 @@ async function main() {
   for (const level of BOT_LEVELS) {
     const expected = native(['--bot', '--level', level, '--seed', '1']).split('\n').pop();
     page = await phonePage(browser);
+    const started = Date.now();
     await page.goto(`${botOrigin}/?bot=${level}&seed=1`);
     await waitFor(page, () => spiceStats.botLine !== null, `the bot's result in ${level}`, 600000);
+    measures[`botSeconds_${level}`] = (Date.now() - started) / 1000;
     const line = await page.evaluate(() => spiceStats.botLine);
     check(line === expected, `bot ${level}: page "${line}" = native "${expected}"`);
     await page.close();
@@ -244,13 +285,13 @@ async function main() {
   await sleep(12000);
   // Past the first two seconds (the kitchen's sprites are made then): the game's own work per frame, and
   // the time from one frame to the next (the browser's drawing included).
-  const { work, intervals } = await page.evaluate(() => ({ work: spiceStats.frames.slice(120), intervals: spiceStats.intervals.slice(120) }));
+  const { gameMs, intervals } = await page.evaluate(() => ({ gameMs: spiceStats.frames.slice(120), intervals: spiceStats.intervals.slice(120) }));
   const summary = (xs) => {
     xs.sort((a, b) => a - b);
     const at = (q) => xs.length ? Math.round(xs[Math.min(xs.length - 1, Math.floor(q * xs.length))] * 10) / 10 : null;
     return { frames: xs.length, median: at(0.5), p95: at(0.95), max: at(1) };
   };
-  measures.busyKitchenGameMsPerFrame = summary(work);
+  measures.busyKitchenGameMsPerFrame = summary(gameMs);
   measures.busyKitchenFrameIntervalMs = summary(intervals);
   await page.screenshot({ path: path.join(outDir, 'phone-landscape-busy-kitchen.png') });
   await browser.close();

@@ -6,9 +6,11 @@ file(GLOB_RECURSE WEB_CORE_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp src/stat
      src/screens/*.cpp src/scenes/*.cpp)
 list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/src/platform/(sdl|web)/.*")
 list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/src/platform/SqlitePreferenceStore\\.cpp$")
-file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp src/app/bot/*.cpp)
-list(APPEND WEB_HOST_SOURCES src/platform/sdl/SpriteRaster.cpp src/app/WebMain.cpp src/app/GameApp.cpp
-     src/app/Bot.cpp src/app/CampaignBot.cpp src/app/LevelValidator.cpp src/app/CommandLine.cpp)
+# The app's files, but for the desktop's own hosts and tools (they use SDL or the desktop's files).
+file(GLOB_RECURSE WEB_HOST_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp src/app/*.cpp)
+list(FILTER WEB_HOST_SOURCES EXCLUDE REGEX
+     ".*/src/app/(main|DesktopHost|DesktopSave|HeadlessHost|ArtSheet|IconExport|WebArtExport|SoundReport)\\.cpp$")
+list(APPEND WEB_HOST_SOURCES src/platform/sdl/SpriteRaster.cpp)
 
 # nlohmann-json is header-only: take Debian's headers alone, not the rest of /usr/include.
 set(WEB_INCLUDE ${CMAKE_BINARY_DIR}/include)

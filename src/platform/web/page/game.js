@@ -9,7 +9,7 @@ const botRun = query.has('bot');
 const canvas = document.getElementById('canvas');
 const stats = window.spiceStats = {
   bootStart: performance.now(), firstFrameAt: null, frames: [], intervals: [], loadingFrames: 0,
-  queuedWrites: 0, acknowledgedWrites: 0, failedWrites: 0, botLine: null, problem: null, scene: null, wantedTap: null,
+  queuedWrites: 0, acknowledgedWrites: 0, failedWrites: 0, botLine: null, problem: null, scene: null, wantedTap: null, audioPeak: 0,
 };
 
 function showProblem(text, button) {
@@ -57,7 +57,12 @@ function startAudio() {
     const n = left.length;
     const at = Module._spice_audio_render(n) >> 2;
     const mix = HEAPF32.subarray(at, at + n * 2);
-    for (let i = 0; i < n; ++i) { left[i] = mix[2 * i]; right[i] = mix[2 * i + 1]; }
+    let peak = 0;
+    for (let i = 0; i < n; ++i) {
+      left[i] = mix[2 * i]; right[i] = mix[2 * i + 1];
+      peak = Math.max(peak, Math.abs(left[i]), Math.abs(right[i]));
+    }
+    stats.audioPeak = Math.max(stats.audioPeak, peak);
   };
   node.connect(audio.destination);
 }
@@ -296,7 +301,9 @@ async function loadEmoji() {
 
 async function boot() {
   if ('serviceWorker' in navigator && !botRun && !query.has('nosw')) {
-    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('spice-street: no offline copy:', e));
+    // At every start, ask whether a new build is published; it installs beside this one and takes over at
+    // the next start after every page of this one has closed.
+    navigator.serviceWorker.register('sw.js').then((reg) => reg.update()).catch((e) => console.warn('spice-street: no offline copy:', e));
   }
   for (const name of ['bot', 'level', 'seed', 'live', 'guide']) if (query.has(name)) spiceHost.boot[name] = query.get(name);
   const holdSave = !botRun && navigator.locks;
