@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <sched.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "art/SpriteRecipes.h"
 
@@ -14,6 +17,17 @@ namespace {
 // The surface shares the bytes; it must be freed before they are.
 SDL_Surface* surfaceOver(std::vector<uint8_t>& rgba, int w, int h) {
     return SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+}
+
+// The float buffers of a band are a few MiB, allocated and freed on worker threads. glibc raises its mmap
+// threshold after the first such free, and from then on serves them from the threads' heaps, which keep
+// the memory: a cold start at density 2 held about twice its working set. A fixed threshold maps every
+// large buffer and hands it back to the system when freed.
+void returnLargeBuffersWhenFreed() {
+#ifdef __GLIBC__
+    static const bool once = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+    (void)once;
+#endif
 }
 
 // Rasterizing leaves the main thread free for frames: one core is kept for it where there are several.
@@ -35,6 +49,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::create(SDL_Renderer* renderer, float s
                                                  std::string* error) {
     std::unique_ptr<EmojiFont> font = EmojiFont::open(error);
     if (!font) return nullptr;
+    returnLargeBuffersWhenFreed();
     std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
     atlas->renderer_ = renderer;
     atlas->scale_ = scale;
