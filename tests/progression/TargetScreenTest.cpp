@@ -148,9 +148,9 @@ TEST_F(TargetScreen_, TheUpgradeButtonOpensTheKitchensWindowAndItsMarkShowsWhatI
     EXPECT_TRUE(shown(ui()->targetScreen));
 }
 
-// Too few gems for a boost: its dialog leads to the shop's gem page, and closing the shop brings the
-// target screen back with the stock counted anew.
-TEST_F(TargetScreen_, ABoostShortOfGemsGoesToTheGemPageAndBackToTheTargetScreen) {
+// Too few gems for a boost: its dialog leads to the shop's gem page; a pack bought there is counted on
+// the target screen that closing the shop brings back.
+TEST_F(TargetScreen_, ABoostShortOfGemsGoesToTheShopWhosePacksComeBackCountedOnTheTargetScreen) {
     startMap([](engine::PreferenceStore& p) {
         p.setInt(GameConstants::levelNumber, 19);
         for (const BoostKind& kind : boostKinds()) p.setInt(kind.firstUseKey, 1);
@@ -173,11 +173,19 @@ TEST_F(TargetScreen_, ABoostShortOfGemsGoesToTheGemPageAndBackToTheTargetScreen)
     EXPECT_TRUE(shown(shop->gemsAndCoins[Shop::kGemPage]));
     EXPECT_EQ(econ->SET_GET_TOTAL_GEMS_OF_GAME(), 20) << "nothing bought";
 
-    econ->SET_GET_TOTAL_BOOST_AUTO_SERVE_CUSTOMER(2); // bought in the shop meanwhile
+    // Gems found meanwhile; the boost page sells a pack of the boost in one purchase.
+    econ->SET_GET_TOTAL_GEMS_OF_GAME(180); // adds: 200 held
+    tapOn(app().engine().find("BOOSTSTab"), 0.3);
+    engine::GameObject* pack = app().engine().find("Pack" + std::to_string(int(Shop::AutoServe)));
+    ASSERT_TRUE(shown(pack));
+    tapOn(pack->findDeep("BuyPack"), 0.5);
+    const int packSize = Shop::packSize(Shop::AutoServe);
+    EXPECT_EQ(econ->SET_GET_TOTAL_BOOST_AUTO_SERVE_CUSTOMER(), packSize);
+    EXPECT_EQ(econ->SET_GET_TOTAL_GEMS_OF_GAME(), 200 - 80);
     tapOn(app().engine().find("shopCross"), 1.0);
     EXPECT_FALSE(shown(ui()->shopDialogue));
     EXPECT_TRUE(shown(ui()->targetScreen));
-    EXPECT_EQ(autoServe->textForNumberOfBoosts->text, "2");
+    EXPECT_EQ(autoServe->textForNumberOfBoosts->text, std::to_string(packSize));
 }
 
 // The level design recommends boosts per sub-level; the target screen marks those the player can arm.
