@@ -22,6 +22,12 @@ struct MapShots : MapFixture {
         renderer->draw(app().engine().draw());
         ASSERT_TRUE(renderer->savePng(std::string(dir ? dir : "/tmp") + "/" + name + ".png"));
     }
+    // Taps the stone until its target screen is up (the key was spun for on an earlier visit).
+    void openTargetScreen(int level) {
+        engine::prefs().setInt(GameConstants::spinKey(level), 1);
+        for (int i = 0; i < 5 && !shown(ui()->targetScreen); ++i) tapOn(stone(level)->gameObject(), 1.5);
+        ASSERT_TRUE(shown(ui()->targetScreen));
+    }
     void progress(engine::PreferenceStore& p, int done) {
         p.setInt(GameConstants::totalEnergy, 5);
         p.setInt(GameConstants::levelNumber, done);
@@ -83,14 +89,7 @@ TEST_F(MapShots, DISABLED_UpgradesAndBoosts) {
     ui()->showGems();
     map()->changeScrollValue(18);
     run(0.3);
-    tapOn(stone(18)->gameObject(), 1.0);
-    for (int i = 0; i < 40 && map()->KeyWheelSpinner && shown(map()->KeyWheelSpinner); ++i) {
-        auto* spinner = map()->KeyWheelSpinner->getComponent<SpinnerKey>();
-        if (spinner->spin_btn && spinner->spin_btn->interactable) tapOn(spinner->spin_btn->gameObject(), 6.0);
-        if (spinner->okBtn && shown(spinner->okBtn->gameObject())) tapOn(spinner->okBtn->gameObject(), 1.0);
-        run(0.5);
-    }
-    if (!shown(ui()->targetScreen)) tapOn(stone(18)->gameObject(), 1.0);
+    openTargetScreen(18);
     BoostsManager* boosts = ui()->boostManager.get();
     tapOn(boosts->boosts[2]->gameObject(), 0.3);
     tapOn(boosts->boosts[3]->gameObject(), 0.6);
@@ -101,9 +100,29 @@ TEST_F(MapShots, DISABLED_UpgradesAndBoosts) {
     tapOn(boosts->boosts[0]->gameObject(), 0.8);
     shoot("boost_buy_dialog");
     tapOn(app().engine().find("BoostDialogueCross"), 0.8);
+    tapOn(ui()->upgradeButton.get(), 0.6);
+    shoot("upgrade_window_table1_late");
 
+    // Earlier in the game: some tiles still locked, some recommended, the steak grill and plates done.
+    restart();
+    startMap([&](engine::PreferenceStore& p) {
+        progress(p, 6);
+        p.setInt(GameConstants::upgradeClickedToturial, 1);
+        p.setInt(findUpgradeRow("Table1_Steak_StoveUpgrade")->key, 2);
+        p.setInt(findUpgradeRow("Table1_Steak_PlatesUpgrade")->key, 2);
+        p.setInt(findUpgradeRow("Table1_SteakUpgrade")->key, 1);
+    });
+    econ = GameEconomy::instance;
+    econ->SET_GET_TOTAL_COINS_OF_GAME(1450);
+    econ->SET_GET_TOTAL_GEMS_OF_GAME(60);
+    ui()->showCoins();
+    ui()->showGems();
+    openTargetScreen(7);
     tapOn(ui()->upgradeButton.get(), 0.6);
     shoot("upgrade_window_table1");
+    tapOn(ui()->upgradeScreen->upgradeWindows[0]->findDeep("NextPage"), 0.3);
+    shoot("upgrade_window_table1_more");
+    tapOn(ui()->upgradeScreen->upgradeWindows[0]->findDeep("PreviousPage"), 0.3);
     UpgradeWindows* windows = ui()->upgradeScreen.get();
     auto tile = [&](const char* name) -> UpgradeItems* {
         for (const auto& t : windows->upgradeItemsManager->upgradeItems)
