@@ -475,6 +475,26 @@ MapRewards addMapRewards(GameObject& screen, UI* ui) {
             const int n = pageRef ? pageRef->claimableCount() : 0;
             return n > 0 ? std::to_string(n) : std::string();
         });
+    made.ovenPanel = dialogs->findDeep("CupCakePanel");
     dialogs->setAsLastSibling();
     return made;
+}
+
+engine::Button* buildCupCakeChip(GameObject& parent, Vec2 at, GameObject* ovenPanel, UI* ui) {
+    GameObject* chip = engine::makeNode("CupCakeChip", &parent, at, {140, 68});
+    chip->addComponent<engine::Image>("panel_hud");
+    picture(chip, "CupCakeChipIcon", "icon_cupcake", {-40, -2}, {56, 56});
+    engine::Text* count = text(chip, "CupCakeChipCount", "0", {24, 0}, {76, 52}, 30);
+    picture(chip, "CupCakeChipPlus", "icon_plus", {58, -24}, {30, 30});
+    auto* live = chip->addComponent<MapBadge>();
+    live->read = [] {
+        const GameEconomy* econ = GameEconomy::instance;
+        return std::to_string(econ ? econ->SET_GET_TOTAL_CUPCAKE_OF_GAME() : 0);
+    };
+    live->label = count;
+    auto* button = chip->addComponent<engine::Button>();
+    button->addListener([screen = engine::Ref<UI>(ui), panel = engine::Ref<GameObject>(ovenPanel)] {
+        if (screen && panel) screen->showDialogue(panel.get());
+    });
+    return button;
 }

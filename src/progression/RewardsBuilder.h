@@ -43,9 +43,14 @@ Gift* buildGiftBox(engine::GameObject& parent, engine::Vec2 at, int giftNumber, 
 struct MapRewards {
     SpinWheel* wheel = nullptr;
     CupCakeHandler* oven = nullptr;
+    engine::GameObject* ovenPanel = nullptr; // the oven's panel dialog (its parent is the backdrop)
     AchievmentAndMissionManager* achievements = nullptr;
 };
 MapRewards addMapRewards(engine::GameObject& screen, UI* ui);
+
+// The cup-cake chip of the target screen: the stock, live; a tap opens the oven's panel (the bigger batch
+// and the instant delivery) over whatever holds the chip.
+engine::Button* buildCupCakeChip(engine::GameObject& parent, engine::Vec2 at, engine::GameObject* ovenPanel, UI* ui);
 
 // A round map button with an icon and a caption under it. `badge`, when given, is asked every frame for
 // the text of a small bubble on the button ("!", a count); an empty text hides the bubble.

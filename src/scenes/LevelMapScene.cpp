@@ -680,6 +680,18 @@ void letTheWheelWaitItsTurn(const MapRewards& rewards, const Built& b) {
     };
 }
 
+// The target screen's cup-cake chip opens the oven's panel, which then draws over the target screen (and
+// still under the information, energy and shop dialogs).
+void addCupCakesToTheTargetScreen(const MapRewards& rewards, const Built& b) {
+    GameObject* panel = rewards.ovenPanel;
+    GameObject* target = b.ui->targetScreen.get();
+    if (!panel || !panel->parent() || !target || !target->parent()) return;
+    GameObject* backdrop = panel->parent();
+    backdrop->setParent(b.screen, /*keepWorldPosition=*/true);
+    backdrop->setSiblingIndex(target->parent()->siblingIndex() + 1);
+    buildCupCakeChip(*target, {-262, ml::target_layout::starsY + 26}, panel, b.ui);
+}
+
 } // namespace
 
 void buildLevelMap(GameObject& root) {
@@ -732,4 +744,5 @@ void buildLevelMap(GameObject& root) {
     };
     buildLoading(b);
     letTheWheelWaitItsTurn(rewards, b);
+    addCupCakesToTheTargetScreen(rewards, b);
 }

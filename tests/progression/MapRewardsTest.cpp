@@ -5,6 +5,7 @@
 
 #include "MapFixture.h"
 #include "platform/ads/DemoAdScreen.h"
+#include "progression/CupCakeHandler.h"
 #include "progression/Gift.h"
 #include "progression/SpinWheel.h"
 #include "state/GameEconomy.h"
@@ -210,4 +211,38 @@ TEST_F(MapRewards_, GiftBoxesHoldTheStonesOfTheLaterGatesAndOpenOnceWithTheGates
             EXPECT_TRUE(gifts->gift[1]->gameObject()->activeSelf()) << "the next box waits for more keys";
         }
     }
+}
+
+TEST_F(MapRewards_, TheTargetScreensCupCakeChipOpensTheOvenOverItAndFinishesTheBatchForGems) {
+    startMap([](PreferenceStore& p) {
+        returning(p);
+        p.setInt(GameConstants::spinKey(4), 1);
+        p.setInt(GameConstants::isTimerRunningForSpinWheel, 1); // the day's spin is taken
+        p.setString(GameConstants::spinWheelTimeInMiliSecondsToStore,
+                    engine::formatInstant(engine::wallClock().nowMilliseconds()));
+        p.setInt(GameConstants::spinWheelTimeToStore, 3600);
+    });
+    GameEconomy::instance->SET_GET_TOTAL_GEMS_OF_GAME(50);
+    tapOn(stone(4)->gameObject());
+    ASSERT_TRUE(shown(ui()->targetScreen));
+    engine::GameObject* chip = ui()->targetScreen->findDeep("CupCakeChip");
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->findDeep("CupCakeChipCount")->getComponent<engine::Text>()->text,
+              std::to_string(GameEconomy::instance->SET_GET_TOTAL_CUPCAKE_OF_GAME()));
+    tapOn(chip);
+    engine::GameObject* bake = find("BakeNow");
+    ASSERT_TRUE(shown(bake)) << "the oven's panel, with its instant delivery while a batch bakes";
+    // Drawn over the target screen: a tap there reaches the panel's button, not the target screen.
+    engine::GameObject* hit = app().engine().hitTest(bake->worldPosition());
+    while (hit && hit != bake)
+        hit = hit->parent();
+    EXPECT_EQ(hit, bake);
+    CupCakeHandler* oven = app().engine().findComponent<CupCakeHandler>();
+    ASSERT_TRUE(oven->isBaking());
+    tapOn(bake);
+    EXPECT_FALSE(oven->isBaking());
+    EXPECT_TRUE(oven->isBatchReady());
+    EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_GEMS_OF_GAME(), 50 - oven->priceOfInstantDelivery);
+    EXPECT_FALSE(shown(bake)) << "the panel closes";
+    EXPECT_TRUE(shown(ui()->targetScreen)) << "back on the target screen";
 }
