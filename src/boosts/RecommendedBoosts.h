@@ -1,5 +1,5 @@
 #pragma once
-// Written by tools/levelgen/generate.py from tools/levelgen/table1.py, tools/levelgen/table2.py; edit the tables, not this file.
+// Written by tools/levelgen/generate.py from tools/levelgen/table1.py, tools/levelgen/table2.py, tools/levelgen/table3.py; edit the tables, not this file.
 
 // The boosts the target screen recommends, by sub-level ("level-sub", as the screen names it) and
 // power-up number: 0 no angry customer, 1 no burning, 2 instant cooking, 3 double coins, 4 auto serve.
@@ -108,4 +108,125 @@ inline constexpr RecommendedBoost kRecommendedBoosts[] = {
     {"40-3", 0}, // no angry customer
     {"40-3", 3}, // double coins
     {"40-3", 4}, // auto serve
+    {"42-2", 2}, // instant cooking
+    {"45-2", 1}, // no burning
+    {"45-2", 2}, // instant cooking
+    {"45-3", 0}, // no angry customer
+    {"47-3", 1}, // no burning
+    {"48-2", 2}, // instant cooking
+    {"49-3", 0}, // no angry customer
+    {"50-1", 1}, // no burning
+    {"50-3", 1}, // no burning
+    {"51-2", 2}, // instant cooking
+    {"52-2", 1}, // no burning
+    {"52-3", 3}, // double coins
+    {"53-3", 0}, // no angry customer
+    {"54-2", 2}, // instant cooking
+    {"54-3", 1}, // no burning
+    {"55-2", 1}, // no burning
+    {"55-2", 3}, // double coins
+    {"57-2", 2}, // instant cooking
+    {"57-3", 0}, // no angry customer
+    {"59-2", 1}, // no burning
+    {"60-1", 0}, // no angry customer
+    {"60-2", 2}, // instant cooking
+    {"61-3", 0}, // no angry customer
+    {"61-3", 1}, // no burning
+    {"62-2", 0}, // no angry customer
+    {"62-3", 3}, // double coins
+    {"63-2", 2}, // instant cooking
+    {"63-3", 3}, // double coins
+    {"63-3", 4}, // auto serve
+    {"64-1", 1}, // no burning
+    {"64-2", 3}, // double coins
+    {"64-2", 4}, // auto serve
+    {"64-3", 0}, // no angry customer
+    {"64-3", 3}, // double coins
+    {"65-2", 3}, // double coins
+    {"65-3", 0}, // no angry customer
+    {"66-1", 3}, // double coins
+    {"66-1", 4}, // auto serve
+    {"66-2", 1}, // no burning
+    {"66-2", 2}, // instant cooking
+    {"66-2", 4}, // auto serve
+    {"66-3", 3}, // double coins
+    {"67-1", 0}, // no angry customer
+    {"67-1", 3}, // double coins
+    {"67-1", 4}, // auto serve
+    {"67-2", 3}, // double coins
+    {"67-3", 3}, // double coins
+    {"67-3", 4}, // auto serve
+    {"68-1", 3}, // double coins
+    {"68-1", 4}, // auto serve
+    {"68-2", 3}, // double coins
+    {"68-2", 4}, // auto serve
+    {"68-3", 1}, // no burning
+    {"68-3", 3}, // double coins
+    {"69-1", 3}, // double coins
+    {"69-1", 4}, // auto serve
+    {"69-2", 0}, // no angry customer
+    {"69-2", 2}, // instant cooking
+    {"69-3", 0}, // no angry customer
+    {"70-1", 3}, // double coins
+    {"70-1", 4}, // auto serve
+    {"70-2", 3}, // double coins
+    {"70-2", 4}, // auto serve
+    {"70-3", 3}, // double coins
+    {"71-1", 1}, // no burning
+    {"71-1", 3}, // double coins
+    {"71-1", 4}, // auto serve
+    {"71-2", 3}, // double coins
+    {"71-3", 3}, // double coins
+    {"71-3", 4}, // auto serve
+    {"72-1", 3}, // double coins
+    {"72-1", 4}, // auto serve
+    {"72-2", 2}, // instant cooking
+    {"72-2", 4}, // auto serve
+    {"72-3", 3}, // double coins
+    {"73-1", 3}, // double coins
+    {"73-1", 4}, // auto serve
+    {"73-2", 1}, // no burning
+    {"73-2", 3}, // double coins
+    {"73-3", 0}, // no angry customer
+    {"74-1", 0}, // no angry customer
+    {"74-1", 3}, // double coins
+    {"74-1", 4}, // auto serve
+    {"74-2", 3}, // double coins
+    {"74-2", 4}, // auto serve
+    {"74-3", 3}, // double coins
+    {"75-1", 3}, // double coins
+    {"75-1", 4}, // auto serve
+    {"75-2", 2}, // instant cooking
+    {"75-3", 1}, // no burning
+    {"75-3", 3}, // double coins
+    {"75-3", 4}, // auto serve
+    {"76-1", 3}, // double coins
+    {"76-1", 4}, // auto serve
+    {"76-2", 0}, // no angry customer
+    {"76-2", 3}, // double coins
+    {"76-2", 4}, // auto serve
+    {"76-3", 3}, // double coins
+    {"77-1", 3}, // double coins
+    {"77-1", 4}, // auto serve
+    {"77-2", 3}, // double coins
+    {"77-3", 0}, // no angry customer
+    {"78-1", 1}, // no burning
+    {"78-1", 3}, // double coins
+    {"78-1", 4}, // auto serve
+    {"78-2", 2}, // instant cooking
+    {"78-2", 4}, // auto serve
+    {"78-3", 0}, // no angry customer
+    {"78-3", 3}, // double coins
+    {"79-1", 3}, // double coins
+    {"79-1", 4}, // auto serve
+    {"79-2", 3}, // double coins
+    {"79-3", 3}, // double coins
+    {"79-3", 4}, // auto serve
+    {"80-1", 3}, // double coins
+    {"80-1", 4}, // auto serve
+    {"80-2", 1}, // no burning
+    {"80-2", 3}, // double coins
+    {"80-3", 1}, // no burning
+    {"80-3", 3}, // double coins
+    {"80-3", 4}, // auto serve
 };

@@ -2,12 +2,14 @@
 
 #include "stations/table1/Table1Unlocks.h"
 #include "stations/table2/Table2Unlocks.h"
+#include "stations/table3/Table3Unlocks.h"
 
 namespace {
 
 const KitchenDesign kKitchens[] = {
     {kTable1UnlockNames, kTable1TutorialLevel, kTable1UnlockItemTutorialLevels},
     {kTable2UnlockNames, kTable2TutorialLevel, kTable2UnlockItemTutorialLevels},
+    {kTable3UnlockNames, kTable3TutorialLevel, kTable3UnlockItemTutorialLevels},
 };
 
 } // namespace

@@ -34,9 +34,10 @@ sys.path.insert(0, HERE)
 import levelmap  # noqa: E402
 import table1  # noqa: E402  (the design modules sit beside this script)
 import table2  # noqa: E402
+import table3  # noqa: E402
 
 # The kitchens in level order; each one's levels follow the previous one's.
-KITCHENS = [table1, table2]
+KITCHENS = [table1, table2, table3]
 
 GAME_DATA = "assets/GameData.json"
 LEVEL_MAP = "assets/LevelMap.json"
@@ -204,6 +205,8 @@ def dish_seconds(k, dish):
     products, _ = k.DISHES[dish]
     if dish in a["drink_seconds"]:
         return a["drink_seconds"][dish]
+    if dish in a.get("dish_seconds", {}):
+        return a["dish_seconds"][dish]
     return a["plate_seconds"] + a["addon_seconds"] * (len(products) - 1)
 
 
@@ -408,10 +411,21 @@ def check_unlocks_and_orders(k, rows, first_level):
                 raise DesignError(f"{r['place']}: an unlock level needs a first customer showing the new item")
             if not any(r["new"] in need.split("|") for need in k.DISHES[r["first"]][1]):
                 raise DesignError(f"{r['place']}: the first order {r['first']} does not use {r['new']}")
+        # The stored progress ("LevelNumber", the highest level with a completed sub-level) while this
+        # sub-level is played by a player who plays the levels in order.
+        progress = r["level"] - 1 if r["sub"] == 1 else r["level"]
+        gates = getattr(k, "PROGRESS_GATES", {})
         for dish in list(r["pool"]) + ([r["first"]] if r["first"] else []):
             for need in k.DISHES[dish][1]:
-                if not unlocked.intersection(need.split("|")):
+                options = need.split("|")
+                if not unlocked.intersection(options):
                     raise DesignError(f"{r['place']}: {dish} needs {need}, which is not unlocked yet")
+                if not any(o in unlocked and progress >= gates.get(o, 0) for o in options):
+                    gate = min(gates.get(o, 0) for o in options if o in unlocked)
+                    raise DesignError(
+                        f"{r['place']}: {dish} needs {need}, whose stations show once \"LevelNumber\" reaches {gate} "
+                        f"(it is {progress} here)"
+                    )
         if r["level"] == k.TUTORIAL_LEVEL and r["sub"] == 1 and r["clock"]:
             # The clock of the first-level tutorial never starts.
             raise DesignError(f"{r['place']}: the first-level tutorial must be limited by customers")
@@ -448,15 +462,25 @@ def build_kitchen(root, k, first_level):
 
 
 def build_all(root, kitchens=None):
-    """[(design module, prices, built sub-levels)] in level order."""
+    """[(design module, prices, built sub-levels, waiting)] in level order. A kitchen may name its own
+    FIRST_LEVEL; while the kitchens before it end short of that level, it and every kitchen after it are
+    built and checked but wait: their levels stay out of the level file and the map."""
     kitchens = KITCHENS if kitchens is None else kitchens
     check_kitchens(kitchens)
-    out, first_level = [], 1
+    out, first_level, waiting = [], 1, False
     for k in kitchens:
-        prices, built = build_kitchen(root, k, first_level)
-        out.append((k, prices, built))
+        start = getattr(k, "FIRST_LEVEL", first_level)
+        if start < first_level:
+            raise DesignError(f"{k.NAME} starts at level {start}, inside the kitchen before it")
+        waiting = waiting or start > first_level
+        prices, built = build_kitchen(root, k, start)
+        out.append((k, prices, built, waiting))
         first_level = built[-1]["row"]["level"] + 1
     return out
+
+
+def shipped(built):
+    return [(k, prices, kitchen) for k, prices, kitchen, waiting in built if not waiting]
 
 
 def sub_level_object(k, b):
@@ -610,13 +634,38 @@ def curve_report_text(k, prices, built):
 
 def outputs(root, kitchens=None):
     built = build_all(root, kitchens)
-    files = {GAME_DATA: game_data_text(built), RECOMMENDED_BOOSTS: recommended_boosts_text(built)}
-    for k, prices, kitchen in built:
+    files = {GAME_DATA: game_data_text(shipped(built)), RECOMMENDED_BOOSTS: recommended_boosts_text(shipped(built))}
+    for k, prices, kitchen, _ in built:
         files[k.UNLOCKS_HEADER] = unlocks_header_text(k, kitchen)
         files[k.CURVE_REPORT] = curve_report_text(k, prices, kitchen)
-    worlds, gates = level_worlds(built)
+    worlds, gates = level_worlds(shipped(built))
     files[LEVEL_MAP] = levelmap.map_text(worlds, gates)
     return files
+
+
+def trial_level_file(root, kitchens=None):
+    """A level file with every kitchen's levels, waiting ones too, for trying a kitchen whose predecessor
+    is not written yet; the missing levels in between are copies of the last level before them. Never
+    shipped: the stand-ins are not designed levels."""
+    built = build_all(root, kitchens)
+    by_level = {}
+    for k, _, kitchen, _ in built:
+        for b in kitchen:
+            by_level.setdefault(b["row"]["level"], []).append((k, b))
+    filled, last = [], None
+    for n in range(1, max(by_level) + 1):
+        last = by_level.get(n, last)
+        filled.append((n, last))
+    stand_ins = []
+    for n, subs in filled:
+        for k, b in subs:
+            copy = dict(b)
+            copy["row"] = dict(b["row"], level=n)
+            stand_ins.append((k, copy))
+    groups = {}
+    for k, b in stand_ins:
+        groups.setdefault(k, []).append(b)
+    return game_data_text([(k, None, bs) for k, bs in groups.items()])
 
 
 def level_worlds(built):
@@ -634,9 +683,14 @@ def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--check", action="store_true", help="write nothing; exit 1 when an output is stale")
     parser.add_argument("--root", default=ROOT, help="repository root (default: this script's repository)")
+    parser.add_argument("--trial", metavar="FILE",
+                        help="also write a level file with the waiting kitchens' levels (stand-ins fill the gap)")
     args = parser.parse_args(argv)
     try:
         files = outputs(args.root)
+        if args.trial:
+            with open(args.trial, "w", encoding="utf-8") as f:
+                f.write(trial_level_file(args.root))
     except (DesignError, levelmap.MapError) as e:
         print(f"levelgen: {e}", file=sys.stderr)
         return 2

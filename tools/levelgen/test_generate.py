@@ -18,12 +18,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generate  # noqa: E402
 import levelmap  # noqa: E402
 import table1  # noqa: E402
+import table3  # noqa: E402
 
 
-def replace_row(level, sub, **columns):
-    """The design table with one row's columns replaced."""
+def replace_row(level, sub, table=None, **columns):
+    """The design table (the first kitchen's unless given) with one row's columns replaced."""
     out = []
-    for line in table1.TABLE.splitlines():
+    for line in (table if table is not None else table1.TABLE).splitlines():
         fields = line.split()
         if fields and not line.lstrip().startswith("#") and fields[:2] == [str(level), str(sub)]:
             row = dict(zip(generate.COLUMNS, fields))
@@ -62,8 +63,8 @@ class RecommendedBoosts(unittest.TestCase):
 
     def test_the_header_lists_every_recommendation_by_sub_level(self):
         built = generate.build_all(generate.ROOT)
-        text = generate.recommended_boosts_text(built)
-        expected = sum(len(generate.recommended_boosts(b["row"])) for _, _, kitchen in built for b in kitchen)
+        text = generate.recommended_boosts_text(generate.shipped(built))
+        expected = sum(len(generate.recommended_boosts(b["row"])) for _, _, kitchen, _ in built for b in kitchen)
         self.assertEqual(text.count("}, //"), expected)
         self.assertIn('{"8-2", 1}, // no burning', text)  # 8-2: nothing may burn
 
@@ -148,6 +149,39 @@ class SeveralKitchens(unittest.TestCase):
         with self.assertRaises(generate.DesignError) as caught:
             generate.outputs(generate.ROOT, [table1, second_kitchen(UNLOCKS=table1.UNLOCKS)])
         self.assertIn("'Juice Station' is already an object of Table 1", str(caught.exception))
+
+
+class ThirdKitchen(unittest.TestCase):
+    def setUp(self):
+        self.table = table3.TABLE
+
+    def tearDown(self):
+        table3.TABLE = self.table
+
+    def test_a_kitchen_whose_first_level_is_not_reached_waits_and_the_trial_file_fills_the_gap(self):
+        files = generate.outputs(generate.ROOT, [table1, table3])
+        self.assertEqual(len(json.loads(files[generate.GAME_DATA])[0]), 21)  # levels 1-20 only
+        self.assertIn("kTable3FirstLevel = 41;", files[table3.UNLOCKS_HEADER])
+        levels = json.loads(generate.trial_level_file(generate.ROOT, [table1, table3]))[0]
+        self.assertEqual(len(levels), 81)
+        self.assertEqual([levels[n][0][0]["GP_NO"] for n in (20, 21, 40, 41, 80)], [0, 0, 0, 2, 2])
+        self.assertEqual(levels[21], levels[20])  # a stand-in is a copy of the last level before it
+
+    def test_an_order_before_its_stations_show_is_refused(self):
+        cases = [
+            # soup stoves and bowls show once "LevelNumber" passes 41: not on the first sub-level of 42
+            (replace_row(42, 1, table3.TABLE, new="soup", first="B1", pool="A1:1,B1:1"),
+             "sub-level 42-1: T3_B1 needs soup, whose stations show once \"LevelNumber\" reaches 42 (it is 41"),
+            # pie holders show once "LevelNumber" passes 43: a pie level at 44 comes too early
+            (replace_row(44, 1, table3.TABLE, new="pie", first="D1", pool="A1:1,D1:1"),
+             "sub-level 44-1: T3_D1 needs pie|cupcake, whose stations show once \"LevelNumber\" reaches 44 (it is 43"),
+        ]
+        for text, fault in cases:
+            with self.subTest(fault=fault):
+                table3.TABLE = text
+                with self.assertRaises(generate.DesignError) as caught:
+                    generate.outputs(generate.ROOT, [table1, table3])
+                self.assertIn(fault, str(caught.exception))
 
 
 class LevelMap(unittest.TestCase):

@@ -6,6 +6,8 @@ std::unique_ptr<BotStrategy> makeBotStrategy(int gpNumber) {
         return makeTable1BotStrategy();
     case 1:
         return makeTable2BotStrategy();
+    case 2:
+        return makeTable3BotStrategy();
     default:
         return nullptr;
     }

@@ -6,3 +6,4 @@
 
 std::unique_ptr<BotStrategy> makeTable1BotStrategy();
 std::unique_ptr<BotStrategy> makeTable2BotStrategy();
+std::unique_ptr<BotStrategy> makeTable3BotStrategy();

@@ -162,7 +162,6 @@ struct Builder {
         auto* ready = c->addComponent<ItemKind>();
         ready->table = out.table;
         ready->maker = m;
-        ready->byDefaultUnlock = true;
         ready->upgradeImages = looksOf(itemArt);
         ready->upgradeTableImages = looksOf(itemArt);
         ready->servingImage = itemArt;
@@ -318,6 +317,8 @@ Table3Kitchen buildTable3Kitchen(engine::GameObject& root, const Table3KitchenLa
         Table3_Pie* pie = nullptr;
         out.pieMaker = b.maker<Table3_Pie_Maker, Table3_Pie>(pieStation, kPieOven, layout.pieMaker,
                                                              "pie_maker", "T3_Pie", "pie", &pie);
+        // The oven's template stays out of sight (its refresh hides it): the tutorial makes the pies it
+        // points at tappable, and a visible template would catch the taps meant for the oven.
         out.pie = pie;
     }
     GameObject* juiceStation = engine::createObject(kJuiceStation, kitchen);

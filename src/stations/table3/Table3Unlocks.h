@@ -26,9 +26,8 @@ inline constexpr const char* kTable3UnlockNames[] = {
 inline constexpr int kTable3TutorialLevel = 41;
 
 // The levels whose first sub-level unlocks an object and so opens with that object's prompt.
-inline constexpr int kTable3UnlockItemTutorialLevels[] = {42, 43, 45, 46, 48, 49, 51, 53,
-                                                          55, 57, 59, 61, 62, 63, 65};
+inline constexpr int kTable3UnlockItemTutorialLevels[] = {42, 43, 45, 46, 48, 49, 51, 53, 55, 57, 59, 61, 62, 63, 65};
 
 // The way into this kitchen on the map: its first level opens once the player owns this many keys.
 inline constexpr int kTable3FirstLevel = 41;
-inline constexpr int kTable3GateKeys = 30;
+inline constexpr int kTable3GateKeys = 28;

@@ -461,3 +461,13 @@ TEST_F(Table3Kitchen_, NoItemIsEverRoutedToAFishFryer) {
     EXPECT_TRUE(fish->isFree);
     EXPECT_FALSE(k.empanadaFryer->isFree);
 }
+
+// The tutorial makes the things its steps point at tappable, templates included; a template left in sight
+// in its maker would then take the taps meant for the maker.
+TEST_F(Table3Kitchen_, AMakerTakesTheTapsAtItsPlaceEvenWithItsTemplateMadeTappable) {
+    build(0);
+    for (OrderServingScript* item : std::initializer_list<OrderServingScript*>{k.pie.get(), k.iceCream.get()})
+        if (auto* image = imageOf(item->gameObject())) image->tapTarget = true;
+    for (Maker* m : std::initializer_list<Maker*>{k.pieMaker.get(), k.iceCreamMaker.get(), k.steamer.get()})
+        EXPECT_EQ(e().hitTest(m->gameObject()->worldPosition()), m->gameObject()) << m->gameObject()->name;
+}
