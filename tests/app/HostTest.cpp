@@ -17,6 +17,7 @@
 
 #include "app/CommandLine.h"
 #include "platform/PreferenceStore.h"
+#include "state/LevelFile.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -116,8 +117,10 @@ TEST(Host, HelpListsTheOptionsAndBadOptionsExitWithCodeTwo) {
                                "--level"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     // The level range is the level file's, not a promise of the help text.
-    EXPECT_NE(help.output.find("GameData.json: 1-"), std::string::npos) << help.output;
-    EXPECT_EQ(help.output.find("1-80"), std::string::npos) << help.output;
+    LevelFileCheck shipped = checkLevelFile(std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json");
+    ASSERT_TRUE(shipped.ok()) << shipped.error;
+    const std::string range = "GameData.json: 1-" + std::to_string(shipped.document->levelCount());
+    EXPECT_NE(help.output.find(range), std::string::npos) << help.output;
     ProcessRun beyond = runBinary("--headless --seconds 0 --level 999-1");
     EXPECT_EQ(beyond.exitCode, 2);
     EXPECT_NE(beyond.output.find("has no level 999-1"), std::string::npos) << beyond.output;
