@@ -523,6 +523,18 @@ void addGauges(Table& t) {
                .border(hex(0xD9C2A4), 3)
                .shadow(pal::softShadow, 0, 3, 4),
            poly({{0.5f, 0}, {0.88f, 0}, {1, 1}}, 134, 108, 38, 34, pal::white, hex(0xF4F0EA), 2)});
+    // The order bubble in two parts, so it stretches to any number of dishes without bending its corners:
+    // a nine-sliced body and a tail under its middle (drawn over the body's bottom edge).
+    t.add("bubble_order_body", RecipeKind::Bubble, 200, 110,
+          {rrect(4, 4, 192, 100, 24, pal::white, hex(0xF6F1EA))
+               .border(hex(0xD9C2A4), 3)
+               .shadow(pal::softShadow, 0, 3, 4)},
+          30);
+    t.add("bubble_order_tail", RecipeKind::Bubble, 40, 36,
+          {poly({{0, 0}, {1, 0}, {0.5f, 1}}, 2, 12, 36, 24, hex(0xD9C2A4), hex(0xD9C2A4), 3)
+               .shadow(pal::softShadow, 0, 3, 4),
+           rrect(5, 0, 30, 16, 0, hex(0xF6F1EA)),
+           poly({{0, 0}, {1, 0}, {0.5f, 1}}, 6, 14, 28, 18, hex(0xF4F0EA), hex(0xF4F0EA), 2)});
     t.add("bubble_speech", RecipeKind::Bubble, 160, 100,
           {rrect(4, 4, 152, 70, 30, pal::white, hex(0xF6F1EA))
                .border(hex(0xD9C2A4), 3)

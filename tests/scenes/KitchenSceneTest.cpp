@@ -2,13 +2,18 @@
 // canvas to cook, assemble and serve the dish the customer asks for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "art/SpriteRecipes.h"
 #include "kitchen/Table.h"
 #include "kitchen/customers/Customer.h"
 #include "kitchen/customers/CustomerManager.h"
+#include "kitchen/customers/CustomerStayPosition.h"
 #include "kitchen/hud/UiMAnager.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
@@ -28,12 +33,17 @@
 
 namespace {
 
-// `levels` levels (level 11 on carries no tutorial); every sub-level sends `customers` customers asking for
-// `order`.
-std::string levelFileWith(const std::string& order, int levels = 11, int customers = 1) {
+// `levels` levels (level 11 on carries no tutorial); every sub-level sends one customer per entry of
+// `customers`, asking for that entry's orders.
+std::string levelFileWithCustomers(const std::vector<std::vector<std::string>>& customers, int levels = 11) {
     std::string list;
-    for (int c = 0; c < customers; ++c)
-        list += std::string(c ? ", " : "") + R"({"Order 1": ")" + order + R"("})";
+    for (size_t c = 0; c < customers.size(); ++c) {
+        std::string orders;
+        for (size_t o = 0; o < customers[c].size(); ++o)
+            orders += (o ? ", " : "") + std::string(R"("Order )") + std::to_string(o + 1) + R"(": ")" +
+                      customers[c][o] + "\"";
+        list += std::string(c ? ", " : "") + "{" + orders + "}";
+    }
     const std::string sub =
         R"([{"Time": 0, "Dishes": 0, "Thumbs Up": 0, "Coins": 5, "Key": 0, "Customer Time": 90,
         "Side Target Number": 0, "GP_NO": 0, "Unlock Items": [], "Customers": [)" +
@@ -44,10 +54,16 @@ std::string levelFileWith(const std::string& order, int levels = 11, int custome
     return "[" + file + "]]";
 }
 
+// `customers` customers asking for `order` each.
+std::string levelFileWith(const std::string& order, int levels = 11, int customers = 1) {
+    return levelFileWithCustomers(std::vector<std::vector<std::string>>(size_t(customers), {order}), levels);
+}
+
 struct KitchenScene : test_support::KitchenSceneFixture {
     void open(const std::string& order, int level = 11, int customers = 1) {
-        loadKitchen("Kitchen 1", levelFileWith(order, level, customers), level);
+        openLevels(levelFileWith(order, level, customers), level);
     }
+    void openLevels(const std::string& levelFile, int level) { loadKitchen("Kitchen 1", levelFile, level); }
     Customer* waitingCustomer() const {
         auto waiting = waitingCustomers();
         return waiting.empty() ? nullptr : waiting.front();
@@ -182,4 +198,172 @@ TEST_F(CandyKitchen, TapsWithNobodyWaitingSpendNothingAndButtonsAppearWithProgre
         EXPECT_EQ(button("Candy Button")->activeSelf(), c.candy) << c.levelsDone;
     }
     EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_CANDIES_OF_GAME(), Candy::firstGift) << "given only once";
+}
+
+// ---------- the counter as the player reads it ----------
+
+namespace {
+
+struct Box {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    float width() const { return right - left; }
+    float height() const { return bottom - top; }
+    float overlapArea(const Box& o) const {
+        const float w = std::min(right, o.right) - std::max(left, o.left);
+        const float h = std::min(bottom, o.bottom) - std::max(top, o.top);
+        return w > 0 && h > 0 ? w * h : 0;
+    }
+    bool overlaps(const Box& o) const { return overlapArea(o) > 0; }
+    bool inside(const Box& o, float slack = 0) const {
+        return left >= o.left - slack && top >= o.top - slack && right <= o.right + slack &&
+               bottom <= o.bottom + slack;
+    }
+};
+
+Box boxOf(const engine::GameObject* o) {
+    const engine::WorldTransform w = o->world();
+    const float halfW = std::fabs(o->size.x * w.scale.x) / 2, halfH = std::fabs(o->size.y * w.scale.y) / 2;
+    return {w.position.x - halfW, w.position.y - halfH, w.position.x + halfW, w.position.y + halfH};
+}
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "(" << b.left << ", " << b.top << ") - (" << b.right << ", " << b.bottom << ")";
+}
+
+struct BusyCounter : KitchenScene {
+    // Four customers at once with orders of every size: dishes with four, three, two and one part on their
+    // plate, a drink, a cake, and one customer with a single dish. Level 15 has the cup-cake and candy
+    // buttons beside the counter.
+    void openBusy() {
+        store->setInt(GameConstants::levelNumber, 15);
+        store->setInt(GameConstants::totalCupCakes, 2);
+        openLevels(levelFileWithCustomers({{"T1_A5", "T1_B5", "T1_D1"},
+                                           {"T1_A2", "T1_B3", "T1_C1"},
+                                           {"T1_A4", "T1_B4", "T1_A3"},
+                                           {"T1_B1"}},
+                                          15),
+                   15);
+        for (int i = 0; i < 600 && waiting().size() < 4; ++i)
+            run(0.1);
+        ASSERT_EQ(waiting().size(), 4u) << "four customers wait at the counter";
+        run(0.5); // every bubble has settled at its resting scale
+    }
+    std::vector<Customer*> waiting() const {
+        std::vector<Customer*> out;
+        for (auto* c : e->sceneRoot().getComponentsInChildren<Customer>())
+            if (c->isWaiting) out.push_back(c);
+        return out;
+    }
+    static engine::GameObject* face(Customer* c) { return c->body->child(1); }
+    // What takes taps or shows the run beside the counter: every shown button and the top bar's panels.
+    std::vector<std::pair<std::string, Box>> controls() const {
+        std::vector<std::pair<std::string, Box>> out;
+        for (auto* b : e->sceneRoot().getComponentsInChildren<engine::Button>())
+            if (b->gameObject()->activeInHierarchy())
+                out.push_back({b->gameObject()->name, boxOf(b->gameObject())});
+        if (engine::GameObject* bar = e->sceneRoot().findDeep("TopBar"))
+            for (const auto& panel : bar->children())
+                if (panel->activeInHierarchy() && panel->size.x > 0)
+                    out.push_back({panel->name, boxOf(panel.get())});
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(BusyCounter, EveryDishOfAnOrderIsLargeEnoughToReadAndItsPartsDoNotHideEachOther) {
+    openBusy();
+    int dishes = 0;
+    for (Customer* c : waiting())
+        for (size_t i = 0; i < c->orderID.size(); ++i) {
+            engine::GameObject* slot = c->orders[i].get();
+            ASSERT_TRUE(slot->activeInHierarchy());
+            const std::string dish = c->orderID[i];
+            const Box tile = boxOf(slot);
+            EXPECT_GE(tile.width(), 56) << dish;
+            EXPECT_GE(tile.height(), 56) << dish;
+            // Child 0 is the plate or the whole drink or cake; the last child is the served mark.
+            std::vector<Box> parts;
+            for (int j = 0; j + 1 < slot->childCount(); ++j) {
+                engine::GameObject* icon = slot->child(j);
+                if (!icon->activeInHierarchy()) continue;
+                const Box b = boxOf(icon);
+                EXPECT_TRUE(b.inside(tile, 2))
+                    << dish << " icon " << j << " " << b << " leaves its tile " << tile;
+                if (j == 0) {
+                    EXPECT_GE(std::min(b.width(), b.height()), 56) << dish << "'s plate";
+                } else {
+                    EXPECT_GE(std::min(b.width(), b.height()), 30) << dish << " part " << j;
+                    parts.push_back(b);
+                }
+            }
+            for (size_t a = 0; a < parts.size(); ++a)
+                for (size_t b = a + 1; b < parts.size(); ++b)
+                    EXPECT_LE(parts[a].overlapArea(parts[b]), 0.1f * parts[a].width() * parts[a].height())
+                        << dish << ": parts " << a + 1 << " and " << b + 1 << " cover each other";
+            ++dishes;
+        }
+    EXPECT_EQ(dishes, 10);
+}
+
+TEST_F(BusyCounter, BubblesSitOverTheirOwnCustomerClearOfEachOtherTheFacesAndTheControls) {
+    openBusy();
+    const Box canvas{0, 0, 1280, 720};
+    const auto shown = waiting();
+    const auto hud = controls();
+    ASSERT_FALSE(hud.empty());
+    for (Customer* c : shown) {
+        const Box bubble = boxOf(c->orderBox.get());
+        const std::string who = c->gameObject()->name + " " + c->orderID.front();
+        EXPECT_TRUE(bubble.inside(canvas)) << who << " " << bubble;
+        const float centre = c->gameObject()->worldPosition().x;
+        EXPECT_NEAR((bubble.left + bubble.right) / 2, centre, 1) << who << "'s bubble is over its head";
+        EXPECT_LE(bubble.bottom, boxOf(face(c)).top + 2) << who << "'s bubble covers its own face";
+        if (c->orderID.size() == 1) {
+            EXPECT_LE(bubble.width(), boxOf(c->orders[0].get()).width() + 40) << "a one-dish bubble hugs it";
+        }
+        for (Customer* other : shown) {
+            if (other == c) continue;
+            EXPECT_FALSE(bubble.overlaps(boxOf(other->orderBox.get())))
+                << who << " and " << other->gameObject()->name;
+            EXPECT_FALSE(bubble.overlaps(boxOf(face(other))))
+                << who << " covers " << other->gameObject()->name;
+        }
+        for (const auto& [name, box] : hud)
+            EXPECT_FALSE(bubble.overlaps(box)) << who << " " << bubble << " under " << name << " " << box;
+    }
+}
+
+TEST_F(KitchenScene, CustomersWalkingInAndOutPassBehindTheOnesStandingAtTheCounter) {
+    // Eight one-dish customers nobody serves: each waits out its patience and walks off while the next ones
+    // walk in past the others.
+    open("T1_A1", 11, 8);
+    std::vector<engine::Vec2> places;
+    for (auto* place : e->sceneRoot().getComponentsInChildren<CustomerStayPosition>())
+        places.push_back(place->gameObject()->worldPosition());
+    ASSERT_EQ(places.size(), 4u);
+    auto standing = [&](Customer* c) {
+        const engine::Vec2 at = c->gameObject()->worldPosition();
+        for (engine::Vec2 p : places)
+            if ((p - at).length() < 0.5f) return true;
+        return false;
+    };
+    int crossings = 0;
+    for (int frame = 0; frame < int(90 / kFrame); ++frame) {
+        e->step(kFrame);
+        std::vector<Customer*> shown;
+        for (auto* c : e->sceneRoot().getComponentsInChildren<Customer>())
+            if (c->gameObject()->activeInHierarchy()) shown.push_back(c);
+        for (Customer* a : shown)
+            for (Customer* b : shown) {
+                if (a == b || !boxOf(a->gameObject()).overlaps(boxOf(b->gameObject()))) continue;
+                ASSERT_FALSE(standing(a) && standing(b)) << "two customers stand on each other";
+                if (!standing(a) || standing(b)) continue;
+                ++crossings;
+                ASSERT_GT(a->gameObject()->siblingIndex(), b->gameObject()->siblingIndex())
+                    << b->gameObject()->name << " walks over " << a->gameObject()->name << " at "
+                    << frame * kFrame << " s";
+            }
+    }
+    EXPECT_GT(crossings, 0) << "nobody walked past anybody: the case was not played";
 }

@@ -62,12 +62,15 @@ void Customer::fitOrderBox(size_t orderCount) {
     const int shown = std::clamp(int(orderCount), 1, int(ordersPositions.size()));
     const float width = orderSlotPitch * float(shown) + orderBoxPadding;
     box->size.x = width;
-    box->localPosition.x = orderBoxLeft + width * 0.5f;
+    box->localPosition.x = orderBoxCentreX;
     for (int i = 0; i < int(ordersPositions.size()); ++i)
         if (auto* rest = ordersPositions[i].get())
             rest->localPosition.x = (float(i) - float(shown - 1) * 0.5f) * orderSlotPitch;
+    // The bar spans the row of dishes.
+    engine::GameObject* firstSlot = orders.empty() ? nullptr : orders[0].get();
+    const float slotSide = firstSlot ? firstSlot->size.x : orderSlotPitch;
     if (engine::GameObject* frame = barFrame(); frame && frame->isDescendantOf(box)) {
-        frame->size.x = width - orderBoxPadding;
+        frame->size.x = orderSlotPitch * float(shown - 1) + slotSide;
         if (auto* bar = patienceBar.get()) bar->gameObject()->size.x = frame->size.x;
     }
 }
@@ -106,10 +109,12 @@ void Customer::sendCustomerWithOrder(const std::vector<std::string>& orderIDs, i
     }
     playClip(body.get(), kWalkingClip);
     playKitchenSound(&SoundManager::customerEnterSound, 0.6f);
+    walkBehindTheCounterLine();
     engine::Ref<Customer> self(this);
     engine::tween::moveTo(gameObject(), place, walk).onComplete([self] {
         Customer* c = self.get();
         if (!c) return;
+        c->stepUpToTheCounter();
         if (auto* character = c->body.get()) character->localScale = {c->scale, c->scale, c->scale};
         stopAnimation(c->body.get());
         c->openOrderBox();
@@ -133,6 +138,20 @@ void Customer::openOrderBox() {
         });
 }
 
+void Customer::placeIcon(engine::GameObject* icon, int index, int parts) const {
+    float fit = baseIconFit;
+    if (index > 0) {
+        const size_t layout = size_t(parts - 1);
+        fit = layout < partFits.size() ? partFits[layout] : 0;
+        if (layout < partPlaces.size() && size_t(index - 1) < partPlaces[layout].size())
+            icon->localPosition = partPlaces[layout][size_t(index - 1)];
+    } else {
+        icon->localPosition = {};
+    }
+    const float side = std::max(icon->size.x, icon->size.y);
+    if (fit > 0 && side > 0) icon->localScale = {fit / side, fit / side, 1};
+}
+
 void Customer::loadOrders() {
     playKitchenSound(&SoundManager::loadOrderSound);
     CustomerManager* manager = customerManager.get();
@@ -149,7 +168,8 @@ void Customer::loadOrders() {
             products = ProductsGame::instance->getIngridientsList(orderID[i], kitchen).value_or(products);
         // The last child is the served mark; ingredient icons use the ones before it.
         const int iconSlots = slot->childCount() - 1;
-        for (int j = 0; j < int(products.size()) && j < iconSlots; ++j) {
+        const int shownIcons = std::min(int(products.size()), iconSlots);
+        for (int j = 0; j < shownIcons; ++j) {
             engine::GameObject* icon = slot->child(j);
             icon->setActive(true);
             auto* name = icon->getComponent<IngridientName>();
@@ -159,10 +179,8 @@ void Customer::loadOrders() {
                 image->sprite =
                     ProductsGame::instance->getSprite(products[j], kitchen).value_or(image->sprite);
                 image->setNativeSize();
-                const float fit = j == 0 ? baseIconFit : topIconFit;
-                const float side = std::max(icon->size.x, icon->size.y);
-                if (fit > 0 && side > 0) icon->localScale = {fit / side, fit / side, 1};
             }
+            placeIcon(icon, j, shownIcons - 1);
         }
         if (teaching) {
             noAngryMode = true;
@@ -391,6 +409,7 @@ void Customer::quitCustomer() {
     stopPatience();
     if (auto* manager = customerManager.get()) manager->sendNextCustomer();
     walkOut();
+    walkBehindTheCounterLine();
     engine::tween::kill(gameObject());
     engine::Ref<Customer> self(this);
     engine::tween::moveTo(gameObject(), placeOf(positionsOfCustomer, 0), walk).onComplete([self] {
@@ -402,6 +421,19 @@ void Customer::quitCustomer() {
         show(c->coinsParticles.get(), false);
         c->gameObject()->setWorldPosition(placeOf(c->positionsOfCustomer, 1));
     });
+}
+
+// Walkers pass behind the customers standing at the counter (and their bubbles), never over them.
+void Customer::walkBehindTheCounterLine() {
+    gameObject()->setAsFirstSibling();
+}
+
+void Customer::stepUpToTheCounter() {
+    gameObject()->setAsLastSibling();
+    if (CustomerManager* manager = customerManager.get())
+        if (engine::GameObject* sparkle = manager->candyParticles.get();
+            sparkle && sparkle->parent() == gameObject()->parent())
+            sparkle->setAsLastSibling();
 }
 
 void Customer::walkOut() {

@@ -64,14 +64,16 @@ class Customer : public engine::Behaviour {
     float scale = 1;
     bool noAngryMode = false;
     // Scene layout: when the pitch is above 0 the bubble widens with the number of orders (one pitch each,
-    // plus the padding), keeping its left end at orderBoxLeft, and the slots sit centred in it.
+    // plus the padding), centred on orderBoxCentreX, and the slots sit centred in it.
     float orderSlotPitch = 0;
     float orderBoxPadding = 0;
-    float orderBoxLeft = 0;
-    // Ingredient icons take their picture's native size and are then scaled to fit these sides: the first
-    // icon of a dish (its plate or base) and the ones laid on it. 0 leaves them at native size.
+    float orderBoxCentreX = 0;
+    // Ingredient icons take their picture's native size and are then scaled to fit: the first icon of a dish
+    // (its plate or base) to baseIconFit, the parts laid on it to partFits[n - 1] at partPlaces[n - 1] when
+    // there are n of them. 0 or no entry leaves them at native size where the scene put them.
     float baseIconFit = 0;
-    float topIconFit = 0;
+    std::vector<float> partFits;
+    std::vector<std::vector<engine::Vec2>> partPlaces;
 
     // ---- the visit ----
     void sendCustomerWithOrder(const std::vector<std::string>& orderIDs, int targetedObjectNumber);
@@ -106,12 +108,16 @@ class Customer : public engine::Behaviour {
   private:
     void resetThing();
     void fitOrderBox(size_t orderCount);
+    // Icon `index` of a dish with `parts` parts on its base: its place and size in the slot.
+    void placeIcon(engine::GameObject* icon, int index, int parts) const;
     void openOrderBox();
     void setFace(int faceNumber);
     void stopPatience();
     engine::Routine patienceRoutine();
     engine::GameObject* barFrame() const;
     void walkOut();
+    void walkBehindTheCounterLine();
+    void stepUpToTheCounter();
 
     engine::RoutineId patienceRoutineId = 0;
     // Set from the moment the customer collects its reward until it is sent again: it takes no more dishes

@@ -9,9 +9,9 @@
 #include "kitchen/customers/CustomerTuning.h"
 #include "platform/Animation.h"
 #include "platform/Components.h"
-#include "platform/SceneBuilding.h"
 #include "platform/Effects.h"
 #include "platform/Engine.h"
+#include "platform/SceneBuilding.h"
 #include "state/ProductsGame.h"
 
 namespace {
@@ -38,24 +38,30 @@ engine::Text* label(const std::string& name, GameObject* parent, Vec2 at, Vec2 s
     return text;
 }
 
+// Sizes on screen are given at the bubble's resting scale; inside the bubble they are that much larger.
+float inBubble(float onScreen) {
+    return onScreen / tune::kBubbleRestScale;
+}
+Vec2 inBubble(Vec2 onScreen) {
+    return {inBubble(onScreen.x), inBubble(onScreen.y)};
+}
+
 // One order slot: a soft tile, the dish's ingredient icons on it, and the served tick as the last child.
+// The customer places and sizes the icons when it shows an order.
 GameObject* orderSlot(int i, GameObject* box) {
-    GameObject* slot =
-        picture("Order" + std::to_string(i), box, "bubble_order_slot",
-                {tune::kSlotPitch * (float(i) - 1), tune::kSlotY}, {tune::kSlotSize, tune::kSlotSize})
-            ->gameObject();
+    const float side = inBubble(tune::kSlotSize);
+    GameObject* slot = picture("Order" + std::to_string(i), box, "bubble_order_slot",
+                               inBubble(Vec2{tune::kSlotPitch * (float(i) - 1), tune::kSlotY}), {side, side})
+                           ->gameObject();
     for (int j = 0; j < tune::kIconsPerSlot; ++j) {
-        const bool base = j == 0;
-        const Vec2 at = base ? Vec2{0, 0} : tune::kTopIconOffsets[j - 1];
-        const float side = base ? tune::kBaseIconSize : tune::kTopIconSize;
         GameObject* icon =
-            picture("Ingridient" + std::to_string(j), slot, "pixel_white", at, {side, side})->gameObject();
+            picture("Ingridient" + std::to_string(j), slot, "pixel_white", {0, 0}, {side * 0.5f, side * 0.5f})
+                ->gameObject();
         icon->addComponent<IngridientName>();
         icon->setActive(false);
     }
-    picture("Served", slot, "icon_check", {0, 0}, {tune::kServedMarkSize, tune::kServedMarkSize})
-        ->gameObject()
-        ->setActive(false);
+    const float mark = inBubble(tune::kServedMarkSize);
+    picture("Served", slot, "icon_check", {0, 0}, {mark, mark})->gameObject()->setActive(false);
     slot->setActive(false);
     return slot;
 }
@@ -84,28 +90,37 @@ Customer* character(int n, GameObject* parent, CustomerManager& manager, GameObj
     picture("Face", body, id + "_waiting", tune::kFaceOffset, {160, 160});
     customer->body = body;
 
-    // The bubble, its slots and their rest places, and the patience bar along its bottom.
-    GameObject* box =
-        picture("OrderBox", root, "bubble_order", {tune::kBubbleLeft, tune::kBubbleY},
-                {tune::kSlotPitch * tune::kMaxOrders + tune::kBubblePadding, tune::kBubbleHeight})
-            ->gameObject();
+    // The bubble over the head, its tail, its slots and their rest places, and the patience bar along its
+    // bottom. It is built for the most orders and narrowed to the orders of each visit.
+    GameObject* box = picture("OrderBox", root, "bubble_order_body", {0, tune::kBubbleCentreY},
+                              inBubble(Vec2{tune::bubbleWidth(tune::kMaxOrders), tune::kBubbleHeight}))
+                          ->gameObject();
+    picture("Tail", box, "bubble_order_tail",
+            inBubble(Vec2{0, tune::kBubbleHeight * 0.5f + tune::kTailSize.y * 0.5f - tune::kTailTuck}),
+            inBubble(tune::kTailSize));
     box->setActive(false);
     customer->orderBox = box;
-    customer->orderSlotPitch = tune::kSlotPitch;
-    customer->orderBoxPadding = tune::kBubblePadding;
-    customer->orderBoxLeft = tune::kBubbleLeft;
-    customer->baseIconFit = tune::kBaseIconSize;
-    customer->topIconFit = tune::kTopIconSize;
+    customer->orderSlotPitch = inBubble(tune::kSlotPitch);
+    customer->orderBoxPadding = inBubble(2 * tune::kBubbleSidePadding - tune::kSlotGap);
+    customer->orderBoxCentreX = 0;
+    customer->baseIconFit = inBubble(tune::kBaseIconSize);
+    for (const auto& layout : tune::kPartsLayouts) {
+        customer->partFits.push_back(inBubble(layout.side));
+        customer->partPlaces.emplace_back();
+        for (const Vec2 at : layout.places)
+            customer->partPlaces.back().push_back(inBubble(at));
+    }
     for (int i = 0; i < tune::kMaxOrders; ++i) {
         GameObject* slot = orderSlot(i, box);
         customer->orders.push_back(slot);
         customer->ordersPositions.push_back(node("OrderPlace" + std::to_string(i), box, slot->localPosition));
     }
-    const float barWidth = tune::kSlotPitch * tune::kMaxOrders;
-    GameObject* frame = picture("PatienceFrame", box, "bar_track", {0, tune::kPatienceBarY},
-                                {barWidth, tune::kPatienceBarHeight})
-                            ->gameObject();
-    auto* bar = picture("Patience", frame, "bar_fill_green", {0, 0}, {barWidth, tune::kPatienceBarHeight});
+    const float barWidth = inBubble(tune::bubbleWidth(tune::kMaxOrders) - 2 * tune::kBubbleSidePadding);
+    const float barHeight = inBubble(tune::kPatienceBarHeight);
+    GameObject* frame =
+        picture("PatienceFrame", box, "bar_track", {0, inBubble(tune::kPatienceBarY)}, {barWidth, barHeight})
+            ->gameObject();
+    auto* bar = picture("Patience", frame, "bar_fill_green", {0, 0}, {barWidth, barHeight});
     bar->fillMethod = engine::FillMethod::Horizontal;
     frame->setActive(false);
     customer->patienceBar = bar;

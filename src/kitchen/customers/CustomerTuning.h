@@ -15,8 +15,8 @@ inline constexpr float kCounterLineY = 288;
 inline constexpr engine::Vec2 kEntryPoint{-120, kCounterLineY};
 inline constexpr engine::Vec2 kExitPoint{1400, kCounterLineY};
 
-// Four places, one per customer the opening schedule can have out at once; each bubble opens to the
-// right of its customer's head, so the places leave one bubble's width between neighbours.
+// Four places, one per customer the opening schedule can have out at once; a full three-dish bubble over
+// each head leaves a clear gap to its neighbour's.
 inline constexpr std::array<engine::Vec2, 4> kStayPlaces{
     {{150, kCounterLineY}, {430, kCounterLineY}, {710, kCounterLineY}, {990, kCounterLineY}}};
 
@@ -38,27 +38,52 @@ inline constexpr engine::Vec2 kFaceOffset{0, -70};
 // Only the upper part of the body shows: the counter hides the legs.
 inline constexpr float kTorsoShown = 0.55f;
 
-// The order bubble opens up and to the right of the head, its tail pointing at the face.
-inline constexpr float kBubbleLeft = 24;
-inline constexpr float kBubbleY = -112;
-inline constexpr float kBubbleHeight = 140;
-// Width of the bubble for n orders: one slot pitch per order plus the rounded ends.
-inline constexpr float kSlotPitch = 68;
-inline constexpr float kBubblePadding = 44;
+// The order bubble sits over the customer's head, centred on it, with its tail pointing down at the hair:
+// between the HUD's top bar (bottom edge about y 82) and the face (top about y 183, the tail on the hair).
+// The numbers below are the sizes on screen once the bubble has settled at its resting scale; the builder
+// divides by it.
+inline constexpr float kBubbleRestScale = 0.9f;
+inline constexpr float kBubbleBottomY = 182 - kCounterLineY;
+// One dish picture per order: a tile large enough to read on a phone, side by side in one row.
 inline constexpr int kMaxOrders = 3;
-// Slots sit in the rounded part of the bubble (its upper three quarters), above the patience bar.
-inline constexpr float kSlotY = -28;
-inline constexpr float kSlotSize = 62;
-// Icons of a dish in its slot: the first (the plate or base) fills it, the rest sit on it, smaller.
+inline constexpr float kSlotSize = 66;
+inline constexpr float kSlotGap = 8;
+inline constexpr float kSlotPitch = kSlotSize + kSlotGap;
+inline constexpr float kBubbleSidePadding = 10;
+inline constexpr float kBubbleTopPadding = 8;
+// Patience bar along the bottom of the bubble, under the dishes.
+inline constexpr float kPatienceGap = 4;
+inline constexpr float kPatienceBarHeight = 10;
+inline constexpr float kBubbleBottomPadding = 10;
+inline constexpr float kBubbleHeight =
+    kBubbleTopPadding + kSlotSize + kPatienceGap + kPatienceBarHeight + kBubbleBottomPadding;
+inline constexpr float kBubbleCentreY = kBubbleBottomY - kBubbleHeight * 0.5f;
+// Width for n orders: the slots and their gaps plus the rounded ends; a one-dish bubble hugs its dish.
+inline constexpr float bubbleWidth(int orders) {
+    return kSlotPitch * float(orders) - kSlotGap + 2 * kBubbleSidePadding;
+}
+// Centres relative to the bubble's centre.
+inline constexpr float kSlotY = -kBubbleHeight * 0.5f + kBubbleTopPadding + kSlotSize * 0.5f;
+inline constexpr float kPatienceBarY =
+    kBubbleHeight * 0.5f - kBubbleBottomPadding - kPatienceBarHeight * 0.5f;
+// The tail's top hides under the bubble's bottom edge.
+inline constexpr engine::Vec2 kTailSize{26, 24};
+inline constexpr float kTailTuck = 10;
+// A dish in its slot: the first icon (its plate or base, or the whole drink or cake) fills the tile; the
+// parts laid on it share the tile without hiding each other, as large as their number allows.
 inline constexpr int kIconsPerSlot = 5;
-inline constexpr float kBaseIconSize = 58;
-inline constexpr float kTopIconSize = 34;
-inline constexpr std::array<engine::Vec2, 4> kTopIconOffsets{{{-13, -10}, {13, -10}, {-13, 12}, {13, 12}}};
-inline constexpr float kServedMarkSize = 44;
-
-// Patience bar along the bottom of the bubble; the main-target icon sits on its left end.
-inline constexpr float kPatienceBarY = 20;
-inline constexpr float kPatienceBarHeight = 18;
+inline constexpr float kBaseIconSize = 64;
+struct PartsLayout {
+    float side;
+    std::array<engine::Vec2, 4> places;
+};
+inline constexpr std::array<PartsLayout, 4> kPartsLayouts{{
+    {46, {{{0, 2}}}},
+    {33, {{{-17, 0}, {17, 0}}}},
+    {33, {{{-16, -15}, {16, -15}, {0, 16}}}},
+    {33, {{{-16, -16}, {16, -16}, {-16, 16}, {16, 16}}}},
+}};
+inline constexpr float kServedMarkSize = 48;
 inline constexpr float kTargetIconSize = 34;
 
 // Texts: the combo pops over the served slot; the coins rise from the chest to above the bubble.

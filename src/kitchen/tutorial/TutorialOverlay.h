@@ -28,28 +28,29 @@ struct TutorialLook {
     float framePulseTime = 0.6f;
 
     std::string barSprite = "panel_light";
-    engine::Vec2 barSize{800, 112};
-    // Relative to the canvas centre: two resting places above the canvas and the shown place, over the
-    // awning, where it covers no station (it moves to the bottom when the highlight is up there).
-    engine::Vec2 barRestLeft{-260, -470};
-    engine::Vec2 barRestRight{260, -470};
-    engine::Vec2 barShown{40, -284};
+    engine::Vec2 barSize{820, 72};
+    // Relative to the canvas centre: two resting places above the canvas and the shown place, a slim strip
+    // over the HUD's top bar, where it covers no station and leaves the customers' order bubbles (from
+    // y 84 down) in view (it moves to the bottom when the highlight is up there).
+    engine::Vec2 barRestLeft{-260, -420};
+    engine::Vec2 barRestRight{260, -420};
+    engine::Vec2 barShown{40, -320};
 
     std::string badgeSprite = "button_round_orange";
-    engine::Vec2 badgeSize{136, 136};
-    engine::Vec2 badgeOffset{-388, -2}; // from the bar's centre: the chef leans over its left end
+    engine::Vec2 badgeSize{92, 92};
+    engine::Vec2 badgeOffset{-398, 2}; // from the bar's centre: the chef leans over its left end
     std::string chefSprite = "icon_chef";
-    engine::Vec2 chefSize{104, 104};
+    engine::Vec2 chefSize{72, 72};
 
     std::string nameTagSprite = "panel_title";
-    engine::Vec2 nameTagSize{168, 46};
-    engine::Vec2 nameTagOffset{-388, 60}; // a nameplate under the portrait
+    engine::Vec2 nameTagSize{118, 34};
+    engine::Vec2 nameTagOffset{-398, 38}; // a nameplate over the portrait's chin
     std::string chefName = "CHEF";
-    float nameFontSize = 22;
+    float nameFontSize = 20;
 
-    engine::Vec2 promptSize{620, 96};
-    engine::Vec2 promptOffset{40, 4};
-    float promptFontSize = 34;
+    engine::Vec2 promptSize{640, 64};
+    engine::Vec2 promptOffset{50, 2};
+    float promptFontSize = 32;
     engine::Color promptColor = engine::Color::rgba(92, 46, 16);
 
     std::string handSprite = "tutorial_hand";
