@@ -12,6 +12,7 @@
 #include "kitchen/TutorialPrompts.h"
 #include "kitchen/UnlockCheck.h"
 #include "kitchen/customers/CustomerManager.h"
+#include "kitchen/hud/HudTuning.h"
 #include "kitchen/hud/UiMAnager.h"
 #include "kitchen/tutorial/Tutorial.h"
 #include "platform/Animation.h"
@@ -329,7 +330,35 @@ void Table::prePareOrder() {
 void Table::sendNextCustomer() {
     if (isTimeOut || sideTargetStatus) return;
     customersInOut += 1;
+    // The last customer of the level has paid: nothing can change the run any more.
+    if (customersInOut >= totalCustomersOfLevel) announceOutcome();
     commonThingsOnCustomerSend();
+}
+
+bool Table::mainTargetProgress(int& reached, int& target) const {
+    switch (currentTask) {
+    case 2:
+        reached = thumbsUp, target = targetLThumbsUp;
+        return true;
+    case 1:
+        reached = serveDishes, target = targetLDishes;
+        return true;
+    case 0:
+        reached = currentCoins, target = targetLCoins;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Table::announceOutcome() {
+    UiMAnager* ui = uiManager.get();
+    if (!ui || isGameCompleted) return;
+    int reached = 0, target = 0;
+    if (mainTargetProgress(reached, target) && reached >= target && !sideTargetStatus)
+        ui->showLevelEndBanner(hud_tuning::wellDoneText);
+    else if (isTimeOut)
+        ui->showLevelEndBanner(hud_tuning::timeUpText);
 }
 
 engine::Routine Table::endCheck(int delaySeconds) {
@@ -342,6 +371,7 @@ engine::Routine Table::endCheck(int delaySeconds) {
 
 void Table::timeEndOfLevel() {
     isTimeOut = true;
+    announceOutcome();
     if (auto* c = customers()) c->resetCustomer();
     startRoutine(clockRanOut());
 }
@@ -364,17 +394,7 @@ void Table::commonThingsOnGameComplete() {
     if (isGameCompleted) return;
 
     int reached = 0, target = 0;
-    switch (currentTask) {
-    case 2:
-        reached = thumbsUp, target = targetLThumbsUp;
-        break;
-    case 1:
-        reached = serveDishes, target = targetLDishes;
-        break;
-    case 0:
-        reached = currentCoins, target = targetLCoins;
-        break;
-    default:
+    if (!mainTargetProgress(reached, target)) {
         isGameCompleted = true;
         if (auto* c = customers()) c->resetCustomer();
         return;

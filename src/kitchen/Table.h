@@ -91,6 +91,8 @@ class Table : public engine::Behaviour {
     virtual void sendNextCustomer();
     // The level-end decision; only the first call of a run decides.
     virtual void commonThingsOnGameComplete();
+    // The run's count toward its main target and that target; false for an unknown target kind.
+    bool mainTargetProgress(int& reached, int& target) const;
     virtual void glassFilled() {}
     virtual void LassiGlassFilled() {}
     // A station or customer reports something a side target forbids (1 angry customer, 2 burnt item,
@@ -163,6 +165,9 @@ class Table : public engine::Behaviour {
     engine::Routine clockRanOut();
     engine::Routine waitForCustomerGone();
     engine::Routine playAdAnimation();
+    // Says over the kitchen what the run's certain outcome is while the result waits ("Well done!", or
+    // "Time's up!" when the clock ended it short of its target).
+    void announceOutcome();
     engine::RoutineId openingScheduleRoutine = 0;
     engine::RoutineId secondChanceRoutine = 0;
 };

@@ -111,6 +111,15 @@ void addOverlays(GameObject& kitchen, Table* table, const KitchenHud& hud) {
     hud.ui->enableShopMode = shop.enableMode;
 }
 
+// The tutorial goes over the game and its top bar but under the HUD's dialogs: a dialog opened during a
+// lesson (pause, the back key, the run's result) is never dimmed or covered by it.
+void keepUnderTheDialogs(Tutorial& tutorial, const KitchenHud& hud) {
+    GameObject* dialogs = hud.hudRoot ? hud.hudRoot->find("Dialogs") : nullptr;
+    if (!dialogs) return;
+    tutorial.gameObject()->setParent(hud.hudRoot, true);
+    tutorial.gameObject()->setSiblingIndex(dialogs->siblingIndex());
+}
+
 template <class Ref> engine::Ref<GameObject> objectOf(Ref& ref) {
     return ref ? engine::Ref<GameObject>(ref->gameObject()) : engine::Ref<GameObject>();
 }
@@ -146,6 +155,7 @@ void buildKitchen1(GameObject& root) {
     // The drink steps point at what the player taps: a cake in its holder, a full juice glass.
     Tutorial* tutorial = buildTutorialOverlay(kitchen);
     tutorial->table = table;
+    keepUnderTheDialogs(*tutorial, hud);
     tutorial->objectsForTutorial = {
         objectOf(food.steak),      firstOf(food.steakStoves), firstOf(food.steakPlates),
         objectOf(food.tikka),      firstOf(food.tikkaStoves), firstOf(food.tikkaPlates),
@@ -222,6 +232,7 @@ void buildKitchen3(GameObject& root) {
     // template or the first station; the tutorial then finds the copy or the sibling that holds it.
     Tutorial* tutorial = buildTutorialOverlay(kitchen);
     tutorial->table = table;
+    keepUnderTheDialogs(*tutorial, hud);
     tutorial->objectsForTutorial = {
         objectOf(food.empanada),      objectOf(food.empanadaFryer), firstOf(food.empanadaPlates),
         objectOf(food.juice),         objectOf(food.steamer),       objectOf(food.soup),

@@ -81,7 +81,22 @@ engine::Button* DialogFactory::addButton(const DialogParts& dialog, const std::s
     o->addComponent<engine::Image>("button_" + colour);
     auto* button = o->addComponent<engine::Button>();
     label(o, caption, look.buttonFontSize, look.buttonTextColor, look.buttonTextOutline);
+    keepInsideTheRim(dialog, o);
     return button;
+}
+
+void DialogFactory::keepInsideTheRim(const DialogParts& dialog, engine::GameObject* button) {
+    const DialogLook& look = dialogLook();
+    const float edge = look.panelRim + look.rimMargin;
+    const engine::Vec2 room = dialog.panel->size - engine::Vec2{2 * edge, 2 * edge};
+    if (room.x <= 0 || room.y <= 0) return;
+    if (button->size.x > room.x) {
+        button->size.x = room.x;
+        if (button->childCount() > 0) button->child(0)->size.x = room.x;
+    }
+    const engine::Vec2 reach = (room - button->size) * 0.5f;
+    button->localPosition.x = std::clamp(button->localPosition.x, -reach.x, reach.x);
+    button->localPosition.y = reach.y < 0 ? 0 : std::clamp(button->localPosition.y, -reach.y, reach.y);
 }
 
 std::vector<engine::Button*> DialogFactory::addButtonRow(const DialogParts& dialog,
@@ -90,14 +105,17 @@ std::vector<engine::Button*> DialogFactory::addButtonRow(const DialogParts& dial
     std::vector<engine::Button*> made;
     if (buttons.empty()) return made;
     const float n = float(buttons.size());
-    const float room = dialog.panel->size.x - 2 * look.buttonGap;
+    const float room = dialog.panel->size.x - 2 * (look.panelRim + look.rimMargin);
     const float width = std::min(look.buttonSize.x, (room - (n - 1) * look.buttonGap) / n);
     const float step = width + look.buttonGap;
     float x = -step * (n - 1) * 0.5f;
     for (const RowButton& entry : buttons) {
         engine::Button* b = addButton(dialog, entry.name, entry.label, {x, y}, entry.colour);
-        b->gameObject()->size.x = width;
-        b->gameObject()->child(0)->size.x = width;
+        engine::GameObject* o = b->gameObject();
+        o->size.x = width;
+        o->child(0)->size.x = width;
+        o->localPosition.x = x;
+        keepInsideTheRim(dialog, o);
         made.push_back(b);
         x += step;
     }

@@ -24,6 +24,10 @@ struct DialogLook {
 
     std::string panelSprite = "panel_dialog";
     engine::Vec2 panelSize{560, 420};
+    // The panel art's rim (its border and lighter edge) ends this far inside the panel's box; buttons keep
+    // a margin more inside it.
+    float panelRim = 26;
+    float rimMargin = 6;
 
     std::string titleSprite = "panel_title";
     engine::Vec2 titleSize{420, 90};
@@ -66,19 +70,24 @@ class DialogFactory {
     // The cross closes the dialog through the screen, with its sound and pop.
     static void closeWith(const DialogParts& dialog, UI* ui);
 
-    // Colour names of the button art: "green", "orange", "blue", "red", "purple", "grey".
+    // Colour names of the button art: "green", "orange", "blue", "red", "purple", "grey". A button never
+    // hangs over the panel's rim: one asked too near an edge is moved inside it (and narrowed if wider).
     static engine::Button* addButton(const DialogParts& dialog, const std::string& name,
                                      const std::string& label, engine::Vec2 at,
                                      const std::string& colour = "green");
     struct RowButton {
         std::string name, label, colour = "green";
     };
-    // Buttons side by side, centred on the panel at height `y`; they shrink to fit a narrow panel.
+    // Buttons side by side, centred on the panel at height `y`; they shrink to fit inside a narrow panel's
+    // rim.
     static std::vector<engine::Button*> addButtonRow(const DialogParts& dialog,
                                                      const std::vector<RowButton>& buttons, float y);
     // A body text, wrapped at `width` (the panel's inner width when 0), over `lines` lines.
     static engine::Text* addText(const DialogParts& dialog, const std::string& name, const std::string& text,
                                  engine::Vec2 at, float width = 0, int lines = 1);
+    // Moves (and narrows) a button of the dialog until it sits inside the panel's rim; for buttons a builder
+    // sizes or places itself after adding them.
+    static void keepInsideTheRim(const DialogParts& dialog, engine::GameObject* button);
     // An image at its sprite's native size, or at `size` when given.
     static engine::Image* addIcon(const DialogParts& dialog, const std::string& name,
                                   const std::string& sprite, engine::Vec2 at, engine::Vec2 size = {});

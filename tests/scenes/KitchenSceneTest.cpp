@@ -2,13 +2,11 @@
 // canvas to cook, assemble and serve the dish the customer asks for.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/Bot.h"
 #include "art/SpriteRecipes.h"
 #include "kitchen/Table.h"
 #include "kitchen/customers/Customer.h"
@@ -26,16 +24,22 @@
 #include "state/LevelFile.h"
 #include "stations/table1/Table1.h"
 #include "stations/table1/Table1_AdOns.h"
+#include "stations/table1/Table1_Chatti.h"
 #include "stations/table1/Table1_CookingItem.h"
+#include "stations/table1/Table1_Glass.h"
+#include "stations/table1/Table1_Jug.h"
 #include "stations/table1/Table1_Plate.h"
 #include "stations/table1/Table1_Stove.h"
+#include "support/CanvasBox.h"
 #include "support/KitchenSceneFixture.h"
 
 namespace {
 
 // `levels` levels (level 11 on carries no tutorial); every sub-level sends one customer per entry of
 // `customers`, asking for that entry's orders.
-std::string levelFileWithCustomers(const std::vector<std::vector<std::string>>& customers, int levels = 11) {
+// A `seconds` above 0 makes them clock levels.
+std::string levelFileWithCustomers(const std::vector<std::vector<std::string>>& customers, int levels = 11,
+                                   int seconds = 0) {
     std::string list;
     for (size_t c = 0; c < customers.size(); ++c) {
         std::string orders;
@@ -44,10 +48,10 @@ std::string levelFileWithCustomers(const std::vector<std::vector<std::string>>& 
                       customers[c][o] + "\"";
         list += std::string(c ? ", " : "") + "{" + orders + "}";
     }
-    const std::string sub =
-        R"([{"Time": 0, "Dishes": 0, "Thumbs Up": 0, "Coins": 5, "Key": 0, "Customer Time": 90,
+    const std::string sub = R"([{"Time": )" + std::to_string(seconds) +
+                            R"(, "Dishes": 0, "Thumbs Up": 0, "Coins": 5, "Key": 0, "Customer Time": 90,
         "Side Target Number": 0, "GP_NO": 0, "Unlock Items": [], "Customers": [)" +
-        list + "]}]";
+                            list + "]}]";
     std::string file = "[[], ";
     for (int level = 1; level <= levels; ++level)
         file += "[" + sub + ", " + sub + ", " + sub + "]" + (level < levels ? ", " : "");
@@ -204,31 +208,8 @@ TEST_F(CandyKitchen, TapsWithNobodyWaitingSpendNothingAndButtonsAppearWithProgre
 
 namespace {
 
-struct Box {
-    float left = 0, top = 0, right = 0, bottom = 0;
-    float width() const { return right - left; }
-    float height() const { return bottom - top; }
-    float overlapArea(const Box& o) const {
-        const float w = std::min(right, o.right) - std::max(left, o.left);
-        const float h = std::min(bottom, o.bottom) - std::max(top, o.top);
-        return w > 0 && h > 0 ? w * h : 0;
-    }
-    bool overlaps(const Box& o) const { return overlapArea(o) > 0; }
-    bool inside(const Box& o, float slack = 0) const {
-        return left >= o.left - slack && top >= o.top - slack && right <= o.right + slack &&
-               bottom <= o.bottom + slack;
-    }
-};
-
-Box boxOf(const engine::GameObject* o) {
-    const engine::WorldTransform w = o->world();
-    const float halfW = std::fabs(o->size.x * w.scale.x) / 2, halfH = std::fabs(o->size.y * w.scale.y) / 2;
-    return {w.position.x - halfW, w.position.y - halfH, w.position.x + halfW, w.position.y + halfH};
-}
-
-std::ostream& operator<<(std::ostream& out, const Box& b) {
-    return out << "(" << b.left << ", " << b.top << ") - (" << b.right << ", " << b.bottom << ")";
-}
+using test_support::boxOf;
+using Box = test_support::CanvasBox;
 
 struct BusyCounter : KitchenScene {
     // Four customers at once with orders of every size: dishes with four, three, two and one part on their
@@ -366,4 +347,119 @@ TEST_F(KitchenScene, CustomersWalkingInAndOutPassBehindTheOnesStandingAtTheCount
             }
     }
     EXPECT_GT(crossings, 0) << "nobody walked past anybody: the case was not played";
+}
+
+TEST_F(KitchenScene, ThePitchersStayOnScreenWhilePouringIntoEveryGlass) {
+    for (const char* name : {"Juice Station", "Lassi Station"})
+        store->setInt(GameConstants::unlockItemKey(name), 1);
+    open("T1_D1");
+    run(1);
+    auto* jug = find<Table1_Jug>();
+    auto* pot = find<Table1_Chatti>();
+    ASSERT_TRUE(jug && pot);
+    const Box canvas{0, 0, 1280, 720};
+    auto watch = [&](Table1_Pitcher* pitcher, const std::string& glass) {
+        for (int frame = 0; frame < int(8 / kFrame); ++frame) {
+            e->step(kFrame);
+            for (engine::GameObject* o : {pitcher->gameObject(), pitcher->pouringImages.get()}) {
+                if (!o->activeInHierarchy()) continue;
+                const Box drawn = test_support::turnedBoxOf(o);
+                ASSERT_TRUE(drawn.inside(canvas, 4))
+                    << o->name << " pouring into " << glass << " is cut off at " << drawn << " after "
+                    << frame * kFrame << " s";
+            }
+        }
+    };
+    // Every place a glass can have, the ones later upgrades add too.
+    auto placed = [](Table1_Glass* glass) {
+        for (engine::GameObject* o = glass->gameObject(); o; o = o->parent())
+            o->setActive(true);
+    };
+    int glasses = 0;
+    for (auto* glass : e->sceneRoot().getComponentsInChildren<Table1_Juice>(true)) {
+        placed(glass);
+        jug->jugFillGlass(glass);
+        watch(jug, glass->gameObject()->name);
+        ++glasses;
+    }
+    for (auto* glass : e->sceneRoot().getComponentsInChildren<Table1_LassiGlass>(true)) {
+        placed(glass);
+        pot->chattiFillGlass(glass);
+        watch(pot, glass->gameObject()->name);
+        ++glasses;
+    }
+    EXPECT_GE(glasses, 4);
+}
+
+// ---------- the wait before the result ----------
+
+namespace {
+
+struct EndOfRun : KitchenScene {
+    struct Moment {
+        double at = -1;
+        std::string banner;
+    };
+    Moment lastPayment, bannerUp, dialogUp;
+    std::vector<std::string> gaps; // frames between the banner and the dialog with neither shown
+
+    UiMAnager* ui() const { return find<UiMAnager>(); }
+    std::string bannerText() const {
+        UiMAnager* u = ui();
+        return u && u->isLevelEndBannerShown() ? u->levelEndBannerText->text : std::string();
+    }
+    bool dialogShown(const std::string& name) const {
+        engine::GameObject* d = e->sceneRoot().findDeep(name);
+        return d && d->activeInHierarchy();
+    }
+    // Steps until `dialog` opens (at most `limit` seconds), noting when the last customer paid, when the
+    // banner came up and with which word, and every frame of the wait with nothing on screen.
+    template <class Each> void watchUntil(const std::string& dialog, double limit, Each each) {
+        Table* table = find<Table1>();
+        int departures = table->customersInOut;
+        for (double t = 0; t < limit; t += kFrame) {
+            e->step(kFrame);
+            each();
+            if (table->customersInOut != departures) {
+                departures = table->customersInOut;
+                lastPayment.at = t;
+            }
+            const std::string word = bannerText();
+            if (!word.empty() && bannerUp.at < 0) bannerUp = {t, word};
+            if (dialogShown(dialog)) {
+                dialogUp = {t, word};
+                return;
+            }
+            if (bannerUp.at >= 0 && word.empty()) gaps.push_back(std::to_string(t));
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(EndOfRun, OnceTheLastCustomerHasPaidWellDoneShowsUntilTheResultTwoSecondsLater) {
+    open("T1_A1");
+    Bot bot(1);
+    watchUntil("LevelCompleteDialogue", 120, [&] { bot.update(*e); });
+    ASSERT_GE(dialogUp.at, 0) << "the level never ended";
+    EXPECT_EQ(bannerUp.banner, "Well done!");
+    EXPECT_NEAR(bannerUp.at, lastPayment.at, 0.1) << "said as soon as the last customer paid";
+    EXPECT_GE(dialogUp.at - lastPayment.at, 1.9) << "the result keeps its decision time";
+    EXPECT_TRUE(gaps.empty()) << "the banner left before the result, at " << gaps.front() << " s";
+    EXPECT_TRUE(dialogUp.banner.empty()) << "the banner stays over the result dialog";
+}
+
+TEST_F(EndOfRun, WhenTheClockEndsARunShortOfItsTargetTimesUpShowsUntilTheOffer) {
+    openLevels(levelFileWithCustomers({{"T1_A1"}}, 11, 20), 11);
+    double clockEnded = -1, t = 0;
+    watchUntil("WarningDialogue", 60, [&] {
+        t += kFrame;
+        if (clockEnded < 0 && find<Table1>()->isTimeOut) clockEnded = t;
+    });
+    ASSERT_GE(dialogUp.at, 0) << "the offer never came";
+    EXPECT_EQ(bannerUp.banner, "Time's up!");
+    EXPECT_NEAR(bannerUp.at + kFrame, clockEnded, 0.1) << "said as the clock ran out";
+    EXPECT_GT(dialogUp.at - bannerUp.at, 1) << "the offer comes when it did, after the word";
+    EXPECT_TRUE(gaps.empty()) << "the banner left before the offer, at " << gaps.front() << " s";
+    EXPECT_TRUE(dialogUp.banner.empty());
 }

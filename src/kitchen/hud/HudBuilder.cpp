@@ -193,7 +193,7 @@ void buildPause(GameObject* dialogs, UiMAnager* ui) {
     DialogFactory::addText(d, "PauseBody", "Boost your kitchen, chef!", {0, -84});
     node("BoostSlot", d.panel, {0, 6});
     auto row = DialogFactory::addButtonRow(
-        d, {{"ExitButton", "EXIT", "red"}, {"ContinueButton", "PLAY", "green"}}, 140);
+        d, {{"ExitButton", "EXIT", "red"}, {"ContinueButton", "PLAY", "green"}}, 116);
     onTap(row[0], ui, [](UiMAnager& u) { u.clickOnExitButton(); });
     onTap(row[1], ui, [panel](UiMAnager& u) { u.clickOnContineuButton(panel.get()); });
     onCross(d, ui, [panel](UiMAnager& u) { u.clickOnContineuButton(panel.get()); });
@@ -286,6 +286,18 @@ void buildCandies(GameObject* dialogs, UiMAnager* ui) {
     onCross(d, ui, [panel](UiMAnager& u) { u.clickOnCrossOfDialogues(panel.get()); });
 }
 
+// Over the kitchen and under the dialogs; a ribbon behind the word keeps it readable on busy art.
+void buildLevelEndBanner(GameObject* hudRoot, UiMAnager* ui) {
+    GameObject* banner =
+        node("LevelEndBanner", hudRoot, hud_tuning::levelEndBanner, hud_tuning::levelEndBannerSize);
+    banner->addComponent<engine::Image>("panel_title")->tapTarget = false;
+    ui->levelEndBannerText = label("LevelEndBannerText", banner, "", {0, -4}, hud_tuning::levelEndBannerSize,
+                                   hud_tuning::levelEndBannerFontSize, Color::rgba(255, 236, 150));
+    ui->levelEndBannerText->outlineWidth = 5;
+    banner->setActive(false);
+    ui->levelEndBanner = banner;
+}
+
 void buildLoading(GameObject* hudRoot, UiMAnager* ui) {
     GameObject* screen = node("Loading", hudRoot, {640, 360}, {1280, 720});
     screen->addComponent<engine::Image>("bg_menu");
@@ -332,6 +344,7 @@ KitchenHud buildKitchenHud(GameObject& root, Table* table, const KitchenHudOptio
         });
     }
 
+    buildLevelEndBanner(hudRoot, ui);
     // Dialogs draw over the HUD, the loading screen over everything.
     GameObject* dialogs = node("Dialogs", hudRoot, {});
     buildPause(dialogs, ui);

@@ -45,6 +45,15 @@ inline const std::vector<std::string> tips = {
     "Tip: Makers work on their own - start them early and let the holders fill up.",
 };
 
+// ---- the wait before the result ----
+// Said over the kitchen as soon as the run's outcome is certain (the last customer has paid, or the clock ran
+// out), until the result or the continuation offer opens.
+inline const std::string wellDoneText = "Well done!";
+inline const std::string timeUpText = "Time's up!";
+inline constexpr engine::Vec2 levelEndBanner{640, 300};
+inline constexpr engine::Vec2 levelEndBannerSize{620, 130};
+inline constexpr float levelEndBannerFontSize = 72;
+
 // ---- level results ----
 inline constexpr int rewardCountSteps = 20;
 inline constexpr float rewardCountStep = 0.1f;

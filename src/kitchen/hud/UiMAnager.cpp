@@ -93,11 +93,39 @@ void UiMAnager::recordCompletion() {
 }
 
 void UiMAnager::completeLevel() {
+    hideLevelEndBanner();
     if (gameComplete) gameComplete->levelCompleted();
 }
 
 void UiMAnager::failLevel() {
+    hideLevelEndBanner();
     if (gameComplete) gameComplete->levelFailed();
+}
+
+void UiMAnager::showLevelEndBanner(const std::string& text) {
+    engine::GameObject* banner = levelEndBanner.get();
+    if (!banner) return;
+    if (auto* label = levelEndBannerText.get()) label->text = text;
+    engine::tween::kill(banner);
+    banner->setActive(true);
+    banner->localScale = {0.3f, 0.3f, 1};
+    engine::tween::sequence(banner)
+        .append(engine::tween::scaleTo(banner, 1.15f, 0.25f).setEase(engine::Ease::OutBack))
+        .append(engine::tween::scaleTo(banner, 1.0f, 0.15f))
+        .ignoreTimeScale();
+    if (SoundManager* s = sound()) s->sparckleSound();
+}
+
+void UiMAnager::hideLevelEndBanner() {
+    if (engine::GameObject* banner = levelEndBanner.get()) {
+        engine::tween::kill(banner);
+        banner->setActive(false);
+    }
+}
+
+bool UiMAnager::isLevelEndBannerShown() const {
+    const engine::GameObject* banner = levelEndBanner.get();
+    return banner && banner->activeInHierarchy();
 }
 
 void UiMAnager::buyCandies() {
@@ -115,6 +143,7 @@ void UiMAnager::timeEndOfLevel() {
 // ---- dialogs in the kitchen: each pauses the game once it has popped open ----
 
 void UiMAnager::showDialogue(engine::GameObject* dialogue) {
+    hideLevelEndBanner();
     if (SoundManager* s = sound()) {
         s->buttonSound();
         s->popDownSound();

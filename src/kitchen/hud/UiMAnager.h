@@ -42,6 +42,9 @@ class UiMAnager : public UI {
     engine::Ref<GameComplete> gameComplete;
     engine::Ref<Combo> combo;
     engine::Ref<engine::Image> fillLoadingImage;
+    // The word over the kitchen while the run waits for its result ("Well done!", "Time's up!").
+    engine::Ref<engine::GameObject> levelEndBanner;
+    engine::Ref<engine::Text> levelEndBannerText;
     int warningDialogueCounter = 0;
     engine::Ref<engine::Text> warningdialogueText;
     engine::Ref<engine::Text> warningHeading;
@@ -86,6 +89,10 @@ class UiMAnager : public UI {
     void recordCompletion();
     void completeLevel();
     void failLevel();
+    // Pops `text` over the kitchen and keeps it up until a dialog opens; nothing there takes taps.
+    void showLevelEndBanner(const std::string& text);
+    void hideLevelEndBanner();
+    bool isLevelEndBannerShown() const;
     void loadScene(const std::string& sceneName);
     void buyCandies();
 

@@ -57,7 +57,7 @@ template <class F> void onTap(engine::Button* button, engine::Ref<GameComplete> 
 }
 
 void buildComplete(GameObject* parent, GameComplete* results, Vantor_Rewarded_Canvas** video) {
-    DialogParts d = DialogFactory::build(parent, "LevelCompleteDialogue", "LEVEL COMPLETE!", {540, 490});
+    DialogParts d = DialogFactory::build(parent, "LevelCompleteDialogue", "LEVEL COMPLETE!", {540, 510});
     results->levelCompleteDialogue = d.panel;
     engine::Ref<GameComplete> self(results);
     onTap(d.closeButton, self, [](GameComplete& g) { g.clickOnHome(); });
@@ -98,9 +98,11 @@ void buildComplete(GameObject* parent, GameComplete* results, Vantor_Rewarded_Ca
     results->keyText = keys;
     results->comboText = combo;
 
-    engine::Button* next = DialogFactory::addButton(d, "NextButton", "NEXT", {-122, 182}, "green");
+    auto row = DialogFactory::addButtonRow(
+        d, {{"NextButton", "NEXT", "green"}, {"VideoButton", "x3", "orange"}}, 182);
+    engine::Button* next = row[0];
     onTap(next, self, [](GameComplete& g) { g.clickOnNext(); });
-    engine::Button* triple = DialogFactory::addButton(d, "VideoButton", "x3", {122, 182}, "orange");
+    engine::Button* triple = row[1];
     triple->gameObject()->child(0)->localPosition.x = 8;
     icon(triple->gameObject(), "VideoIcon", "icon_video", {-62, -2}, {52, 52});
     icon(triple->gameObject(), "VideoCoin", "icon_coin", {62, -2}, {40, 40});
@@ -114,7 +116,7 @@ void buildComplete(GameObject* parent, GameComplete* results, Vantor_Rewarded_Ca
 }
 
 void buildFailed(GameObject* parent, GameComplete* results) {
-    DialogParts d = DialogFactory::build(parent, "LevelFailDialogue", "LEVEL FAILED", {520, 430});
+    DialogParts d = DialogFactory::build(parent, "LevelFailDialogue", "LEVEL FAILED", {520, 470});
     results->levelFailDialogue = d.panel;
     engine::Ref<GameComplete> self(results);
     onTap(d.closeButton, self, [](GameComplete& g) { g.clickOnHome(); });
@@ -145,7 +147,7 @@ void buildFailed(GameObject* parent, GameComplete* results) {
         text(d, "FailCoinsValue", "0", {130, 0}, {90, 44}, 28, engine::TextAlign::Left, earned);
 
     auto row = DialogFactory::addButtonRow(
-        d, {{"HomeButton", "MAP", "blue"}, {"ReplayButton", "RETRY", "orange"}}, 166);
+        d, {{"HomeButton", "MAP", "blue"}, {"ReplayButton", "RETRY", "orange"}}, 150);
     onTap(row[0], self, [](GameComplete& g) { g.clickOnHome(); });
     onTap(row[1], self, [](GameComplete& g) { g.clickOnReplay(); });
 }
