@@ -17,6 +17,7 @@
 #include "kitchen/TappingItems.h"
 #include "kitchen/tutorial/Tutorial.h"
 #include "platform/Components.h"
+#include "platform/ads/DemoAdScreen.h"
 #include "stations/table1/Table1_CookingItem.h"
 #include "stations/table1/Table1_Glass.h"
 
@@ -301,4 +302,20 @@ TEST(TutorialPlay, FollowingTheHandAloneCarriesTheSecondKitchensFirstDish) {
     EXPECT_TRUE(r.problems.empty()) << r.report();
     EXPECT_EQ(seen, (std::vector<std::string>{"Tap on dough.", "Tap on Roti.", "Tap on mince.", "Tap on plate."}));
     EXPECT_TRUE(r.finishWithBot(8 * 60)) << "the level never ended";
+// The map's interstitial comes up as the kitchen loads: the kitchen waits under it (no customer's patience,
+// no clock, no lesson runs out), and its lesson is there once the advert closes.
+TEST(TutorialPlay, AnAdvertOverTheLevelStartHoldsTheKitchenAndItsLesson) {
+    TutorialRun r(2, 1);
+    engine::GameObject* advert = engine::openDemoAdScreen({});
+    const double gameTime = r.e().time();
+    r.run(12);
+    EXPECT_LT(r.e().time() - gameTime, 0.1) << "the kitchen played on under the advert";
+    advert->getComponent<engine::DemoAdScreenController>()->close();
+    bool seen = false;
+    for (double t = 0; t < 60 && !seen; t += kFrame) {
+        seen = r.prompt() == "Tap on Soop.";
+        r.run(kFrame);
+    }
+    EXPECT_TRUE(seen) << "the drink lesson never came";
+    EXPECT_TRUE(r.problems.empty()) << r.report();
 }

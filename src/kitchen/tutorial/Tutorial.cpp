@@ -59,7 +59,7 @@ void Tutorial::showStep(const std::string& text, int n) {
     offTutorial();
     waitingText_ = text;
     waitingObject_ = n;
-    waitingUntil_ = engine::Time::realtime() + kStepWaitSeconds;
+    waitingUntil_ = engine::Time::time() + kStepWaitSeconds;
 }
 
 void Tutorial::update() {
@@ -68,7 +68,7 @@ void Tutorial::update() {
             const int n = waitingObject_;
             waitingObject_ = -1;
             typeWordOnDialogueOfCharacter(waitingText_, n);
-        } else if (engine::Time::realtime() >= waitingUntil_) {
+        } else if (engine::Time::time() >= waitingUntil_) {
             // Dropped: its object opens as if the step had been shown.
             if (auto* numbered = objectNumber(waitingObject_)) setTappable(numbered, true);
             waitingObject_ = -1;

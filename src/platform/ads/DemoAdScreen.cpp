@@ -39,6 +39,12 @@ void DemoAdScreenController::begin() {
 void DemoAdScreenController::update() {
     // Stay above anything created after us.
     gameObject()->setAsLastSibling();
+    // The game stays paused under the advert even when a scene that loads meanwhile starts its clock; the
+    // pace it asked for is the one it gets back on close.
+    if (paused_ && Engine::get().timeScale != 0) {
+        savedTimeScale_ = Engine::get().timeScale;
+        Engine::get().timeScale = 0;
+    }
     if (completed_) return;
     remaining_ -= Engine::get().unscaledDeltaTime();
     if (remaining_ <= 0) {

@@ -131,11 +131,20 @@ TEST_F(DemoAdsFixture, InterstitialClosesOnlyAfterItsCountdownAndCoversLaterObje
     e.step(kFrame);
     EXPECT_EQ(e.persistentRoot().children().back()->name, kDemoAdScreenName);
 
+    // A kitchen that finishes loading under the advert starts its clock: the game stays paused until the
+    // advert closes, then runs at the pace it asked for.
+    e.timeScale = 1;
+    e.step(kFrame);
+    const double gameTime = e.time();
+    e.step(kFrame);
+    EXPECT_EQ(e.time(), gameTime) << "game time ran under the advert";
+
     tapClose();
     EXPECT_NE(findDemoAdScreen(), nullptr) << "the close button sleeps during the countdown";
     run(0.5);
     tapClose();
     EXPECT_EQ(findDemoAdScreen(), nullptr);
+    EXPECT_EQ(e.timeScale, 1.0f);
     EXPECT_TRUE(stepUntil([&] { return closed == 1; }));
 }
 
