@@ -194,6 +194,7 @@ void buildKitchen2(GameObject& root) {
     // the pasta on its corn stove.
     Tutorial* tutorial = buildTutorialOverlay(kitchen);
     tutorial->table = table;
+    keepUnderTheDialogs(*tutorial, hud);
     tutorial->objectsForTutorial = {
         objectOf(food.octopus),     firstOf(food.octopusStoves), firstOf(food.octopusPlates),
         objectOf(food.lobster),     firstOf(food.lobsterStoves), firstOf(food.lobsterPlates),

@@ -302,6 +302,8 @@ TEST(TutorialPlay, FollowingTheHandAloneCarriesTheSecondKitchensFirstDish) {
     EXPECT_TRUE(r.problems.empty()) << r.report();
     EXPECT_EQ(seen, (std::vector<std::string>{"Tap on dough.", "Tap on Roti.", "Tap on mince.", "Tap on plate."}));
     EXPECT_TRUE(r.finishWithBot(8 * 60)) << "the level never ended";
+}
+
 // The map's interstitial comes up as the kitchen loads: the kitchen waits under it (no customer's patience,
 // no clock, no lesson runs out), and its lesson is there once the advert closes.
 TEST(TutorialPlay, AnAdvertOverTheLevelStartHoldsTheKitchenAndItsLesson) {

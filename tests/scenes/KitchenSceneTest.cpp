@@ -310,8 +310,12 @@ TEST_F(BusyCounter, BubblesSitOverTheirOwnCustomerClearOfEachOtherTheFacesAndThe
             EXPECT_FALSE(bubble.overlaps(boxOf(face(other))))
                 << who << " covers " << other->gameObject()->name;
         }
-        for (const auto& [name, box] : hud)
+        for (const auto& [name, box] : hud) {
             EXPECT_FALSE(bubble.overlaps(box)) << who << " " << bubble << " under " << name << " " << box;
+            EXPECT_FALSE(boxOf(face(c)).overlaps(box)) << who << "'s face is under " << name << " " << box;
+            EXPECT_FALSE(boxOf(c->body->child(0)).overlaps(box))
+                << who << " stands under " << name << " " << box;
+        }
     }
 }
 

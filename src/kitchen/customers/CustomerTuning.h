@@ -16,9 +16,10 @@ inline constexpr engine::Vec2 kEntryPoint{-120, kCounterLineY};
 inline constexpr engine::Vec2 kExitPoint{1400, kCounterLineY};
 
 // Four places, one per customer the opening schedule can have out at once; a full three-dish bubble over
-// each head leaves a clear gap to its neighbour's.
+// each head leaves a clear gap to its neighbour's, the first customer stands clear of the HUD's combo
+// circle (right edge x 136) and the last one of the cup-cake and candy buttons on the right edge.
 inline constexpr std::array<engine::Vec2, 4> kStayPlaces{
-    {{150, kCounterLineY}, {430, kCounterLineY}, {710, kCounterLineY}, {990, kCounterLineY}}};
+    {{200, kCounterLineY}, {460, kCounterLineY}, {720, kCounterLineY}, {980, kCounterLineY}}};
 
 // Walking pace in canvas units per second: a brisk stroll that crosses the screen in about 3.5 s, so even
 // the far place is reached before the next customer of the opening schedule arrives.
