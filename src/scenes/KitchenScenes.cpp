@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "boosts/BoostsManager.h"
+#include "boosts/Shop.h"
 #include "kitchen/customers/CustomerCounterBuilder.h"
 #include "kitchen/customers/Table1_CustomerManager.h"
 #include "kitchen/customers/Table2_CustomerManager.h"
@@ -109,6 +110,8 @@ void addOverlays(GameObject& kitchen, Table* table, const KitchenHud& hud) {
     shopLayer->localPosition = {640, 360};
     ShopParts shop = buildShop(&kitchen, shopLayer, hud.ui);
     hud.ui->enableShopMode = shop.enableMode;
+    // The pause dialog's boosts go to the gem page when the gems fall short, as on the map.
+    if (BoostsManager* boosts = hud.ui->boostManager.get()) boosts->shop = shop.shop;
 }
 
 // The tutorial goes over the game and its top bar but under the HUD's dialogs: a dialog opened during a

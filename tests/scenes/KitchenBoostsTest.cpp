@@ -10,6 +10,7 @@
 #include "boosts/BoostTable.h"
 #include "boosts/Boosts.h"
 #include "boosts/BoostsManager.h"
+#include "boosts/Shop.h"
 #include "kitchen/Table.h"
 #include "kitchen/customers/Customer.h"
 #include "kitchen/hud/UiMAnager.h"
@@ -283,6 +284,32 @@ TEST_F(KitchenAfterTheMap, ArmingInThePauseDialogSwitchesTheBoostOnWhenPlayResum
     cookASteak();
     run(0.2);
     EXPECT_TRUE(steakOn(busyStove())->isCooked);
+}
+
+// Short of gems in the pause dialog: the shop's gem page; the kitchen stays paused all the way back.
+TEST_F(KitchenAfterTheMap, APauseDialogBoostShortOfGemsGoesToTheGemPageAndStaysPaused) {
+    startEngine({"T1_A1", "T1_A1"});
+    load("Kitchen 1");
+    ASSERT_NE(waitingCustomer(), nullptr);
+    for (const BoostKind& kind : boostKinds()) store->setInt(kind.firstUseKey, 1);
+    auto* ui = find<UiMAnager>();
+    ui->clickOnPauseButton();
+    run(0.6);
+    ASSERT_EQ(e->timeScale, 0.0f);
+    BoostsManager* boosts = ui->boostManager.get();
+    tapOn(boosts->boosts[1]->gameObject()); // no burning: none in stock, 30 gems
+    run(0.5);
+    ASSERT_TRUE(boosts->bootsDialogue->activeInHierarchy());
+    tapOn(boosts->buyGemsButton.get());
+    run(1.0);
+    ASSERT_TRUE(ui->shopDialogue->activeInHierarchy());
+    Shop* shop = find<Shop>();
+    EXPECT_TRUE(shop->gemsAndCoins[Shop::kGemPage]->activeInHierarchy());
+    EXPECT_EQ(e->timeScale, 0.0f) << "the kitchen waits while the player shops";
+    tapOn(e->find("shopCross"));
+    run(1.0);
+    EXPECT_TRUE(ui->pauseDialogue->activeInHierarchy());
+    EXPECT_EQ(e->timeScale, 0.0f);
 }
 
 // A full glass nobody wanted when it filled is offered again when a customer starts waiting.
