@@ -22,10 +22,18 @@ struct MapShots : MapFixture {
         renderer->draw(app().engine().draw());
         ASSERT_TRUE(renderer->savePng(std::string(dir ? dir : "/tmp") + "/" + name + ".png"));
     }
-    // Taps the stone until its target screen is up (the key was spun for on an earlier visit).
+    // Taps the stone until its target screen is up, spinning for the key on a first visit.
     void openTargetScreen(int level) {
-        engine::prefs().setInt(GameConstants::spinKey(level), 1);
-        for (int i = 0; i < 5 && !shown(ui()->targetScreen); ++i) tapOn(stone(level)->gameObject(), 1.5);
+        for (int i = 0; i < 40 && !shown(ui()->targetScreen); ++i) {
+            auto* spinner = map()->KeyWheelSpinner ? map()->KeyWheelSpinner->getComponent<SpinnerKey>() : nullptr;
+            if (spinner && shown(map()->KeyWheelSpinner)) {
+                if (spinner->spin_btn && spinner->spin_btn->interactable) tapOn(spinner->spin_btn->gameObject(), 1.0);
+                if (spinner->okBtn && shown(spinner->okBtn->gameObject())) tapOn(spinner->okBtn->gameObject(), 1.0);
+                run(0.5);
+            } else {
+                tapOn(stone(level)->gameObject(), 1.5);
+            }
+        }
         ASSERT_TRUE(shown(ui()->targetScreen));
     }
     void progress(engine::PreferenceStore& p, int done) {
