@@ -21,8 +21,9 @@ constexpr double kDefaultSeconds = 5.0;
 constexpr double kBotLimitSeconds = 30 * 60;
 // Bounds the wait for the first scene before a screenshot.
 constexpr int kMaxLoadFrames = 600;
-// A campaign waits for energy on the game's clock; this bounds one that never gets anywhere.
-constexpr double kCampaignLimitSeconds = 48 * 60 * 60;
+// A campaign waits for energy on the game's clock (a sub-level takes up to about 40 minutes of it once the
+// bar is empty); this bounds one that never gets anywhere, by the levels it is to play.
+constexpr double kCampaignSecondsPerLevel = 3 * 60 * 60;
 
 bool writeScreenshot(const engine::DrawList& list, const std::string& path) {
     std::string error;
@@ -81,7 +82,8 @@ int runCampaign(const CommandLine& options) {
         std::fflush(stdout);
     };
     campaign.onLevelDone = campaign.onSubLevel;
-    playCampaign(app, campaign, kStep, options.seconds >= 0 ? options.seconds : kCampaignLimitSeconds);
+    const int goal = options.until > 0 ? options.until : levels;
+    playCampaign(app, campaign, kStep, options.seconds >= 0 ? options.seconds : kCampaignSecondsPerLevel * goal);
     if (campaign.mostTries() > 0) {
         std::string hard;
         for (const std::string& s : campaign.hardSubLevels()) hard += " " + s;
