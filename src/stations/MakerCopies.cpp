@@ -16,7 +16,12 @@ void handOutMakerCopies(Maker& maker, int copies) {
         engine::GameObject* copy = engine::instantiate(*from, maker.gameObject());
         copy->setWorldPosition(from->worldPosition());
         copy->localScale = engine::Vec3::one(0.5f);
-        if (auto* image = imageOf(copy)) image->setNativeSize();
+        // A copy is a servable of its own and takes taps, even when its template is held still (a tutorial
+        // step locks the numbered objects, the template among them, while it points elsewhere).
+        if (auto* image = imageOf(copy)) {
+            image->setNativeSize();
+            image->tapTarget = true;
+        }
         copy->setActive(true);
         manager->sendReadyToServeItemOnPosition(copy);
     }

@@ -7,6 +7,7 @@
 
 #include "kitchen/Table.h"
 #include "kitchen/customers/Customer.h"
+#include "kitchen/tutorial/Tutorial.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "stations/table2/Table2.h"
@@ -222,4 +223,25 @@ TEST_F(Kitchen2Scene, JuiceAndVegetableCupsAreServedFromTheirHoldersAndAnUnwante
     e->tap(left->gameObject()->worldPosition());
     run(1);
     EXPECT_TRUE(left->isInHolder()) << "an unwanted cup keeps its holder";
+}
+
+TEST_F(Kitchen2Scene, CupsMadeWhileATutorialStepHoldsTheKitchenStillAllTakeTaps) {
+    unlockEverything();
+    store->setInt(GameConstants::upgradeTable2VegiCupMaker, 2); // three cups per making
+    open({{"T2_C1"}, {"T2_C1"}});
+    waitForCustomers(1);
+    // A step locks the numbered objects, the cup template among them, while the making ends.
+    Tutorial* tutorial = Tutorial::instance;
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->setObjectsForTutorialTappable(false);
+    find<Table2_Vegi_CupMaker>()->serveCakeAuto();
+    tutorial->setObjectsForTutorialTappable(true);
+    run(1);
+    int cups = 0;
+    for (auto* c : all<Table2_VegiCup>()) {
+        if (!c->isInHolder()) continue;
+        ++cups;
+        EXPECT_TRUE(c->gameObject()->getComponent<engine::Image>()->tapTarget) << c->gameObject()->name;
+    }
+    EXPECT_EQ(cups, 3);
 }
