@@ -86,8 +86,10 @@ int stoveKind(const Stove* stove) {
 struct PlateView {
     Table2_Plate* plate = nullptr;
     int kind = kNone;
-    bool idle = false;
-    int demand = -1; // the dish it is being made into
+    bool idle = false;   // standing ready for a tap
+    bool inUse = false;  // holds its main item and stays on the counter, tappable or not: a tutorial step
+                         // may hold the numbered plate still while it is being filled
+    int demand = -1;     // the dish it is being made into
 };
 
 class Table2Strategy final : public BotStrategy {
@@ -136,7 +138,8 @@ void Table2Strategy::readKitchen(BotLook& look) {
             auto* p = dynamic_cast<Table2_Plate*>(ref.get());
             if (!p || p->isLocked || !p->gameObject()->parent() || !p->gameObject()->parent()->activeInHierarchy())
                 continue;
-            plates_.push_back({p, plateKind(p), idleServable(p) && p->isMainItemPlaced});
+            const bool inUse = botSees(p->gameObject()) && p->isMainItemPlaced && !p->isLeavingCounter();
+            plates_.push_back({p, plateKind(p), idleServable(p) && p->isMainItemPlaced, inUse});
         }
     }
     for (const PlateView& v : plates_)
@@ -190,7 +193,7 @@ bool Table2Strategy::plan(BotLook& look) {
             if (pastaFirst && (pastaOnTheWay <= 0 || !contains(recipe.products, C::table2Pasta))) continue;
             PlateView* best = nullptr;
             for (PlateView& v : plates_) {
-                if (!v.idle || v.demand >= 0 || v.kind != recipe.kind || !canBecome(v.plate->orderNames, recipe.products))
+                if (!v.inUse || v.demand >= 0 || v.kind != recipe.kind || !canBecome(v.plate->orderNames, recipe.products))
                     continue;
                 if (!best || v.plate->orderNames.size() > best->plate->orderNames.size()) best = &v;
             }
