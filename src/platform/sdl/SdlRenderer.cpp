@@ -51,7 +51,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::prepareForWindow(SDL_Window* window, s
 bool SdlRenderer::startDrawing(std::string* error) {
     if (renderer_) return true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         if (error) *error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
@@ -236,7 +237,8 @@ void SdlRenderer::drawRadial(const engine::DrawCommand& c, const SpriteAtlas::Sp
         // SDL rejects the whole call for a coordinate a rounding error outside 0..1.
         float u = std::clamp((lx + hw) / w, 0.0f, 1.0f), v = std::clamp((ly + hh) / h, 0.0f, 1.0f);
         if (flip) lx = -lx;
-        verts.push_back(SDL_Vertex{SDL_FPoint{c.x + lx * cr - ly * sr, c.y + lx * sr + ly * cr}, col, SDL_FPoint{u, v}});
+        verts.push_back(
+            SDL_Vertex{SDL_FPoint{c.x + lx * cr - ly * sr, c.y + lx * sr + ly * cr}, col, SDL_FPoint{u, v}});
     }
     // Geometry takes its tint from the vertices; the texture's own modulation stays neutral.
     SDL_SetTextureColorMod(s.texture, 255, 255, 255);

@@ -45,8 +45,8 @@ unsigned usableCores() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-std::unique_ptr<SpriteAtlas> SpriteAtlas::create(SDL_Renderer* renderer, float scale, const std::string& cacheDir,
-                                                 std::string* error) {
+std::unique_ptr<SpriteAtlas> SpriteAtlas::create(SDL_Renderer* renderer, float scale,
+                                                 const std::string& cacheDir, std::string* error) {
     std::unique_ptr<EmojiFont> font = EmojiFont::open(error);
     if (!font) return nullptr;
     returnLargeBuffersWhenFreed();
@@ -250,8 +250,9 @@ void SpriteAtlas::collect() {
     }
     for (Made& m : finished) {
         // A texture that cannot be made leaves the sprite drawn as missing rather than waited for forever.
-        if (!upload(m)) SDL_Log("cannot create the texture of sprite %s: %s",
-                                art::allRecipes()[m.index].name.c_str(), SDL_GetError());
+        if (!upload(m))
+            SDL_Log("cannot create the texture of sprite %s: %s", art::allRecipes()[m.index].name.c_str(),
+                    SDL_GetError());
         state_[m.index] = State::Ready;
         ++readyCount_;
     }

@@ -34,8 +34,8 @@ class SpriteAtlas final : public engine::SpriteSupply {
     // Sprites at `scale` texture pixels per canvas unit, kept in `cacheDir` between runs (empty: no cache).
     // Needs TTF_Init. Fails (nullptr and a reason) when the emoji font is missing. Makes nothing yet.
     // The renderer may come later (see attach).
-    static std::unique_ptr<SpriteAtlas> create(SDL_Renderer* renderer, float scale, const std::string& cacheDir,
-                                               std::string* error);
+    static std::unique_ptr<SpriteAtlas> create(SDL_Renderer* renderer, float scale,
+                                               const std::string& cacheDir, std::string* error);
     // The renderer the textures are made in. Until there is one, sprites are made but none is ready.
     void attach(SDL_Renderer* renderer) { renderer_ = renderer; }
     ~SpriteAtlas() override;
@@ -95,7 +95,7 @@ class SpriteAtlas final : public engine::SpriteSupply {
 
     SpriteAtlas() = default;
     void work();
-    bool takeBand(Band& band);                    // with the lock held
+    bool takeBand(Band& band);                     // with the lock held
     std::shared_ptr<Job> plan(size_t index) const; // the bands of a sprite to rasterize
     void makeBand(const Band& band);
     bool loadCached(size_t index);
@@ -114,8 +114,8 @@ class SpriteAtlas final : public engine::SpriteSupply {
 
     mutable std::mutex mutex_;
     std::condition_variable workAvailable_, workFinished_;
-    std::deque<size_t> queue_;                // sprites not started yet
-    std::deque<std::shared_ptr<Job>> jobs_;   // sprites with bands nobody has taken yet, oldest first
+    std::deque<size_t> queue_;              // sprites not started yet
+    std::deque<std::shared_ptr<Job>> jobs_; // sprites with bands nobody has taken yet, oldest first
     size_t floatBytesInFlight_ = 0;
     std::vector<Made> made_;
     int rasterized_ = 0, cached_ = 0;

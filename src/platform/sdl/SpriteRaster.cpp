@@ -665,7 +665,8 @@ int pixelsFor(float units, float scale) {
 }
 
 // Rows [y0, y1) of the recipe's image; the whole image when they are all of it.
-Image rasterizeRows(const art::SpriteRecipe& recipe, float scale, GlyphCache& glyphs, int depth, int y0, int y1) {
+Image rasterizeRows(const art::SpriteRecipe& recipe, float scale, GlyphCache& glyphs, int depth, int y0,
+                    int y1) {
     const int w = pixelsFor(recipe.w, scale), h = pixelsFor(recipe.h, scale);
     y0 = std::clamp(y0, 0, h);
     y1 = std::clamp(y1, y0, h);
@@ -734,10 +735,16 @@ size_t bandWorkingBytes(const art::SpriteRecipe& recipe, float scale, int rows) 
     for (const Layer& l : recipe.layers) {
         const Bounds b = boundsOf(l, layerGrow(l), scale, w, h);
         const int layerRows = std::min(b.h(), rows + 2 * effectReach(l, scale));
-        // The layer's pixels, its alpha, and at most three masks (shadow, outline, glow) with a dilation's copy.
-        size_t bytes = size_t(std::max(0, b.w())) * size_t(std::max(0, layerRows)) * (kPixel + 4 * kMask);
+        // The layer's pixels and alpha, and the masks alive together: the shadow's alone; the outline with
+        // its dilation's copy; the outline kept while the glow is dilated.
+        const bool shadow = l.shadow.a > 0, outline = l.outline.a > 0 && l.outlineWidth > 0,
+                   glow = l.glow.a > 0 && l.glowRadius > 0;
+        const size_t masks =
+            1 + size_t(std::max({shadow ? 1 : 0, outline ? 2 : 0, (outline ? 1 : 0) + (glow ? 2 : 0)}));
+        size_t bytes = size_t(std::max(0, b.w())) * size_t(std::max(0, layerRows)) * (kPixel + masks * kMask);
         // A recipe within the recipe is made whole: its canvas and one layer of it.
-        if (l.shape == Shape::Recipe) bytes += size_t(std::ceil(l.w * scale) * std::ceil(l.h * scale)) * kPixel * 2;
+        if (l.shape == Shape::Recipe)
+            bytes += size_t(std::ceil(l.w * scale) * std::ceil(l.h * scale)) * kPixel * 2;
         worst = std::max(worst, bytes);
     }
     return size_t(w) * size_t(rows) * kPixel + worst;

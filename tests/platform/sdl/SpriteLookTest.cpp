@@ -136,11 +136,11 @@ TEST(SpriteLook, SpritesMadeInBandsHaveTheBytesOfTheWholeImage) {
         float density;
         int bandRows;
     } cases[] = {
-        {"bg_menu", 1, 90},         // wide shadows across the bands
-        {"combo_lamp_on", 2, 7},    // a glow
-        {"tutorial_hand", 1, 5},    // an emoji's outline and shadow
-        {"cake_slice_up2", 2, 11},  // a filtered recipe within the recipe, glows
-        {"combo_back", 1, 200},     // one band: the whole image
+        {"bg_menu", 1, 90},        // wide shadows across the bands
+        {"combo_lamp_on", 2, 7},   // a glow
+        {"tutorial_hand", 1, 5},   // an emoji's outline and shadow
+        {"cake_slice_up2", 2, 11}, // a filtered recipe within the recipe, glows
+        {"combo_back", 1, 200},    // one band: the whole image
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " at density " + std::to_string(int(c.density)));
