@@ -38,8 +38,9 @@ EM_JS(int, spice_emoji_width, (), { return spiceHost.emoji.width; });
 EM_JS(int, spice_emoji_height, (), { return spiceHost.emoji.height; });
 EM_JS(void, spice_emoji_copy, (uint8_t* out), { HEAPU8.set(spiceHost.emoji.pixels, out); });
 EM_JS(int, spice_audio_rate, (), { return spiceHost.audioRate(); });
-EM_JS(void, spice_first_frame, (), { spiceHost.firstFrame(); });
-EM_JS(void, spice_frame_time, (double ms, int loading), { spiceHost.frameTime(ms, loading); });
+EM_JS(void, spice_first_frame, (int sprites, double rasterSeconds), { spiceHost.firstFrame(sprites, rasterSeconds); });
+EM_JS(void, spice_frame_time, (double ms, int loading, float smallestText),
+      { spiceHost.frameTime(ms, loading, smallestText); });
 EM_JS(void, spice_bot_result, (const char* line), { spiceHost.botResult(UTF8ToString(line)); });
 EM_JS(void, spice_quit, (), { spiceHost.quit(); });
 EM_JS(void, spice_open_url, (const char* url), { spiceHost.openUrl(UTF8ToString(url)); });
@@ -125,9 +126,15 @@ void frame() {
     g.renderer->draw(g.list);
     if (!g.firstFrameShown && g.app.firstSceneLoaded()) {
         g.firstFrameShown = true;
-        spice_first_frame();
+        spice_first_frame(int(g.renderer->atlas().readyCount()), g.renderer->atlas().rasterSeconds());
     }
-    spice_frame_time(emscripten_get_now() - started, loading ? 1 : 0);
+    // The smallest text shown, in canvas units, for the phone-fit check.
+    float smallestText = 0;
+    for (const engine::DrawCommand& c : g.list)
+        if (c.kind == engine::DrawCommand::Kind::Text && c.color.a > 0 && !c.text.empty() &&
+            (smallestText == 0 || c.fontSize < smallestText))
+            smallestText = c.fontSize;
+    spice_frame_time(emscripten_get_now() - started, loading ? 1 : 0, smallestText);
     if (e.quitRequested()) {
         g.stopped = true;
         spice_quit();

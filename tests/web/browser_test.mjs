@@ -118,7 +118,7 @@ async function tapAlong(page, until, timeoutMs) {
     const want = await page.evaluate(() => spiceStats.wantedTap);
     if (want && want.n !== last) {
       last = want.n;
-      const box = await page.evaluate(() => { const r = document.getElementById('canvas').getBoundingClientRect(); return { x: r.left, y: r.top, w: r.width, h: r.height }; });
+      const box = await canvasBox(page);
       await page.touchscreen.tap(box.x + want.x / 1280 * box.w, box.y + want.y / 720 * box.h);
       await page.evaluate(() => Module._spice_guide_continue());
     }
@@ -127,22 +127,29 @@ async function tapAlong(page, until, timeoutMs) {
   return false;
 }
 
-// How far the canvas is from a reference picture, both shrunk to 64 x 36: mean difference per channel, 0-255.
-function distanceTo(page, ref) {
-  return page.evaluate(async (ref) => {
-    const small = (source) => {
-      const c = document.createElement('canvas');
-      c.width = 64; c.height = 36;
-      const ctx = c.getContext('2d');
-      ctx.drawImage(source, 0, 0, 64, 36);
-      return ctx.getImageData(0, 0, 64, 36).data;
-    };
-    const img = await createImageBitmap(await (await fetch('/__ref/' + ref)).blob());
-    const a = small(document.getElementById('canvas')), b = small(img);
-    let sum = 0;
-    for (let i = 0; i < a.length; i += 4) sum += Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]);
-    return sum / (a.length / 4 * 3);
-  }, ref);
+const canvasBox = (page) => page.evaluate(() => {
+  const r = document.getElementById('canvas').getBoundingClientRect();
+  return { x: r.left, y: r.top, w: r.width, h: r.height };
+});
+// The canvas (or a reference picture) shrunk to 64 x 36, and the mean difference per channel (0-255)
+// between two such.
+const snapshot = (page, ref = null) => page.evaluate(async (ref) => {
+  const source = ref ? await createImageBitmap(await (await fetch('/__ref/' + ref)).blob()) : document.getElementById('canvas');
+  const c = document.createElement('canvas');
+  c.width = 64; c.height = 36;
+  const ctx = c.getContext('2d');
+  ctx.drawImage(source, 0, 0, 64, 36);
+  return Array.from(ctx.getImageData(0, 0, 64, 36).data);
+}, ref);
+function difference(a, b) {
+  let sum = 0;
+  for (let i = 0; i < a.length; i += 4) sum += Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]);
+  return sum / (a.length / 4 * 3);
+}
+
+// How far the canvas is from a reference picture drawn by the desktop build.
+async function distanceTo(page, ref) {
+  return difference(await snapshot(page), await snapshot(page, ref));
 }
 
 function native(args) {
@@ -172,7 +179,10 @@ async function main() {
   let page = await phonePage(browser);
   await page.goto(origin + '/?guide=1');
   check(await firstFrame(page), 'the page starts and draws its first menu frame');
-  measures.firstMenuFrameMs = await page.evaluate(() => Math.round(spiceStats.firstFrameAt));
+  measures.firstMenuFrame = await page.evaluate(() => ({
+    ms: Math.round(spiceStats.firstFrameAt), wasmReadyMs: Math.round(spiceStats.runtimeReadyAt),
+    fontsArtSaveReadyMs: Math.round(spiceStats.assetsReadyAt), sprites: spiceStats.firstFrameSprites,
+    spriteRasterMs: spiceStats.firstFrameRasterMs }));
   await sleep(1500);
   await page.screenshot({ path: path.join(outDir, 'phone-landscape-menu.png') });
   const inKitchen = await tapAlong(page, () => (spiceStats.scene || '').startsWith('Kitchen'), 120000);
@@ -188,6 +198,19 @@ async function main() {
   const before = await progress(page);
   const played = await tapAlong(page, () => spiceStats.scene === 'Levels Upgrades', 300000);
   check(played, 'the level is played out and the map comes back');
+  // A finger drags the map along.
+  await sleep(1500);
+  await page.screenshot({ path: path.join(outDir, 'phone-landscape-map.png') });
+  const beforeDrag = await snapshot(page);
+  const box = await canvasBox(page);
+  const at = (x, y) => ({ x: box.x + x / 1280 * box.w, y: box.y + y / 720 * box.h });
+  await page.touchscreen.touchStart(at(1000, 420).x, at(1000, 420).y);
+  for (let i = 1; i <= 12; ++i) await page.touchscreen.touchMove(at(1000 - 50 * i, 420).x, at(1000 - 50 * i, 420).y);
+  await page.touchscreen.touchEnd();
+  await sleep(1500);
+  const moved = difference(beforeDrag, await snapshot(page));
+  check(moved > 3, `a finger's drag scrolls the map (the picture changed by ${moved.toFixed(1)})`);
+
   // The phone's back gesture is the game's back key: from the map it goes home.
   let home = false;
   for (let i = 0; i < 4 && !home; ++i) {
@@ -195,6 +218,10 @@ async function main() {
     home = await waitFor(page, () => spiceStats.scene === 'Main Menu', 'the main menu', 4000);
   }
   check(home, 'the back gesture leads from the map to the main menu');
+  // The smallest text each screen showed, in canvas units and in the phone's CSS pixels.
+  const scale = (await canvasBox(page)).h / 720;
+  measures.smallestText = Object.fromEntries(Object.entries(await page.evaluate(() => spiceStats.smallestText))
+    .map(([scene, units]) => [scene, { units, cssPx: Math.round(units * scale * 10) / 10 }]));
   await allWritesAcknowledged(page);
   const after = await progress(page);
   check(after > Math.max(before, 0), `playing 1-1 is recorded (${PROGRESS_KEY} ${before} -> ${after})`);
@@ -207,6 +234,13 @@ async function main() {
   await page.goto(origin + '/');
   check(await firstFrame(page), 'the game starts again after the browser was killed');
   check(await progress(page) === after, 'progress survives a killed browser');
+
+  // ---- a second tab: one page plays a save at a time, as one copy of the desktop game does ----
+  const second = await phonePage(browser);
+  await second.goto(origin + '/');
+  check(await waitFor(second, () => /another tab/.test(spiceStats.problem || ''), 'the second tab to decline', 20000),
+    'a second tab says the game is open in another one');
+  await second.close();
 
   // ---- reload ----
   await page.reload();

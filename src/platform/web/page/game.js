@@ -9,7 +9,8 @@ const botRun = query.has('bot');
 const canvas = document.getElementById('canvas');
 const stats = window.spiceStats = {
   bootStart: performance.now(), firstFrameAt: null, frames: [], intervals: [], loadingFrames: 0,
-  queuedWrites: 0, acknowledgedWrites: 0, failedWrites: 0, botLine: null, problem: null, scene: null, wantedTap: null, audioPeak: 0,
+  queuedWrites: 0, acknowledgedWrites: 0, failedWrites: 0, botLine: null, problem: null, scene: null, wantedTap: null, audioPeak: 0, smallestText: {},
+  runtimeReadyAt: null, assetsReadyAt: null,
 };
 
 function showProblem(text, button) {
@@ -199,12 +200,18 @@ const spiceHost = window.spiceHost = {
   emoji: { width: 0, height: 0, pixels: null },
   bootText(name) { const v = this.boot[name]; return v === undefined ? null : String(v); },
   audioRate() { startAudio(); return audio ? audio.sampleRate : 44100; },
-  firstFrame() {
+  firstFrame(sprites, rasterSeconds) {
     stats.firstFrameAt = performance.now();
+    stats.firstFrameSprites = sprites;
+    stats.firstFrameRasterMs = Math.round(rasterSeconds * 1000);
     document.getElementById('loading').style.display = 'none';
   },
-  frameTime(ms, loading) {
+  frameTime(ms, loading, smallestText) {
     const now = performance.now();
+    if (smallestText > 0 && stats.scene) {
+      const seen = stats.smallestText[stats.scene];
+      if (seen === undefined || smallestText < seen) stats.smallestText[stats.scene] = smallestText;
+    }
     if (stats.frames.length < 20000) {
       stats.frames.push(ms);
       if (stats.lastFrameAt !== undefined) stats.intervals.push(now - stats.lastFrameAt);
@@ -278,7 +285,7 @@ var Module = window.Module = {
   print: (t) => console.log(t),
   printErr: (t) => console.warn(t),
   setStatus: () => {},
-  onRuntimeInitialized() { ready.runtime = true; maybeStart(); },
+  onRuntimeInitialized() { stats.runtimeReadyAt = performance.now(); ready.runtime = true; maybeStart(); },
   onAbort(what) { showProblem('The game stopped: ' + what, true); },
 };
 const ready = { runtime: false, assets: false };
@@ -320,6 +327,7 @@ async function boot() {
     await Promise.all([fonts, loadEmoji()]);
     progress.style.width = '70%';
     ready.assets = true;
+    stats.assetsReadyAt = performance.now();
     maybeStart();
   };
   if (holdSave) {
