@@ -137,7 +137,11 @@ void EnergyHandler::addLives(int energies) {
 void EnergyHandler::showEnergy() {
     const int stock = energy();
     if (stock < energyBuyAndAdd) {
-        if (stock != store().getInt(GC::energyDownStatus, 0)) {
+        // A stock below full needs a refill run: a new one when the stock moved since the run was planned,
+        // and also when no run is stored at all (a damaged or hand-edited save), which would otherwise count
+        // down from 0:0 and hand out every missing unit a second later.
+        if (stock != store().getInt(GC::energyDownStatus, 0) ||
+            store().getInt(GC::isTimerRunningForEnergy, 0) != 1) {
             store().setInt(GC::energyDownStatus, stock);
             calculateTimerForRefillEnergy();
         }

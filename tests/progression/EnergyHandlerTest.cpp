@@ -127,6 +127,34 @@ TEST_F(EnergyFlow, ThreeUnitsRefillAtNineAndNineteenMinutesPastTheFirstSecondAnd
     EXPECT_EQ(engine::prefs().getInt(GC::isTimerRunningForEnergy, -1), 0);
 }
 
+TEST_F(EnergyFlow, AStockBelowFullWithNoStoredRunStartsAFullCountdownInsteadOfRefillingAtOnce) {
+    struct Case {
+        int stock, plannedFor;
+        const char* timerAfterASecond;
+    };
+    const Case cases[] = {
+        {0, 0, "Time to Refill: 49:60"},
+        {2, 2, "Time to Refill: 29:60"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stock);
+        open([&](engine::PreferenceStore& p) {
+            p.setInt(GC::firstTimeGiveAssets, 1);
+            p.setInt(GC::totalEnergy, c.stock);
+            p.setInt(GC::energyDownStatus, c.plannedFor);
+            p.setInt(GC::isTimerRunningForEnergy, 0);
+        });
+        run(1);
+        EXPECT_EQ(timer(), c.timerAfterASecond);
+        run(5);
+        EXPECT_EQ(stock(), c.stock);
+        EXPECT_EQ(engine::prefs().getInt(GC::isTimerRunningForEnergy, -1), 1);
+        closeFor(0);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+}
+
 TEST_F(EnergyFlow, AClosedGameResumesItsCountdownAfterTheTimeAwayWhateverTheClockDid) {
     struct Case {
         const char* name;
