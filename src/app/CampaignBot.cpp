@@ -242,6 +242,11 @@ bool CampaignBot::onMap(engine::Engine& e) {
         if (!settled(e, ui->noJobAvaiableDialogue.get())) return false;
         return tapIfReachable(e, ui->noJobAvaiableDialogue->findDeep("OkButton"));
     }
+    // The end of the street: the coming-soon dialog greets a player who finished the last level.
+    if (shown(ui->comingSoonDialogue.get())) {
+        if (!settled(e, ui->comingSoonDialogue.get())) return false;
+        return tapIfReachable(e, ui->comingSoonDialogue->findDeep("OkButton"));
+    }
     if (tendRewards(e)) return true;
     dialogSeen_ = nullptr;
     if (waitingForEnergy_) {

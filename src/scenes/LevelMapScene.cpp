@@ -628,6 +628,18 @@ void buildInfoDialogs(Built& b) {
                            {0, 40}, 500, 2);
     GameObject* jobOk = DialogFactory::addButton(job, "OkButton", "OK", {0, 130})->gameObject();
     onTap(jobOk, engine::Ref<UpgradesAndLevelUI>(ui), [](UpgradesAndLevelUI& s) { s.clickOnOkbuttonOfFindJob(); });
+
+    DialogParts soon = DialogFactory::build(b.screen, "comingSoonDialogue", "COMING SOON!", ml::infoPanel);
+    DialogFactory::closeWith(soon, ui);
+    ui->comingSoonDialogue = soon.panel;
+    DialogFactory::addIcon(soon, "Chef", "icon_chef", {0, -70}, {110, 110});
+    DialogFactory::addText(soon, "Message",
+                           "You have cooked your way down the whole street! New restaurants are on their way.",
+                           {0, 40}, 500, 2);
+    GameObject* soonOk = DialogFactory::addButton(soon, "OkButton", "OK", {0, 130})->gameObject();
+    onTap(soonOk, engine::Ref<UpgradesAndLevelUI>(ui), [panel = engine::Ref<GameObject>(soon.panel)](UpgradesAndLevelUI& s) {
+        s.clickOnCrossOfDialogues(panel.get());
+    });
 }
 
 void buildLoading(Built& b) {

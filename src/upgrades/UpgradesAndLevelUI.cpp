@@ -21,6 +21,11 @@
 
 namespace {
 
+// The progress of the map's end board (the last level before the third kitchen was built) and of the last
+// level; the stored flag of the coming-soon dialog carries the 80 in its name.
+constexpr int kComingUpBoardProgress = 40;
+constexpr int kLastLevelProgress = 80;
+
 SoundManager* sound() { return SoundManager::_instance; }
 
 void show(const engine::Ref<engine::GameObject>& o, bool on) {
@@ -37,6 +42,10 @@ void setText(const engine::Ref<engine::Text>& t, const std::string& s) {
 
 void UpgradesAndLevelUI::awake() {
     if (playButton) playButtonHome_ = playButton->localPosition;
+}
+
+void UpgradesAndLevelUI::start() {
+    showComingSoonOnceAtTheEnd();
 }
 
 void UpgradesAndLevelUI::showTargetScreen() {
@@ -247,6 +256,31 @@ void UpgradesAndLevelUI::showNoJobAvailableDialogue() {
     }
     engine::GameObject* d = noJobAvaiableDialogue.get();
     if (!d) return;
+    setDialogueShown(d, true);
+    popDialogue(d, kPopPeak, 1.0f);
+}
+
+void UpgradesAndLevelUI::clickOnComingUpBoard() {
+    if (engine::prefs().getInt(GameConstants::levelNumber, 0) != kComingUpBoardProgress) return;
+    if (SoundManager* s = sound()) {
+        s->buttonSound();
+        s->popUpSound();
+    }
+    if (engine::GameObject* d = comingSoonDialogue.get()) {
+        setDialogueShown(d, true);
+        popDialogue(d, kPopPeak, 1.0f);
+    }
+}
+
+void UpgradesAndLevelUI::showComingSoonOnceAtTheEnd() {
+    engine::PreferenceStore& store = engine::prefs();
+    if (store.getInt(GameConstants::levelNumber, 0) != kLastLevelProgress ||
+        store.getInt(GameConstants::isComingDialogueShown_80, 0) != 0)
+        return;
+    engine::GameObject* d = comingSoonDialogue.get();
+    if (!d) return;
+    store.setInt(GameConstants::isComingDialogueShown_80, 1);
+    if (SoundManager* s = sound()) s->popUpSound();
     setDialogueShown(d, true);
     popDialogue(d, kPopPeak, 1.0f);
 }

@@ -52,6 +52,8 @@ class UpgradesAndLevelUI : public UI {
     engine::Ref<engine::Text> infoDialogueText;
     engine::Ref<engine::GameObject> getEnergyButton;
     engine::Ref<engine::GameObject> noJobAvaiableDialogue;
+    // "More kitchens are coming": opened by itself once when the last level is done.
+    engine::Ref<engine::GameObject> comingSoonDialogue;
     std::vector<engine::Ref<engine::Text>> newEateryText; // the key counters
 
     // ---- map parallax: the rear layers follow the map's value at these shares ----
@@ -69,6 +71,8 @@ class UpgradesAndLevelUI : public UI {
 
     // Remembers where the play button stands before any upgrade offer moves it.
     void awake() override;
+    // The screen's first show: the coming-soon dialog when the last level is done.
+    void start() override;
     void hideTargetScreen() override;
     void showTargetScreen() override;
     void commonDataOfTargetScreen();
@@ -84,6 +88,10 @@ class UpgradesAndLevelUI : public UI {
     void ShowWhyLevelCantOpen(int requiredKeys, int isLevel);
     void showEnergyLowMsg();
     void showNoJobAvailableDialogue();
+    // The end of the map: at progress 40 a tap on its board shows the coming-soon dialog; at the last level
+    // (80) the screen opens it by itself, once ever.
+    void clickOnComingUpBoard();
+    void showComingSoonOnceAtTheEnd();
     void clickOnOkbuttonOfFindJob();
     void clickOnGetEnergyButton();
     void clickOnCrossButtonOfDialogue(engine::GameObject* dialogue);

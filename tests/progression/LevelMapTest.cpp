@@ -284,3 +284,27 @@ TEST_F(LevelMap_, CoinsAndGemsFlyInAfterAWinAlsoAfterTheLastLevel) {
         EXPECT_NEAR(map()->currentScroll()->value(), want, 1e-4);
     }
 }
+
+// The end of the street: once the last level is done the map greets the player with the coming-soon dialog,
+// once ever; before that, and on later visits, it stays closed.
+TEST_F(LevelMap_, TheComingSoonDialogOpensByItselfOnlyOnceTheLastLevelIsDone) {
+    struct Case {
+        int progress;
+        int shownBefore;
+        bool opens;
+    };
+    for (const Case c : {Case{79, 0, false}, Case{80, 0, true}, Case{80, 1, false}}) {
+        SCOPED_TRACE(std::to_string(c.progress) + (c.shownBefore ? ", seen before" : ""));
+        restart();
+        startMap([&](PreferenceStore& p) {
+            p.setInt(GameConstants::levelNumber, c.progress);
+            p.setInt(GameConstants::isComingDialogueShown_80, c.shownBefore);
+        });
+        run(0.5);
+        EXPECT_EQ(shown(ui()->comingSoonDialogue), c.opens);
+        EXPECT_EQ(engine::prefs().getInt(GameConstants::isComingDialogueShown_80, 0), c.progress == 80 ? 1 : 0);
+        if (!c.opens) continue;
+        tapOn(ui()->comingSoonDialogue->findDeep("OkButton"), 1.0);
+        EXPECT_FALSE(shown(ui()->comingSoonDialogue));
+    }
+}
