@@ -131,124 +131,96 @@ template <class List> engine::Ref<GameObject> firstOf(List& list) {
     return list.empty() ? engine::Ref<GameObject>() : objectOf(list.front());
 }
 
+// What every kitchen scene has before its own stations: the backdrop, then the level controller and the
+// customers (first, so they stand behind the counter the stations are drawn on).
+template <class TableKind, class Customers, std::size_t N>
+TableKind* startKitchen(GameObject& root, GameObject*& kitchen, const char* name, const char* backdrop,
+                        int tutorialLevel, const int (&unlockItemTutorialLevels)[N]) {
+    addGameServices(root);
+    kitchen = engine::createObject(name, &root);
+    auto* background = engine::createObject("Background", kitchen);
+    background->localPosition = {640, 360};
+    background->size = {1280, 720};
+    background->addComponent<engine::Image>(backdrop);
+
+    auto* table = kitchen->addComponent<TableKind>();
+    table->tutorialLevel = tutorialLevel;
+    table->unlockItemTutorialLevels.assign(std::begin(unlockItemTutorialLevels),
+                                           std::end(unlockItemTutorialLevels));
+    auto* customerHub = engine::createObject("Customer Manager", kitchen);
+    auto* customers = customerHub->addComponent<Customers>();
+    buildCustomerCounter(*kitchen, *customers, table);
+    return table;
+}
+
+// What every kitchen scene has after its stations: the HUD and frame, the tutorial overlay pointing at
+// `tutorialObjects` by number (plus the side target's hint), and the overlays on top.
+void finishKitchen(GameObject& kitchen, Table* table, std::vector<engine::Ref<GameObject>> tutorialObjects) {
+    KitchenHud hud = buildKitchenHud(kitchen, table);
+    addKitchenFrame(kitchen, table, hud);
+    Tutorial* tutorial = buildTutorialOverlay(&kitchen);
+    tutorial->table = table;
+    keepUnderTheDialogs(*tutorial, hud);
+    tutorial->objectsForTutorial = std::move(tutorialObjects);
+    tutorial->objectsForTutorial.resize(kSideTargetHintObject + 1);
+    tutorial->objectsForTutorial[kSideTargetHintObject] = sideTargetIconOf(hud);
+    addOverlays(kitchen, table, hud);
+}
+
 } // namespace
 
 void buildKitchen1(GameObject& root) {
-    addGameServices(root);
-    auto* kitchen = engine::createObject("Kitchen 1", &root);
-    auto* background = engine::createObject("Background", kitchen);
-    background->localPosition = {640, 360};
-    background->size = {1280, 720};
-    background->addComponent<engine::Image>("bg_kitchen_1");
-
-    // Customers first: they stand behind the counter that the stations are drawn on.
-    auto* table = kitchen->addComponent<Table1>();
-    table->tutorialLevel = kTable1TutorialLevel;
-    table->unlockItemTutorialLevels.assign(std::begin(kTable1UnlockItemTutorialLevels),
-                                           std::end(kTable1UnlockItemTutorialLevels));
-    auto* customerHub = engine::createObject("Customer Manager", kitchen);
-    auto* customers = customerHub->addComponent<Table1_CustomerManager>();
-    buildCustomerCounter(*kitchen, *customers, table);
-
+    GameObject* kitchen = nullptr;
+    auto* table = startKitchen<Table1, Table1_CustomerManager>(root, kitchen, "Kitchen 1", "bg_kitchen_1",
+                                                               kTable1TutorialLevel, kTable1UnlockItemTutorialLevels);
     Table1Kitchen food = buildTable1Kitchen(*kitchen, Table1KitchenLayout{});
-    KitchenHud hud = buildKitchenHud(*kitchen, table);
-    addKitchenFrame(*kitchen, table, hud);
-
     // The tutorial points at the stations by number; the first of each kind is the one a new player has.
     // The drink steps point at what the player taps: a cake in its holder, a full juice glass.
-    Tutorial* tutorial = buildTutorialOverlay(kitchen);
-    tutorial->table = table;
-    keepUnderTheDialogs(*tutorial, hud);
-    tutorial->objectsForTutorial = {
-        objectOf(food.steak),      firstOf(food.steakStoves), firstOf(food.steakPlates),
-        objectOf(food.tikka),      firstOf(food.tikkaStoves), firstOf(food.tikkaPlates),
-        objectOf(food.cake),       firstOf(food.juices),      objectOf(food.roti),
-        objectOf(food.poori),      objectOf(food.lettuce),    objectOf(food.tomato),
-        objectOf(food.brownSauce), objectOf(food.redSauce),
-    };
-    tutorial->objectsForTutorial.resize(kSideTargetHintObject + 1);
-    tutorial->objectsForTutorial[kSideTargetHintObject] = sideTargetIconOf(hud);
-
-    addOverlays(*kitchen, table, hud);
+    finishKitchen(*kitchen, table,
+                  {
+                      objectOf(food.steak),      firstOf(food.steakStoves), firstOf(food.steakPlates),
+                      objectOf(food.tikka),      firstOf(food.tikkaStoves), firstOf(food.tikkaPlates),
+                      objectOf(food.cake),       firstOf(food.juices),      objectOf(food.roti),
+                      objectOf(food.poori),      objectOf(food.lettuce),    objectOf(food.tomato),
+                      objectOf(food.brownSauce), objectOf(food.redSauce),
+                  });
 }
 
 void buildKitchen2(GameObject& root) {
-    addGameServices(root);
-    auto* kitchen = engine::createObject("Kitchen 2", &root);
-    auto* background = engine::createObject("Background", kitchen);
-    background->localPosition = {640, 360};
-    background->size = {1280, 720};
-    background->addComponent<engine::Image>("bg_kitchen_2");
-
-    auto* table = kitchen->addComponent<Table2>();
-    table->tutorialLevel = kTable2TutorialLevel;
-    table->unlockItemTutorialLevels.assign(std::begin(kTable2UnlockItemTutorialLevels),
-                                           std::end(kTable2UnlockItemTutorialLevels));
-    auto* customerHub = engine::createObject("Customer Manager", kitchen);
-    auto* customers = customerHub->addComponent<Table2_CustomerManager>();
-    buildCustomerCounter(*kitchen, *customers, table);
-
+    GameObject* kitchen = nullptr;
+    auto* table = startKitchen<Table2, Table2_CustomerManager>(root, kitchen, "Kitchen 2", "bg_kitchen_2",
+                                                               kTable2TutorialLevel, kTable2UnlockItemTutorialLevels);
     Table2Kitchen food = buildTable2Kitchen(*kitchen, Table2KitchenLayout{});
-    KitchenHud hud = buildKitchenHud(*kitchen, table);
-    addKitchenFrame(*kitchen, table, hud);
-
     // The tutorial's object numbers (TutorialSteps.h). The cup and juice steps point at what the player taps
     // (a cup in its holder, a full juice glass), the tray step at a piece on the tray, the fried-corn step at
     // the pasta on its corn stove.
-    Tutorial* tutorial = buildTutorialOverlay(kitchen);
-    tutorial->table = table;
-    keepUnderTheDialogs(*tutorial, hud);
-    tutorial->objectsForTutorial = {
-        objectOf(food.octopus),     firstOf(food.octopusStoves), firstOf(food.octopusPlates),
-        objectOf(food.lobster),     firstOf(food.lobsterStoves), firstOf(food.lobsterPlates),
-        objectOf(food.cupMaker),    objectOf(food.cup),          firstOf(food.juices),
-        objectOf(food.cucumber),    objectOf(food.cucumberTray), objectOf(food.whiteSauce),
-        objectOf(food.onion),       objectOf(food.pasta),        objectOf(food.mince),
-        firstOf(food.cornStoves),
-    };
-    tutorial->objectsForTutorial.resize(kSideTargetHintObject + 1);
-    tutorial->objectsForTutorial[kSideTargetHintObject] = sideTargetIconOf(hud);
-
-    addOverlays(*kitchen, table, hud);
+    finishKitchen(*kitchen, table,
+                  {
+                      objectOf(food.octopus),  firstOf(food.octopusStoves), firstOf(food.octopusPlates),
+                      objectOf(food.lobster),  firstOf(food.lobsterStoves), firstOf(food.lobsterPlates),
+                      objectOf(food.cupMaker), objectOf(food.cup),          firstOf(food.juices),
+                      objectOf(food.cucumber), objectOf(food.cucumberTray), objectOf(food.whiteSauce),
+                      objectOf(food.onion),    objectOf(food.pasta),        objectOf(food.mince),
+                      firstOf(food.cornStoves),
+                  });
 }
 
 void buildKitchen3(GameObject& root) {
-    addGameServices(root);
-    auto* kitchen = engine::createObject("Kitchen 3", &root);
-    auto* background = engine::createObject("Background", kitchen);
-    background->localPosition = {640, 360};
-    background->size = {1280, 720};
-    background->addComponent<engine::Image>("bg_kitchen_3");
-
-    auto* table = kitchen->addComponent<Table3>();
-    table->tutorialLevel = kTable3TutorialLevel;
-    table->unlockItemTutorialLevels.assign(std::begin(kTable3UnlockItemTutorialLevels),
-                                           std::end(kTable3UnlockItemTutorialLevels));
-    auto* customerHub = engine::createObject("Customer Manager", kitchen);
-    auto* customers = customerHub->addComponent<Table3_CustomerManager>();
-    buildCustomerCounter(*kitchen, *customers, table);
-
+    GameObject* kitchen = nullptr;
+    auto* table = startKitchen<Table3, Table3_CustomerManager>(root, kitchen, "Kitchen 3", "bg_kitchen_3",
+                                                               kTable3TutorialLevel, kTable3UnlockItemTutorialLevels);
     Table3Kitchen food = buildTable3Kitchen(*kitchen, Table3KitchenLayout{});
-    KitchenHud hud = buildKitchenHud(*kitchen, table);
-    addKitchenFrame(*kitchen, table, hud);
-
     // The tutorial's object numbers (TutorialSteps.h). Steps about things the stations make point at the
     // template or the first station; the tutorial then finds the copy or the sibling that holds it.
-    Tutorial* tutorial = buildTutorialOverlay(kitchen);
-    tutorial->table = table;
-    keepUnderTheDialogs(*tutorial, hud);
-    tutorial->objectsForTutorial = {
-        objectOf(food.empanada),      objectOf(food.empanadaFryer), firstOf(food.empanadaPlates),
-        objectOf(food.juice),         objectOf(food.steamer),       objectOf(food.soup),
-        objectOf(food.chicken),       firstOf(food.soupStoves),     firstOf(food.soupBowls),
-        objectOf(food.greenSauce),    objectOf(food.redSauce),      objectOf(food.corn),
-        objectOf(food.tomato),        objectOf(food.pista),         objectOf(food.mango),
-        objectOf(food.strawberry),    objectOf(food.cream),         objectOf(food.pieMango),
-        objectOf(food.pieStrawberry), objectOf(food.iceCreamMaker), objectOf(food.iceCream),
-        objectOf(food.pieMaker),      objectOf(food.pie),
-    };
-    tutorial->objectsForTutorial.resize(kSideTargetHintObject + 1);
-    tutorial->objectsForTutorial[kSideTargetHintObject] = sideTargetIconOf(hud);
-
-    addOverlays(*kitchen, table, hud);
+    finishKitchen(*kitchen, table,
+                  {
+                      objectOf(food.empanada),      objectOf(food.empanadaFryer), firstOf(food.empanadaPlates),
+                      objectOf(food.juice),         objectOf(food.steamer),       objectOf(food.soup),
+                      objectOf(food.chicken),       firstOf(food.soupStoves),     firstOf(food.soupBowls),
+                      objectOf(food.greenSauce),    objectOf(food.redSauce),      objectOf(food.corn),
+                      objectOf(food.tomato),        objectOf(food.pista),         objectOf(food.mango),
+                      objectOf(food.strawberry),    objectOf(food.cream),         objectOf(food.pieMango),
+                      objectOf(food.pieStrawberry), objectOf(food.iceCreamMaker), objectOf(food.iceCream),
+                      objectOf(food.pieMaker),      objectOf(food.pie),
+                  });
 }
