@@ -8,9 +8,9 @@
 #include "platform/PreferenceStore.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "stations/shared/Table1_Jug.h"
 #include "stations/table1/Table1.h"
 #include "stations/table1/Table1Unlocks.h"
-#include "stations/table1/Table1_Jug.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "app/GameApp.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SpriteAtlas.h"
-#include "screens/SoundClips.h"
+#include "services/SoundClips.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "kitchen/results/GameComplete.h"
 #include "platform/Components.h"
 #include "platform/PreferenceStore.h"
-#include "progression/AchievmentAndMissionManager.h"
 #include "progression/Achievment.h"
+#include "progression/AchievmentAndMissionManager.h"
 #include "progression/CupCakeHandler.h"
 #include "progression/EnergyHandler.h"
 #include "progression/Gift.h"
@@ -19,12 +19,12 @@
 #include "progression/LevelManager.h"
 #include "progression/SpinWheel.h"
 #include "progression/SpinnerKey.h"
+#include "progression/UpgradesAndLevelUI.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
 #include "state/Progress.h"
 #include "upgrades/UpgradeRows.h"
-#include "upgrades/UpgradesAndLevelUI.h"
 
 using engine::GameObject;
 

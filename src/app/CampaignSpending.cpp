@@ -6,13 +6,13 @@
 #include "boosts/Boosts.h"
 #include "boosts/BoostsManager.h"
 #include "platform/PreferenceStore.h"
+#include "progression/ExclaimationAnimationHandler.h"
+#include "progression/UpgradesAndLevelUI.h"
 #include "state/GameEconomy.h"
-#include "upgrades/ExclaimationAnimationHandler.h"
 #include "upgrades/UpgradeItems.h"
 #include "upgrades/UpgradeItemsManager.h"
 #include "upgrades/UpgradeRows.h"
 #include "upgrades/UpgradeWindows.h"
-#include "upgrades/UpgradesAndLevelUI.h"
 
 using engine::GameObject;
 
@@ -49,7 +49,7 @@ int CampaignSpending::armedBoosts() {
 bool CampaignSpending::act(engine::Engine& /*engine*/, UpgradesAndLevelUI& ui, bool retry) {
     if (UpgradeWindows* windows = ui.upgradeScreen.get(); windows && shown(windows->gameObject()))
         return inUpgradeWindow(ui, *windows);
-    BoostsManager* boosts = ui.boostManager.get();
+    BoostsManager* boosts = BoostsManager::of(ui);
     if (boosts && inBoostDialogs(*boosts)) return true;
     if (!shown(ui.targetScreen)) return false;
 

@@ -16,7 +16,7 @@
 #include "platform/sdl/SdlAudioOut.h"
 #include "platform/sdl/SdlPointer.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "screens/SoundClips.h"
+#include "services/SoundClips.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "app/LevelValidator.h"
 #include "art/SpriteRecipes.h"
 #include "scenes/Scenes.h"
-#include "screens/SaveNotice.h"
+#include "services/SaveNotice.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"

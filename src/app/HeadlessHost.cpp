@@ -7,10 +7,10 @@
 #include "app/CampaignBot.h"
 #include "app/GameApp.h"
 #include "app/LevelValidator.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "services/SoundClips.h"
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
-#include "platform/sdl/SdlRenderer.h"
-#include "screens/SoundClips.h"
 
 namespace {
 

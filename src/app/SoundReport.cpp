@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/audio/Loudness.h"
-#include "screens/SoundClips.h"
+#include "services/SoundClips.h"
 
 namespace app {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "art/SpriteRecipes.h"
+#include "platform/SpriteRaster.h"
 #include "platform/sdl/SpriteAtlas.h"
-#include "platform/sdl/SpriteRaster.h"
 
 namespace app {
 

@@ -24,7 +24,7 @@
 #include "platform/web/WebEmojiFont.h"
 #include "platform/web/WebRenderer.h"
 #include "platform/web/WebStore.h"
-#include "screens/SoundClips.h"
+#include "services/SoundClips.h"
 
 EM_JS(char*, spice_boot_text, (const char* name), {
     const v = spiceHost.bootText(UTF8ToString(name));

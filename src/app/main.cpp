@@ -10,7 +10,7 @@
 #include "app/SoundReport.h"
 #include "app/WebArtExport.h"
 #include "platform/sdl/DesktopReminderService.h"
-#include "screens/SoundClips.h"
+#include "services/SoundClips.h"
 #include "state/LevelFile.h"
 
 int main(int argc, char** argv) {

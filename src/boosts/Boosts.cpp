@@ -6,7 +6,7 @@
 #include "boosts/BoostsManager.h"
 #include "kitchen/tutorial/Tutorial.h"
 #include "platform/PreferenceStore.h"
-#include "screens/SoundManager.h"
+#include "services/SoundManager.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 

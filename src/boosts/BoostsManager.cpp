@@ -7,8 +7,8 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Tween.h"
-#include "screens/SoundManager.h"
-#include "screens/UI.h"
+#include "services/SoundManager.h"
+#include "services/UI.h"
 #include "state/GameEconomy.h"
 
 namespace {
@@ -40,6 +40,10 @@ int gemsHeld() {
 }
 
 } // namespace
+
+BoostsManager* BoostsManager::of(const UI& ui) {
+    return dynamic_cast<BoostsManager*>(ui.boostManager.get());
+}
 
 void BoostsManager::awake() {
     if (positionStatus.size() < positions.size()) positionStatus.resize(positions.size(), false);

@@ -12,14 +12,18 @@
 #include "platform/Behaviour.h"
 #include "platform/Components.h"
 #include "platform/Math.h"
+#include "services/BoostDisplay.h"
 
 class Boosts;
 class Shop;
 class UI;
 
-class BoostsManager : public engine::Behaviour {
+class BoostsManager : public BoostDisplay {
   public:
     ENGINE_CLONEABLE(BoostsManager)
+
+    // The boost controller a screen shows, if it has one.
+    static BoostsManager* of(const UI& ui);
 
     engine::Ref<UI> ui;
     std::vector<engine::Ref<Boosts>> boosts; // by power-up number
@@ -52,7 +56,7 @@ class BoostsManager : public engine::Behaviour {
     int boostNumberSelected = 0;
 
     void updateBoosts();
-    void updateBoosterText();
+    void updateBoosterText() override;
     void showRecomendBoost(const std::string& levelText);
     void clickOnBoosts(Boosts* icon, bool isFirstTry);
     void showInformation(const std::string& text);
@@ -61,7 +65,7 @@ class BoostsManager : public engine::Behaviour {
     void clickOnCrossButtn(engine::GameObject* dialogue);
     void increaseBoostNumber();
     // Level start: consumes every armed boost and switches it on.
-    void activeAnyPowerUpAvailable();
+    void activeAnyPowerUpAvailable() override;
     void activePowerUp(int powerUpNumber);
 
     void awake() override;

@@ -2,8 +2,8 @@
 
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
-#include "screens/SoundManager.h"
-#include "screens/UI.h"
+#include "services/SoundManager.h"
+#include "services/UI.h"
 #include "state/GameEconomy.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/Components.h"
-#include "screens/ads/RewardedVideoRequester.h"
+#include "services/ads/RewardedVideoRequester.h"
 
 class UI;
 class GameEconomy;

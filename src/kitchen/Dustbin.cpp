@@ -4,7 +4,7 @@
 #include "kitchen/Table.h"
 #include "platform/Engine.h"
 #include "platform/Tween.h"
-#include "progression/AchievmentAndMissionHandler.h"
+#include "state/AchievmentAndMissionHandler.h"
 
 void Dustbin::trashItem(engine::GameObject* item) {
     if (!item) return;

@@ -9,7 +9,7 @@
 #include "kitchen/UnlockCheck.h"
 #include "platform/Components.h"
 #include "platform/Tween.h"
-#include "progression/AchievmentAndMissionHandler.h"
+#include "state/AchievmentAndMissionHandler.h"
 #include "state/GameEconomy.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/PreferenceStore.h"
 #include "progression/AchievmentAndMissionManager.h"
-#include "screens/SoundManager.h"
+#include "services/SoundManager.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 

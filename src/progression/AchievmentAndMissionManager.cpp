@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "progression/Achievment.h"
-#include "screens/SoundManager.h"
-#include "screens/UI.h"
+#include "services/SoundManager.h"
+#include "services/UI.h"
 
 void AchievmentAndMissionManager::loadMissionsAndAchievments() {
     for (auto& a : achivemnets)

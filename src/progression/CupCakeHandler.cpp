@@ -5,8 +5,8 @@
 #include "platform/Random.h"
 #include "platform/SceneBuilding.h"
 #include "platform/Tween.h"
-#include "screens/SoundManager.h"
-#include "screens/UI.h"
+#include "services/SoundManager.h"
+#include "services/UI.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 

@@ -6,9 +6,9 @@
 #include "platform/Animation.h"
 #include "platform/PreferenceStore.h"
 #include "platform/WallClock.h"
-#include "screens/NotificationsHandler.h"
-#include "screens/SoundManager.h"
-#include "screens/UI.h"
+#include "services/NotificationsHandler.h"
+#include "services/SoundManager.h"
+#include "services/UI.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 

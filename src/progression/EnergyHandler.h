@@ -17,7 +17,7 @@
 
 #include "platform/Components.h"
 #include "platform/Engine.h"
-#include "screens/ads/RewardedVideoRequester.h"
+#include "services/ads/RewardedVideoRequester.h"
 
 class UI;
 

@@ -4,7 +4,7 @@
 
 #include "platform/PreferenceStore.h"
 #include "platform/Tween.h"
-#include "screens/SoundManager.h"
+#include "services/SoundManager.h"
 #include "state/GameConstants.h"
 
 void Gift::updateGiftStatus(int totalKeys, int levelsDone) {

@@ -9,10 +9,10 @@
 #include "platform/Tween.h"
 #include "progression/LevelAndUpgradeManager.h"
 #include "progression/LevelManager.h"
-#include "screens/SoundManager.h"
-#include "state/Progress.h"
+#include "services/SoundManager.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "state/Progress.h"
 
 namespace {
 

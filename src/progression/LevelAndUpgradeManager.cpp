@@ -6,10 +6,10 @@
 #include "progression/EnergyHandler.h"
 #include "progression/Gift.h"
 #include "progression/LevelManager.h"
-#include "screens/SoundManager.h"
-#include "screens/ads/VantorAds.h"
+#include "progression/UpgradesAndLevelUI.h"
+#include "services/SoundManager.h"
+#include "services/ads/VantorAds.h"
 #include "state/GameEconomy.h"
-#include "upgrades/UpgradesAndLevelUI.h"
 
 void LevelAndUpgradeManager::start() {
     if (SoundManager* s = SoundManager::_instance) s->changeTrack(s->levelSelectionMusic);

@@ -9,10 +9,10 @@
 #include "platform/Tween.h"
 #include "progression/Level.h"
 #include "progression/LevelAndUpgradeManager.h"
-#include "screens/SoundManager.h"
-#include "state/Progress.h"
+#include "services/SoundManager.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "state/Progress.h"
 
 engine::ScrollView* LevelManager::currentScroll() const {
     const int world = manager ? manager->worldNumber : 0;

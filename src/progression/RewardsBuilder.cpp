@@ -12,8 +12,8 @@
 #include "progression/Gift.h"
 #include "progression/RewardsTuning.h"
 #include "progression/SpinWheel.h"
-#include "screens/DialogFactory.h"
-#include "screens/UI.h"
+#include "services/DialogFactory.h"
+#include "services/UI.h"
 #include "state/GameEconomy.h"
 
 using engine::Color;

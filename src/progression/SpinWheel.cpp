@@ -5,8 +5,8 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
-#include "screens/SoundManager.h"
-#include "screens/UI.h"
+#include "services/SoundManager.h"
+#include "services/UI.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 

@@ -8,8 +8,8 @@
 #include "platform/Random.h"
 #include "platform/Tween.h"
 #include "progression/KeyCollider.h"
-#include "screens/SoundManager.h"
-#include "screens/ads/VantorAds.h"
+#include "services/SoundManager.h"
+#include "services/ads/VantorAds.h"
 #include "state/GameConstants.h"
 #include "state/Progress.h"
 

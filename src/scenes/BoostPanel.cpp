@@ -6,8 +6,8 @@
 #include "platform/Components.h"
 #include "platform/SceneBuilding.h"
 #include "scenes/Layout.h"
-#include "screens/DialogFactory.h"
-#include "screens/UI.h"
+#include "services/DialogFactory.h"
+#include "services/UI.h"
 
 namespace {
 

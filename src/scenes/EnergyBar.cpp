@@ -7,9 +7,9 @@
 #include "platform/SceneBuilding.h"
 #include "progression/EnergyHandler.h"
 #include "scenes/Layout.h"
-#include "screens/DialogFactory.h"
-#include "screens/UI.h"
-#include "screens/ads/Vantor_Rewarded_Canvas.h"
+#include "services/DialogFactory.h"
+#include "services/UI.h"
+#include "services/ads/Vantor_Rewarded_Canvas.h"
 
 using engine::GameObject;
 using engine::Vec2;

@@ -4,6 +4,8 @@
 
 #include "boosts/BoostsManager.h"
 #include "boosts/Shop.h"
+#include "kitchen/GetSetGo.h"
+#include "kitchen/candies/CoolCandiesBuilder.h"
 #include "kitchen/customers/CustomerCounterBuilder.h"
 #include "kitchen/customers/Table1_CustomerManager.h"
 #include "kitchen/customers/Table2_CustomerManager.h"
@@ -16,21 +18,19 @@
 #include "kitchen/tutorial/TutorialSteps.h"
 #include "platform/Components.h"
 #include "platform/Engine.h"
-#include "progression/CoolCandiesBuilder.h"
 #include "scenes/BoostPanel.h"
 #include "scenes/Layout.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShopDialog.h"
-#include "screens/GetSetGo.h"
+#include "stations/shared/Table1_Cake.h"
+#include "stations/shared/Table1_Chatti.h"
+#include "stations/shared/Table1_Glass.h"
+#include "stations/shared/Table1_Jug.h"
 #include "stations/table1/Table1.h"
 #include "stations/table1/Table1KitchenBuilder.h"
 #include "stations/table1/Table1Unlocks.h"
 #include "stations/table1/Table1_AdOns.h"
-#include "stations/table1/Table1_Cake.h"
-#include "stations/table1/Table1_Chatti.h"
 #include "stations/table1/Table1_CookingItem.h"
-#include "stations/table1/Table1_Glass.h"
-#include "stations/table1/Table1_Jug.h"
 #include "stations/table1/Table1_Plate.h"
 #include "stations/table1/Table1_Stove.h"
 #include "stations/table2/Table2.h"
@@ -111,7 +111,7 @@ void addOverlays(GameObject& kitchen, Table* table, const KitchenHud& hud) {
     ShopParts shop = buildShop(&kitchen, shopLayer, hud.ui);
     hud.ui->enableShopMode = shop.enableMode;
     // The pause dialog's boosts go to the gem page when the gems fall short, as on the map.
-    if (BoostsManager* boosts = hud.ui->boostManager.get()) boosts->shop = shop.shop;
+    if (BoostsManager* boosts = BoostsManager::of(*hud.ui)) boosts->shop = shop.shop;
 }
 
 // The tutorial goes over the game and its top bar but under the HUD's dialogs: a dialog opened during a

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "boosts/BoostsManager.h"
+#include "boosts/Shop.h"
+#include "kitchen/tutorial/Tutorial.h"
+#include "kitchen/tutorial/TutorialOverlay.h"
 #include "platform/Animation.h"
 #include "platform/Components.h"
 #include "platform/Effects.h"
@@ -14,6 +18,7 @@
 #include "platform/SceneBuilding.h"
 #include "platform/ScrollView.h"
 #include "progression/EnergyHandler.h"
+#include "progression/ExclaimationAnimationHandler.h"
 #include "progression/Gift.h"
 #include "progression/KeyCollider.h"
 #include "progression/Level.h"
@@ -23,24 +28,19 @@
 #include "progression/RewardsTuning.h"
 #include "progression/SpinWheel.h"
 #include "progression/SpinnerKey.h"
-#include "boosts/BoostsManager.h"
-#include "kitchen/tutorial/Tutorial.h"
-#include "kitchen/tutorial/TutorialOverlay.h"
+#include "progression/UpgradesAndLevelUI.h"
 #include "scenes/BoostPanel.h"
 #include "scenes/EnergyBar.h"
 #include "scenes/Layout.h"
 #include "scenes/MapLayout.h"
 #include "scenes/Scenes.h"
-#include "boosts/Shop.h"
 #include "scenes/ShopDialog.h"
 #include "scenes/UpgradeWindowBuilder.h"
-#include "screens/DialogFactory.h"
+#include "services/DialogFactory.h"
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
 #include "state/LevelMapFile.h"
-#include "upgrades/ExclaimationAnimationHandler.h"
 #include "upgrades/UpgradeWindows.h"
-#include "upgrades/UpgradesAndLevelUI.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -747,7 +747,7 @@ void buildLevelMap(GameObject& root) {
     GameObject* dialogs = engine::makeNode("Dialogs", b.screen, {0, 0});
     b.hub->energyHandler = buildEnergy(b.screen, barHolder, {150, -312}, dialogs, b.ui).handler;
     ShopParts shop = buildShop(b.screen, dialogs, b.ui);
-    b.ui->boostManager->shop = shop.shop;
+    BoostsManager::of(*b.ui)->shop = shop.shop;
     b.ui->upgradeScreen->shop = shop.shop;
     buildPrompts(b);
     // The back key goes home, as the home button does.

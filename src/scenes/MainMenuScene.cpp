@@ -12,10 +12,10 @@
 #include "platform/Tween.h"
 #include "scenes/Layout.h"
 #include "scenes/Scenes.h"
-#include "screens/DialogFactory.h"
 #include "screens/MainMenu.h"
 #include "screens/MainMenuUI.h"
-#include "screens/NotificationsHandler.h"
+#include "services/DialogFactory.h"
+#include "services/NotificationsHandler.h"
 
 using engine::GameObject;
 using engine::Vec2;

@@ -6,9 +6,9 @@
 #include "platform/Random.h"
 #include "platform/Tween.h"
 #include "screens/MainMenuUI.h"
-#include "screens/SoundManager.h"
-#include "screens/UI.h"
-#include "screens/ads/VantorAds.h"
+#include "services/SoundManager.h"
+#include "services/UI.h"
+#include "services/ads/VantorAds.h"
 #include "state/GameConstants.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Tween.h"
-#include "screens/SoundManager.h"
+#include "services/SoundManager.h"
 #include "state/GameConstants.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Components.h"
-#include "screens/UI.h"
+#include "services/UI.h"
 
 class MainMenu;
 

@@ -4,7 +4,7 @@
 
 #include "art/SpriteRecipes.h"
 #include "platform/PreferenceStore.h"
-#include "screens/SoundManager.h"
+#include "services/SoundManager.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "upgrades/UpgradeItemsManager.h"

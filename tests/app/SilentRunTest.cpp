@@ -10,7 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessHost.h"
 #include "app/LevelValidator.h"
-#include "screens/SoundClips.h"
+#include "services/SoundClips.h"
 
 namespace fs = std::filesystem;
 

@@ -18,8 +18,8 @@
 #include "kitchen/tutorial/Tutorial.h"
 #include "platform/Components.h"
 #include "platform/ads/DemoAdScreen.h"
+#include "stations/shared/Table1_Glass.h"
 #include "stations/table1/Table1_CookingItem.h"
-#include "stations/table1/Table1_Glass.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "scenes/BoostPanel.h"
-#include "screens/UI.h"
+#include "services/UI.h"
 #include "state/GameEconomy.h"
 
 namespace {

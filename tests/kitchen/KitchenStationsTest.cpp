@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "kitchen/TestKitchen.h"
-#include "progression/AchievmentAndMissionHandler.h"
+#include "state/AchievmentAndMissionHandler.h"
 #include "state/GameConstants.h"
 
 using namespace kitchen_test;

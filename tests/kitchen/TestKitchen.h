@@ -24,11 +24,11 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "state/GameEconomy.h"
+#include "stations/shared/Table1_Cake.h"
+#include "stations/shared/Table1_ReadyToServeItemHolder.h"
 #include "stations/table1/Table1_AdOns.h"
-#include "stations/table1/Table1_Cake.h"
 #include "stations/table1/Table1_CookingItem.h"
 #include "stations/table1/Table1_Plate.h"
-#include "stations/table1/Table1_ReadyToServeItemHolder.h"
 #include "stations/table1/Table1_Stove.h"
 #include "support/EngineFixture.h"
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "progression/Achievment.h"
-#include "progression/AchievmentAndMissionHandler.h"
 #include "progression/AchievmentAndMissionManager.h"
 #include "progression/RewardsBuilder.h"
 #include "progression/RewardsFixture.h"
 #include "progression/RewardsTuning.h"
+#include "state/AchievmentAndMissionHandler.h"
 #include "state/GameConstants.h"
 
 namespace {

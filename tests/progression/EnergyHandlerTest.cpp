@@ -17,7 +17,7 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/WallClock.h"
 #include "progression/EnergyHandler.h"
-#include "screens/UI.h"
+#include "services/UI.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "support/StorePeek.h"

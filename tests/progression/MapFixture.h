@@ -12,8 +12,8 @@
 #include "progression/Level.h"
 #include "progression/LevelManager.h"
 #include "progression/SpinnerKey.h"
+#include "progression/UpgradesAndLevelUI.h"
 #include "state/GameConstants.h"
-#include "upgrades/UpgradesAndLevelUI.h"
 
 struct MapFixture : ::testing::Test {
     static constexpr double kFrame = 1.0 / 60;

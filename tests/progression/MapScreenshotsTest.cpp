@@ -98,7 +98,7 @@ TEST_F(MapShots, DISABLED_UpgradesAndBoosts) {
     map()->changeScrollValue(18);
     run(0.3);
     openTargetScreen(18);
-    BoostsManager* boosts = ui()->boostManager.get();
+    BoostsManager* boosts = BoostsManager::of(*ui());
     tapOn(boosts->boosts[2]->gameObject(), 0.3);
     tapOn(boosts->boosts[3]->gameObject(), 0.6);
     shoot("target_screen_boosts_armed");

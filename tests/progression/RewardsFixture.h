@@ -10,7 +10,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/WallClock.h"
-#include "screens/UI.h"
+#include "services/UI.h"
 #include "state/GameEconomy.h"
 
 struct RewardsFixture : ::testing::Test {

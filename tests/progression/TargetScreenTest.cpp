@@ -7,8 +7,8 @@
 #include "boosts/BoostsManager.h"
 #include "boosts/Shop.h"
 #include "kitchen/tutorial/Tutorial.h"
+#include "progression/ExclaimationAnimationHandler.h"
 #include "state/GameEconomy.h"
-#include "upgrades/ExclaimationAnimationHandler.h"
 #include "upgrades/UpgradeWindows.h"
 
 namespace {
@@ -160,7 +160,7 @@ TEST_F(TargetScreen_, ABoostShortOfGemsGoesToTheShopWhosePacksComeBackCountedOnT
     econ->initializeData(20, 0);
     ui()->showTargetScreen();
     run(0.6);
-    BoostsManager* boosts = ui()->boostManager.get();
+    BoostsManager* boosts = BoostsManager::of(*ui());
     ASSERT_NE(boosts, nullptr);
     Boosts* autoServe = boosts->boosts.at(4).get();
     tapOn(autoServe->gameObject(), 0.6);
@@ -206,7 +206,7 @@ TEST_F(TargetScreen_, MarksTheBoostsTheSubLevelRecommendsOnceTheyAreOpen) {
         GameEconomy::instance->initializeData(14, 2);
         ui()->showTargetScreen();
         run(0.6);
-        const auto& icons = ui()->boostManager->boosts;
+        const auto& icons = BoostsManager::of(*ui())->boosts;
         EXPECT_EQ(shown(icons[0]->Recomended), c.noAngry) << "no angry customer opens at progress 14";
         EXPECT_EQ(shown(icons[2]->Recomended), c.instant);
         for (int other : {1, 3, 4}) EXPECT_FALSE(shown(icons[size_t(other)]->Recomended)) << other;

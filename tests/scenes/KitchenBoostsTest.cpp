@@ -11,31 +11,31 @@
 #include "boosts/Boosts.h"
 #include "boosts/BoostsManager.h"
 #include "boosts/Shop.h"
+#include "kitchen/GetSetGo.h"
 #include "kitchen/Table.h"
 #include "kitchen/customers/Customer.h"
 #include "kitchen/hud/UiMAnager.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "progression/UpgradesAndLevelUI.h"
 #include "scenes/BoostPanel.h"
 #include "scenes/Scenes.h"
 #include "scenes/UpgradeTiles.h"
-#include "screens/GetSetGo.h"
-#include "screens/UI.h"
+#include "services/UI.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
 #include "state/ProductsGame.h"
+#include "stations/shared/Table1_Glass.h"
 #include "stations/table1/Table1.h"
 #include "stations/table1/Table1_CookingItem.h"
-#include "stations/table1/Table1_Glass.h"
 #include "stations/table1/Table1_Plate.h"
 #include "stations/table1/Table1_Stove.h"
 #include "upgrades/UpgradeItems.h"
 #include "upgrades/UpgradeItemsManager.h"
 #include "upgrades/UpgradeRows.h"
 #include "upgrades/UpgradeWindows.h"
-#include "upgrades/UpgradesAndLevelUI.h"
 
 namespace {
 
@@ -138,8 +138,8 @@ struct KitchenAfterTheMap : ::testing::Test {
         const BoostKind& kind = boostKinds()[size_t(powerUpNumber)];
         (GameEconomy::instance->*(kind.addStock))(1);
         UpgradesAndLevelUI* ui = openTargetScreen();
-        ASSERT_NE(ui->boostManager.get(), nullptr);
-        tapOn(ui->boostManager->boosts.at(size_t(powerUpNumber))->gameObject());
+        ASSERT_NE(BoostsManager::of(*ui), nullptr);
+        tapOn(BoostsManager::of(*ui)->boosts.at(size_t(powerUpNumber))->gameObject());
         ASSERT_EQ(store->getInt(kind.armedKey, 0), 1);
     }
     // The target screen's play button, then the loading screen, then the kitchen.
@@ -240,7 +240,7 @@ TEST_P(EachBoostInPlay, IsUsedUpAtTheStartAndWorksForTheRun) {
     const BoostKind& kind = boostKinds()[size_t(c.powerUp)];
     EXPECT_EQ(store->getInt(kind.armedKey, 0), 0);
     EXPECT_EQ((GameEconomy::instance->*(kind.stock))(), 0);
-    BoostsManager* boosts = find<UiMAnager>()->boostManager.get();
+    BoostsManager* boosts = BoostsManager::of(*find<UiMAnager>());
     ASSERT_NE(boosts, nullptr);
     engine::GameObject* inLevel = boosts->powerUpImages.at(size_t(c.powerUp)).get();
     EXPECT_TRUE(inLevel->activeInHierarchy());
@@ -275,7 +275,7 @@ TEST_F(KitchenAfterTheMap, ArmingInThePauseDialogSwitchesTheBoostOnWhenPlayResum
     auto* ui = find<UiMAnager>();
     ui->clickOnPauseButton();
     run(0.6);
-    Boosts* icon = ui->boostManager->boosts[2].get();
+    Boosts* icon = BoostsManager::of(*ui)->boosts[2].get();
     tapOn(icon->gameObject());
     EXPECT_EQ(store->getInt(instant.armedKey, 0), 1);
     tapOn(ui->pauseDialogue->findDeep("ContinueButton"));
@@ -296,7 +296,7 @@ TEST_F(KitchenAfterTheMap, APauseDialogBoostShortOfGemsGoesToTheGemPageAndStaysP
     ui->clickOnPauseButton();
     run(0.6);
     ASSERT_EQ(e->timeScale, 0.0f);
-    BoostsManager* boosts = ui->boostManager.get();
+    BoostsManager* boosts = BoostsManager::of(*ui);
     tapOn(boosts->boosts[1]->gameObject()); // no burning: none in stock, 30 gems
     run(0.5);
     ASSERT_TRUE(boosts->bootsDialogue->activeInHierarchy());

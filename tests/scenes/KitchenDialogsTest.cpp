@@ -19,7 +19,7 @@
 #include "platform/Components.h"
 #include "platform/Tween.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "screens/DialogFactory.h"
+#include "services/DialogFactory.h"
 #include "support/CanvasBox.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/PreferenceStore.h"
 #include "screens/MainMenu.h"
 #include "screens/MainMenuUI.h"
-#include "screens/SoundManager.h"
+#include "services/SoundManager.h"
 #include "state/GameConstants.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "progression/EnergyHandler.h"
-#include "screens/UI.h"
+#include "services/UI.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 

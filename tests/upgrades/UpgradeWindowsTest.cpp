@@ -10,7 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "scenes/UpgradeWindowBuilder.h"
-#include "screens/UI.h"
+#include "services/UI.h"
 #include "state/GameEconomy.h"
 #include "state/ProductsGame.h"
 #include "upgrades/UpgradeItems.h"

@@ -14,13 +14,13 @@
 #include "kitchen/Table.h"
 #include "state/GameConstants.h"
 #include "state/ProductsGame.h"
+#include "stations/shared/Table1_Cake.h"
+#include "stations/shared/Table1_Glass.h"
+#include "stations/shared/Table1_ReadyToServeItemHolder.h"
 #include "stations/table1/Table1_AdOns.h"
-#include "stations/table1/Table1_Cake.h"
 #include "stations/table1/Table1_CakeMaker.h"
 #include "stations/table1/Table1_CookingItem.h"
-#include "stations/table1/Table1_Glass.h"
 #include "stations/table1/Table1_Plate.h"
-#include "stations/table1/Table1_ReadyToServeItemHolder.h"
 #include "stations/table1/Table1_Stove.h"
 
 using engine::GameObject;

@@ -10,7 +10,7 @@
 #include "platform/Effects.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
-#include "progression/AchievmentAndMissionHandler.h"
+#include "state/AchievmentAndMissionHandler.h"
 #include "state/GameEconomy.h"
 #include "state/ProductsGame.h"
 

@@ -11,7 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
-#include "progression/AchievmentAndMissionHandler.h"
+#include "state/AchievmentAndMissionHandler.h"
 #include "state/GameConstants.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "kitchen/hud/HudTuning.h"
 #include "platform/Random.h"
-#include "screens/SoundManager.h"
+#include "services/SoundManager.h"
 
 void Combo::start() {
     timeToIncrease = comboTimer;

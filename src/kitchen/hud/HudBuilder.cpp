@@ -14,7 +14,7 @@
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/SceneBuilding.h"
-#include "screens/DialogFactory.h"
+#include "services/DialogFactory.h"
 
 namespace {
 

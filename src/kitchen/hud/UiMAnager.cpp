@@ -11,8 +11,8 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
-#include "screens/SoundManager.h"
-#include "screens/ads/VantorAds.h"
+#include "services/SoundManager.h"
+#include "services/ads/VantorAds.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/UI.h"
+#include "services/UI.h"
 
 class Table;
 class TargetedScript;

@@ -1,6 +1,6 @@
 #include "kitchen/results/CoinsAnimation.h"
 
-#include "screens/SoundManager.h"
+#include "services/SoundManager.h"
 
 void CoinsAnimation::giveCoins() {
     if (SoundManager* s = SoundManager::_instance) s->coinsThroughSound();

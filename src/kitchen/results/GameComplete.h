@@ -12,7 +12,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Components.h"
 #include "platform/Effects.h"
-#include "screens/ads/RewardedVideoRequester.h"
+#include "services/ads/RewardedVideoRequester.h"
 
 class Table;
 class UI;

@@ -6,8 +6,8 @@
 #include "kitchen/results/GameComplete.h"
 #include "platform/Effects.h"
 #include "platform/Engine.h"
-#include "screens/DialogFactory.h"
-#include "screens/ads/Vantor_Rewarded_Canvas.h"
+#include "services/DialogFactory.h"
+#include "services/ads/Vantor_Rewarded_Canvas.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/SpriteRaster.h"
+#include "platform/SpriteRaster.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>

@@ -9,7 +9,7 @@
 #include <malloc.h>
 #endif
 
-#include "art/SpriteRecipes.h"
+#include "platform/SpriteRecipe.h"
 
 namespace host {
 namespace {

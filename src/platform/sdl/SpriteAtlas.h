@@ -16,9 +16,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/SpriteRaster.h"
 #include "platform/SpriteSupply.h"
 #include "platform/sdl/SpriteCache.h"
-#include "platform/sdl/SpriteRaster.h"
 
 namespace host {
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
-#include "platform/sdl/SpriteRaster.h"
+#include "platform/SpriteRaster.h"
 
 namespace host {
 

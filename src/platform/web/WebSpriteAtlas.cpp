@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "art/SpriteRecipes.h"
+#include "platform/SpriteRecipe.h"
 
 namespace host {
 

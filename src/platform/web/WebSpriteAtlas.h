@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/SpriteRaster.h"
 #include "platform/SpriteSupply.h"
-#include "platform/sdl/SpriteRaster.h"
 
 namespace host {
 

@@ -1,16 +1,13 @@
 # The browser build (configured by tools/web.sh through Emscripten's emcmake): the game core, the level bot
 # and the web host compiled to WebAssembly. No SDL, no SQLite, no threads.
 set(CMAKE_EXECUTABLE_SUFFIX ".js")
-file(GLOB_RECURSE WEB_CORE_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp src/state/*.cpp src/art/*.cpp
-     src/kitchen/*.cpp src/stations/*.cpp src/upgrades/*.cpp src/boosts/*.cpp src/progression/*.cpp
-     src/screens/*.cpp src/scenes/*.cpp)
-list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/src/platform/(sdl|web)/.*")
+file(GLOB_RECURSE WEB_CORE_SOURCES CONFIGURE_DEPENDS src/*.cpp)
+list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/src/(platform/sdl|platform/web|app)/.*")
 list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/src/platform/SqlitePreferenceStore\\.cpp$")
 # The app's files, but for the desktop's own hosts and tools (they use SDL or the desktop's files).
 file(GLOB_RECURSE WEB_HOST_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp src/app/*.cpp)
 list(FILTER WEB_HOST_SOURCES EXCLUDE REGEX
      ".*/src/app/(main|DesktopHost|DesktopSave|HeadlessHost|ArtSheet|IconExport|WebArtExport|SoundReport)\\.cpp$")
-list(APPEND WEB_HOST_SOURCES src/platform/sdl/SpriteRaster.cpp)
 
 # nlohmann-json is header-only: take Debian's headers alone, not the rest of /usr/include.
 set(WEB_INCLUDE ${CMAKE_BINARY_DIR}/include)

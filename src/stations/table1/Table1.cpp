@@ -1,10 +1,10 @@
 #include "stations/table1/Table1.h"
 
 #include "kitchen/ReadyToServeItemHolderManager.h"
-#include "screens/ads/VantorAds.h"
-#include "stations/table1/Table1_Chatti.h"
-#include "stations/table1/Table1_Glass.h"
-#include "stations/table1/Table1_Jug.h"
+#include "services/ads/VantorAds.h"
+#include "stations/shared/Table1_Chatti.h"
+#include "stations/shared/Table1_Glass.h"
+#include "stations/shared/Table1_Jug.h"
 
 void Table1::UpgradeAllItems() {
     if (auto* jug = tableJug.get()) jug->upgradeItem();

@@ -1,8 +1,8 @@
-#include "stations/table1/Table1_ReadyToServeItemHolderManager.h"
+#include "stations/shared/Table1_ReadyToServeItemHolderManager.h"
 
+#include "stations/shared/Table1_Glass.h"
+#include "stations/shared/Table1_ReadyToServeItemHolder.h"
 #include "stations/table1/Table1.h"
-#include "stations/table1/Table1_Glass.h"
-#include "stations/table1/Table1_ReadyToServeItemHolder.h"
 
 template <class HolderKind> Table1_Glass* Table1_ReadyToServeItemHolderManager::nextGlassToFill() const {
     for (const auto& ref : readyToServeHolder) {

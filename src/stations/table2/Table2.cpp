@@ -1,7 +1,7 @@
 #include "stations/table2/Table2.h"
 
 #include "kitchen/ReadyToServeItemHolderManager.h"
-#include "screens/ads/VantorAds.h"
+#include "services/ads/VantorAds.h"
 
 #include "stations/table2/Table2_Jug.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The second kitchen's juice jug: it pours the juice glasses one after another like the first kitchen's jug,
 // tipped further, timed by its own making time, and reports each full glass to the maker manager.
-#include "stations/table1/Table1_Jug.h"
+#include "stations/shared/Table1_Jug.h"
 
 class Table2_Juice;
 

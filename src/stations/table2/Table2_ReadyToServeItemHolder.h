@@ -2,7 +2,7 @@
 // The second kitchen's holders: cup holders keep one vegetable cup until it is served; juice holders keep
 // their glass for good and ask for it to be refilled.
 #include "kitchen/ReadyToServeItemHolder.h"
-#include "stations/table1/Table1_ReadyToServeItemHolder.h"
+#include "stations/shared/Table1_ReadyToServeItemHolder.h"
 
 class Table2_ReadyToServeItemHolderManager;
 

@@ -4,8 +4,8 @@
 // Both follow the first kitchen's glass and cake life cycles with this kitchen's names, prices and keys.
 #include <string>
 
-#include "stations/table1/Table1_Cake.h"
-#include "stations/table1/Table1_Glass.h"
+#include "stations/shared/Table1_Cake.h"
+#include "stations/shared/Table1_Glass.h"
 
 class Table2_Juice : public Table1_Juice {
   public:

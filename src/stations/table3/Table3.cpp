@@ -1,6 +1,6 @@
 #include "stations/table3/Table3.h"
 
-#include "screens/ads/VantorAds.h"
+#include "services/ads/VantorAds.h"
 #include "stations/table3/Table3_ReadyItems.h"
 
 void Table3::UpgradeAllItems() {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "kitchen/hud/HudFixture.h"
-#include "screens/DialogFactory.h"
+#include "services/DialogFactory.h"
 #include "state/GameConstants.h"
 
 using namespace hud_test;

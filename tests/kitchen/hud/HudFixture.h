@@ -16,8 +16,8 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/ads/FakeAdServices.h"
-#include "screens/ads/AdsManager.h"
-#include "screens/ads/VantorAds.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/VantorAds.h"
 #include "state/GameEconomy.h"
 #include "support/EngineFixture.h"
 

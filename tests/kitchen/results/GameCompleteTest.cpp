@@ -6,8 +6,8 @@
 
 #include "kitchen/hud/Combo.h"
 #include "kitchen/hud/HudFixture.h"
-#include "progression/AchievmentAndMissionHandler.h"
-#include "screens/ads/Vantor_Rewarded_Canvas.h"
+#include "services/ads/Vantor_Rewarded_Canvas.h"
+#include "state/AchievmentAndMissionHandler.h"
 #include "state/GameConstants.h"
 
 using namespace hud_test;

@@ -11,7 +11,7 @@
 #include "kitchen/hud/HudFixture.h"
 #include "kitchen/hud/UiMAnager.h"
 #include "platform/SqlitePreferenceStore.h"
-#include "progression/AchievmentAndMissionHandler.h"
+#include "state/AchievmentAndMissionHandler.h"
 #include "state/GameConstants.h"
 #include "support/FaultyFileSystem.h"
 

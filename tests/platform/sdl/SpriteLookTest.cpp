@@ -12,8 +12,8 @@
 #include <string>
 
 #include "art/SpriteRecipes.h"
+#include "platform/SpriteRaster.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/SpriteRaster.h"
 
 namespace {
 

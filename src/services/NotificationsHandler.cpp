@@ -1,0 +1,37 @@
+#include "services/NotificationsHandler.h"
+
+#include <limits>
+
+#include "platform/Random.h"
+
+void NotificationsHandler::start() {
+    engine::reminders().cancelAll();
+    DefaultNotification();
+}
+
+void NotificationsHandler::DefaultNotification() {
+    send(defaultDelaySeconds, gameDisplayName, "Customer are hungry! Please serve them!",
+         engine::ReminderIcon::Heart);
+}
+
+void NotificationsHandler::BellDailyRewNotification() {
+    send(energyDelaySeconds, "Energy Restored", "Come and serve the Customers!", engine::ReminderIcon::Bell);
+}
+
+void NotificationsHandler::MessageDailyRewNotification() {
+    send(dailyRewardDelaySeconds, "Daily Reward", "GO Grab Your Daily Reward", engine::ReminderIcon::Message);
+}
+
+void NotificationsHandler::send(double delaySeconds, const std::string& title, const std::string& message,
+                                engine::ReminderIcon icon) {
+    engine::Reminder reminder;
+    reminder.id = engine::random().range(0, std::numeric_limits<int32_t>::max());
+    reminder.delaySeconds = delaySeconds;
+    reminder.title = title;
+    reminder.message = message;
+    reminder.ticker = "Ticker";
+    reminder.smallIcon = icon;
+    reminder.smallIconColor = engine::Color::rgba(0, 128, 0);
+    reminder.largeIcon = "app_icon";
+    engine::reminders().schedule(reminder);
+}
