@@ -8,6 +8,8 @@ cmake --build build/test -j"${JOBS:-$(nproc)}"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build/test && ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 600)
+# The whole test binary in one process, shuffled, three times over: no test may lean on what another left.
+(cd build/test && ./spice_tests --gtest_shuffle --gtest_repeat=3 --gtest_brief=1)
 # The browser build, and its test in headless Chromium (the desktop test binary draws its references).
 SPICE_NATIVE=build/test/spice-street tools/web.sh
 tools/web_test.sh build/test/spice-street

@@ -81,6 +81,9 @@ GameApp::~GameApp() {
     engine::setRandom(nullptr);
     if (clock_) engine::setWallClock(nullptr);
     engine::setPrefs(nullptr);
+    // The level file and the map go with the game that loaded them.
+    GameEconomy::preparsedLevelFile.reset();
+    LevelMapFile::loaded.reset();
 }
 
 void GameApp::setAudio(engine::AudioOut* out) { engine::setAudioOut(out); }

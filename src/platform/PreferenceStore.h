@@ -5,6 +5,7 @@
 // round. Reading an integer from a key that holds text (or text from an integer key) gives the default;
 // hasKey is true for either kind.
 #include <memory>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -26,6 +27,10 @@ class PreferenceStore {
     // Tries again to save what earlier writes could not; nothing to do when all is saved.
     virtual void retryUnsavedWrites() {}
 
+    // True the first time `notice` is asked about on this store, so a complaint about a stored value is
+    // said once per opened save, not once per read.
+    bool firstNotice(const std::string& notice) { return notices_.insert(notice).second; }
+
   protected:
     // Called when the outermost transaction ends: make everything written since it began durable, as one
     // commit. Stores that keep nothing on disk have nothing to do.
@@ -34,6 +39,7 @@ class PreferenceStore {
   private:
     friend class StoreTransaction;
     int openTransactions_ = 0;
+    std::set<std::string> notices_;
 };
 
 // Several writes committed as one unit: while a transaction is open, writes are readable at once but

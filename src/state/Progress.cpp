@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <set>
 
 #include "platform/PreferenceStore.h"
 #include "state/GameConstants.h"
@@ -26,10 +25,10 @@ int lastLevel() {
 } // namespace
 
 int readWithin(const std::string& key, int absent, int low, int high) {
-    const int stored = engine::prefs().getInt(key, absent);
+    engine::PreferenceStore& store = engine::prefs();
+    const int stored = store.getInt(key, absent);
     const int value = std::clamp(stored, low, high);
-    static std::set<std::string> reported;
-    if (value != stored && reported.insert(key).second)
+    if (value != stored && store.firstNotice("out of range: " + key))
         std::fprintf(stderr, "preferences: \"%s\" holds %d, outside %d to %d; it is read as %d\n",
                      key.c_str(), stored, low, high, value);
     return value;

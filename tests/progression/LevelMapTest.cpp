@@ -264,11 +264,13 @@ TEST_F(LevelMap_, AReplayWithEnergyReopensThatSubLevelsTargetScreen) {
 }
 
 TEST_F(LevelMap_, CoinsAndGemsFlyInAfterAWinAlsoAfterTheLastLevel) {
+    startMap(); // to learn the last level of the file the game loads
+    ASSERT_NE(LevelMapFile::loaded, nullptr);
+    const int last = int(LevelMapFile::loaded->stones.size());
     for (int played : {3, 0}) {
         SCOPED_TRACE(played);
         restart();
-        const int last = int(LevelMapFile::loaded ? LevelMapFile::loaded->stones.size() : 20);
-        if (played == 0) played = last; // the last level of the file
+        if (played == 0) played = last;
         startMap([&](PreferenceStore& p) {
             p.setInt(GameConstants::levelNumber, played);
             p.setInt(GameConstants::selectedLevelNumber, played);
