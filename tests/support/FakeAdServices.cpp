@@ -1,4 +1,4 @@
-#include "platform/ads/FakeAdServices.h"
+#include "support/FakeAdServices.h"
 
 namespace engine {
 

@@ -187,6 +187,23 @@ void DesktopReminderService::cancelAll() {
     fs::rename(temporary, path, ec);
 }
 
+std::function<bool()> reminderStillWanted(const std::string& cancelFile, const std::string& generation) {
+    return [cancelFile, generation] {
+        const std::string now = readFirstLine(cancelFile);
+        return (now.empty() ? std::string("0") : now) == generation;
+    };
+}
+
+bool waitUntilDue(int64_t due, const std::function<bool()>& stillWanted, const std::function<int64_t()>& now,
+                  const std::function<void(int64_t)>& pause) {
+    for (;;) {
+        if (!stillWanted()) return false;
+        const int64_t left = due - now();
+        if (left <= 0) return true;
+        pause(std::min<int64_t>(left, 1000));
+    }
+}
+
 int runReminderWaiter(const std::vector<std::string>& args) {
     long long due = 0;
     if (args.size() < 4 || !parseWhole(args[0], due)) return 2;
@@ -199,16 +216,10 @@ int runReminderWaiter(const std::vector<std::string>& args) {
     if (child < 0) return 1;
     if (child > 0) return 0;
 
-    auto stillWanted = [&] {
-        const std::string now = readFirstLine(cancelFile);
-        return (now.empty() ? std::string("0") : now) == generation;
-    };
-    for (;;) {
-        if (!stillWanted()) _exit(0);
-        const int64_t left = due - unixMillisecondsNow();
-        if (left <= 0) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::min<int64_t>(left, 1000)));
-    }
+    const bool show = waitUntilDue(
+        due, reminderStillWanted(cancelFile, generation), unixMillisecondsNow,
+        [](int64_t milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); });
+    if (!show) _exit(0);
     std::vector<char*> argv;
     for (auto& a : command)
         argv.push_back(a.data());

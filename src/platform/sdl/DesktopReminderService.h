@@ -7,6 +7,7 @@
 // Cancelling writes a new number into a file in the game's data directory; every waiter checks that file
 // once a second and quits when the number it was started with is gone, so a cancelled reminder never shows.
 // Where the desktop has no notification command the service says so once on stderr and drops requests.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,15 +38,23 @@ class DesktopReminderService final : public engine::ReminderService {
     void schedule(const engine::Reminder& reminder) override;
     void cancelAll() override;
 
-  private:
+    // The cancel file the waiters watch, and the number a waiter started now is given.
     std::string generationFile() const;
     long long readGeneration() const;
 
+  private:
     std::string stateDirectory_;
     std::string waiter_;
     CommandBuilder command_;
     bool saidUnavailable_ = false;
 };
+
+// The waiter's wait: checks `stillWanted` at least once a second until `due` (Unix milliseconds by `now`),
+// pausing with `pause`; true when the reminder is due and still wanted, false as soon as it is cancelled.
+bool waitUntilDue(int64_t due, const std::function<bool()>& stillWanted, const std::function<int64_t()>& now,
+                  const std::function<void(int64_t)>& pause);
+// Whether the reminder started with `generation` is still wanted: the cancel file still holds it.
+std::function<bool()> reminderStillWanted(const std::string& cancelFile, const std::string& generation);
 
 // The waiter's first argument; main() hands the rest to runReminderWaiter.
 inline constexpr const char* kReminderWaiterFlag = "--reminder-waiter";

@@ -15,7 +15,7 @@
 #include "platform/Components.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
-#include "platform/ads/FakeAdServices.h"
+#include "support/FakeAdServices.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/VantorAds.h"
 #include "state/GameEconomy.h"

@@ -81,10 +81,9 @@ TEST(DesktopReminderService, WithoutANotificationCommandSaysSoOnceAndGoesOn) {
 }
 
 // A real waiter of the game's binary runs the command once the delay is over, after schedule() returned.
-TEST(DesktopReminderService, AWaiterShowsTheReminderAfterItsDelayUnlessCancelled) {
+TEST(DesktopReminderService, AWaiterShowsTheReminderAfterItsDelay) {
     TempDir dir;
     const fs::path shown = dir.path / "shown";
-    const fs::path dropped = dir.path / "dropped";
     fs::path target;
     host::DesktopReminderService service(dir.path.string(), SPICE_BINARY, [&](const engine::Reminder&) {
         return std::vector<std::string>{"/usr/bin/touch", target.string()};
@@ -96,11 +95,39 @@ TEST(DesktopReminderService, AWaiterShowsTheReminderAfterItsDelayUnlessCancelled
     service.schedule(soon);
     EXPECT_FALSE(fs::exists(shown)); // schedule() does not wait for the reminder
     EXPECT_TRUE(appearsWithin(shown, 10));
+}
 
-    soon.delaySeconds = 1;
-    target = dropped;
-    service.schedule(soon);
-    service.cancelAll();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    EXPECT_FALSE(fs::exists(dropped));
+// The waiter's wait on a game clock: a cancel before or during the wait means the reminder never shows.
+TEST(DesktopReminderService, ACancelledReminderNeverShows) {
+    struct Case {
+        const char* name;
+        int64_t cancelAt; // game milliseconds after the start; -1: never
+        bool shows;
+        int64_t
+            endsAt; // when the waiter stops waiting: at the due time, or at its first look after the cancel
+    };
+    const Case cases[] = {
+        {"never cancelled", -1, true, 3000},
+        {"cancelled before the wait", 0, false, 0},
+        {"cancelled during the wait", 1500, false, 2000},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        host::DesktopReminderService service(dir.path.string(), "", [](const engine::Reminder&) {
+            return std::vector<std::string>{"/usr/bin/true"};
+        });
+        const auto wanted =
+            host::reminderStillWanted(service.generationFile(), std::to_string(service.readGeneration()));
+        int64_t now = 0;
+        if (c.cancelAt == 0) service.cancelAll();
+        const bool shows = host::waitUntilDue(
+            3000, wanted, [&] { return now; },
+            [&](int64_t pause) {
+                EXPECT_LE(pause, 1000) << c.name << ": the waiter looks at the cancel file once a second";
+                if (c.cancelAt > now && c.cancelAt <= now + pause) service.cancelAll();
+                now += pause;
+            });
+        EXPECT_EQ(shows, c.shows) << c.name;
+        EXPECT_EQ(now, c.endsAt) << c.name;
+    }
 }

@@ -10,7 +10,7 @@
 #include "platform/ads/DemoAdScreen.h"
 #include "platform/ads/DemoAdService.h"
 #include "platform/ads/DemoVideoAdService.h"
-#include "platform/ads/FakeAdServices.h"
+#include "support/FakeAdServices.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/RewardedVideoRequester.h"
 #include "services/ads/VantorAds.h"
