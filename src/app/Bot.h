@@ -1,10 +1,10 @@
 #pragma once
 // A player that plays any kitchen through real taps. Every look (a tenth of a second apart at the fast
 // pace) it reads the kitchen the way a player reads the screen: the customers' orders and patience, any open
-// dialog, and through the kitchen's strategy (app/bot) the stoves, plates, holders and makers. Then it taps
-// one thing at the canvas place of that thing, and waits a human reaction time before the next tap. It
-// never calls the game to act; a tap that would not reach its object (a tutorial lock, a dialog on top) is
-// not made.
+// dialog, and through the kitchen's strategy (in the kitchen's own folder) the stoves, plates, holders and
+// makers. Then it taps one thing at the canvas place of that thing, and waits a human reaction time before
+// the next tap. It never calls the game to act; a tap that would not reach its object (a tutorial lock, a
+// dialog on top) is not made.
 //
 //   Bot bot(seed);
 //   while (!bot.finished()) { app.step(1.0 / 60); bot.update(app.engine()); }
@@ -14,7 +14,7 @@
 #include <random>
 #include <string>
 
-#include "app/bot/BotKitchen.h"
+#include "kitchen/bot/BotKitchen.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
@@ -90,9 +90,6 @@ class Bot {
     Result result_;
     int taps_ = 0;
 };
-
-// Whether a tap at `point` would reach `target`: the first object from the hit one upwards that handles taps.
-bool tapReaches(const engine::Engine& engine, engine::Vec2 point, const engine::GameObject* target);
 
 // Plays the level the app's kitchen scene is running until its result is decided or `limitSeconds` of
 // real (headless: stepped) time pass, stepping the app by `frameSeconds`. False when the limit was hit.

@@ -1,4 +1,4 @@
-#include "app/bot/Strategies.h"
+#include "stations/BotStrategies.h"
 
 std::unique_ptr<BotStrategy> makeBotStrategy(int gpNumber) {
     switch (gpNumber) {

@@ -2,7 +2,7 @@
 // One bot strategy per kitchen, each in its own file.
 #include <memory>
 
-#include "app/bot/BotKitchen.h"
+#include "kitchen/bot/BotKitchen.h"
 
 std::unique_ptr<BotStrategy> makeTable1BotStrategy();
 std::unique_ptr<BotStrategy> makeTable2BotStrategy();

@@ -17,6 +17,8 @@ class Table;
 class OrderServingScript;
 class TutorialBackdrop;
 
+// Whether a tap at `point` would reach `target`: the first object from the hit one upwards that handles taps.
+bool tapReaches(const engine::Engine& engine, engine::Vec2 point, const engine::GameObject* target);
 // Shown and not on its way out.
 bool botSees(const engine::GameObject* o);
 // A servable standing still at its place, ready for a tap.

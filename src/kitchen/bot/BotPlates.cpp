@@ -1,11 +1,11 @@
-#include "app/bot/BotPlates.h"
+#include "kitchen/bot/BotPlates.h"
 
 #include <algorithm>
 
-#include "app/bot/BotKitchen.h"
 #include "kitchen/CookingItem.h"
 #include "kitchen/Stove.h"
 #include "kitchen/StoveManager.h"
+#include "kitchen/bot/BotKitchen.h"
 
 bool contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();

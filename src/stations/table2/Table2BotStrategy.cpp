@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "app/bot/BotPlates.h"
-#include "app/bot/Strategies.h"
+#include "kitchen/bot/BotPlates.h"
+#include "stations/BotStrategies.h"
 #include "kitchen/ItemManager.h"
 #include "kitchen/MakerManager.h"
 #include "kitchen/PlateManager.h"

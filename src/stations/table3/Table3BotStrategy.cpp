@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bot/Strategies.h"
+#include "stations/BotStrategies.h"
 #include "kitchen/ItemManager.h"
 #include "kitchen/MakerManager.h"
 #include "kitchen/PlateManager.h"
