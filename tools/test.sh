@@ -9,7 +9,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build/test && ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 600)
 # The whole test binary in one process, shuffled, three times over: no test may lean on what another left.
-(cd build/test && ./spice_tests --gtest_shuffle --gtest_repeat=3 --gtest_brief=1)
+if ! (cd build/test && ./spice_tests --gtest_shuffle --gtest_repeat=3 --gtest_brief=1 >one-process.log 2>&1); then
+  grep -B5 -A30 -m3 'FAILED\|ERROR: AddressSanitizer\|runtime error' build/test/one-process.log || tail -50 build/test/one-process.log
+  exit 1
+fi
 # The browser build, and its test in headless Chromium (the desktop test binary draws its references).
 SPICE_NATIVE=build/test/spice-street tools/web.sh
 tools/web_test.sh build/test/spice-street
