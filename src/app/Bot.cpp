@@ -16,6 +16,7 @@
 #include "kitchen/tutorial/Tutorial.h"
 #include "kitchen/tutorial/TutorialBackdrop.h"
 #include "platform/Components.h"
+#include "stations/Kitchens.h"
 
 using engine::GameObject;
 
@@ -158,7 +159,8 @@ bool Bot::planKitchen(engine::Engine& engine, Table& table, Action& action) {
     CustomerManager* customers = table.customers();
     if (!customers || !table.plateManager || !table.stoveManager || !table.itemManager) return false;
     if (!strategy_ || strategyKitchen_ != table.gpNumber) {
-        strategy_ = makeBotStrategy(table.gpNumber);
+        const KitchenDesign* kitchen = kitchenDesign(table.gpNumber);
+        strategy_ = kitchen && kitchen->makeBotStrategy ? kitchen->makeBotStrategy() : nullptr;
         strategyKitchen_ = table.gpNumber;
     }
     if (!strategy_) return false;

@@ -14,6 +14,7 @@
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
 #include "state/LevelMapFile.h"
+#include "stations/Kitchens.h"
 #include "stations/LevelProgress.h"
 
 namespace fs = std::filesystem;
@@ -143,14 +144,20 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
     firstScene_ = settings.firstScene;
     std::shared_ptr<engine::SceneLoad> load;
     if (settings.level > 0) {
-        // The kitchen of the level: its build index is the level's kitchen number + 2.
+        // The kitchen of the level, by the level file's kitchen number.
         const LevelDocument& levels = *check.document;
         if (!levels.hasSubLevel(settings.level, settings.subLevel)) {
             error = levelPath + ": has no level " + std::to_string(settings.level) + "-" + std::to_string(settings.subLevel);
             return false;
         }
         const int gp = levels.subLevel(settings.level, settings.subLevel).gpNo;
-        load = engine_->loadSceneAsync(gp + 2);
+        const KitchenDesign* kitchen = kitchenDesign(gp);
+        if (!kitchen) {
+            error = levelPath + ": level " + std::to_string(settings.level) + "-" + std::to_string(settings.subLevel) +
+                    " is in kitchen " + std::to_string(gp + 1) + ", which this game does not have";
+            return false;
+        }
+        load = engine_->loadSceneAsync(kitchen->sceneName);
         pendingLevel_ = settings.level;
         pendingSubLevel_ = settings.subLevel;
         // As if the earlier levels had been played: their unlocks, tutorials and progress are in the store.

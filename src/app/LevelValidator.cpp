@@ -9,6 +9,7 @@
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
+#include "stations/Kitchens.h"
 
 namespace {
 
@@ -30,7 +31,9 @@ std::vector<SubLevel> subLevelsOf(const LevelDocument& document, int first, int 
 // map does before the countdown ends. False when the kitchen is not built.
 bool loadSubLevel(GameApp& app, const SubLevel& s, uint64_t seed, double frameSeconds) {
     engine::Engine& e = app.engine();
-    std::shared_ptr<engine::SceneLoad> load = e.loadSceneAsync(s.gp + 2);
+    const KitchenDesign* kitchen = kitchenDesign(s.gp);
+    if (!kitchen) return false;
+    std::shared_ptr<engine::SceneLoad> load = e.loadSceneAsync(kitchen->sceneName);
     if (!load) return false;
     while (!load->isDone)
         app.step(frameSeconds);

@@ -40,17 +40,17 @@ void LevelAndUpgradeManager::openEnergyDialogue() {
         openShopDialogue();
 }
 
-void LevelAndUpgradeManager::loadScene(int sceneNumber) {
+void LevelAndUpgradeManager::loadScene(const std::string& sceneName) {
     if (loading_) return;
     VantorAds::ShowBanner(VantorAds::BannerPosition::TopSmart);
     if (loadingScreen) loadingScreen->setActive(true);
-    startRoutine(loadSceneThroughAsync(sceneNumber));
+    startRoutine(loadSceneThroughAsync(sceneName));
 }
 
-engine::Routine LevelAndUpgradeManager::loadSceneThroughAsync(int sceneNumber) {
+engine::Routine LevelAndUpgradeManager::loadSceneThroughAsync(std::string sceneName) {
     VantorAds::Show_Mediation_Interstatial();
     startRoutine(tips());
-    loading_ = engine::Engine::get().loadSceneAsync(sceneNumber);
+    loading_ = engine::Engine::get().loadSceneAsync(sceneName);
     if (!loading_) co_return;
     auto load = loading_;
     while (!load->isDone) {

@@ -29,7 +29,7 @@ class LevelAndUpgradeManager : public engine::Behaviour {
     // Refreshes every stone, then the gift boxes (which may open and reveal theirs).
     void enableLevels();
     // Loads the kitchen scene of that build index behind the loading screen; once per scene.
-    void loadScene(int sceneNumber);
+    void loadScene(const std::string& sceneName);
     bool isLoading() const { return loading_ != nullptr; }
 
     // Whether the player has the energy to start a level (the map asks before it loads one).
@@ -51,7 +51,7 @@ class LevelAndUpgradeManager : public engine::Behaviour {
     static constexpr double kTipSeconds = 2.0;
 
   private:
-    engine::Routine loadSceneThroughAsync(int sceneNumber);
+    engine::Routine loadSceneThroughAsync(std::string sceneName);
     engine::Routine tips();
     std::shared_ptr<engine::SceneLoad> loading_;
 };

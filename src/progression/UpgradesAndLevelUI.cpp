@@ -16,6 +16,7 @@
 #include "services/ads/VantorAds.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "stations/Kitchens.h"
 #include "upgrades/UpgradeItemsManager.h"
 #include "upgrades/UpgradeWindows.h"
 
@@ -204,7 +205,7 @@ void UpgradesAndLevelUI::clickOnPlayButtonOfTargetScreen() {
         if (UpgradeItemsManager* tiles = upgrades->upgradeItemsManager.get()) tiles->upgradeAllITemStatus();
     if (SoundManager* s = sound()) s->buttonSound();
     leaving_ = true;
-    hub->loadScene(gamePlayNumber + 2);
+    if (const KitchenDesign* kitchen = kitchenDesign(gamePlayNumber)) hub->loadScene(kitchen->sceneName);
 }
 
 // ---- information dialogs ----

@@ -1,11 +1,7 @@
 #pragma once
 #include "platform/GameObject.h"
+#include "stations/Kitchens.h"
 
-// The first kitchen (build index 2): counter, customers, stations, HUD, dialogs, tutorial and the
-// ready-steady-go overlay, wired to its level controller.
-void buildKitchen1(engine::GameObject& root);
-
-// The second kitchen (build index 3), the same around its own stations, look and music.
-void buildKitchen2(engine::GameObject& root);
-// The third kitchen (build index 4), the same frame around the third restaurant's stations.
-void buildKitchen3(engine::GameObject& root);
+// A kitchen's scene: the backdrop, its level controller and customers, its own stations, then the HUD,
+// dialogs, boosts, candies, tutorial and the ready-steady-go overlay every kitchen shares.
+void buildKitchenScene(engine::GameObject& root, const KitchenDesign& design);

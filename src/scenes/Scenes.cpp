@@ -18,6 +18,7 @@
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
 #include "state/ProductsGame.h"
+#include "stations/Kitchens.h"
 
 using engine::GameObject;
 
@@ -43,9 +44,13 @@ void addGameServices(GameObject& root) {
 }
 
 void registerScenes(engine::Engine& e) {
-    e.registerScene({"Main Menu", 0, buildMainMenu});
-    e.registerScene({"Levels Upgrades", 1, buildLevelMap});
-    e.registerScene({"Kitchen 1", 2, buildKitchen1});
-    e.registerScene({"Kitchen 2", 3, buildKitchen2});
-    e.registerScene({"Kitchen 3", 4, buildKitchen3});
+    // Build indices only follow the order here; the game loads every scene by name.
+    int index = 0;
+    e.registerScene({"Main Menu", index++, buildMainMenu});
+    e.registerScene({"Levels Upgrades", index++, buildLevelMap});
+    for (int gp = 0; gp < kitchenCount(); ++gp) {
+        const KitchenDesign* kitchen = kitchenDesign(gp);
+        e.registerScene({kitchen->sceneName, index++,
+                         [kitchen](GameObject& root) { buildKitchenScene(root, *kitchen); }});
+    }
 }

@@ -70,4 +70,14 @@ std::vector<engine::Ref<engine::GameObject>> unlockObjects(engine::GameObject& k
     return found;
 }
 
+// The object of a station's or item's handle, for the tutorial's list; empty when the handle is.
+template <class Ref> engine::Ref<engine::GameObject> objectOf(Ref& ref) {
+    return ref ? engine::Ref<engine::GameObject>(ref->gameObject()) : engine::Ref<engine::GameObject>();
+}
+
+// The first of a kind of station (the one a new player has); empty for none.
+template <class List> engine::Ref<engine::GameObject> firstOf(List& list) {
+    return list.empty() ? engine::Ref<engine::GameObject>() : objectOf(list.front());
+}
+
 } // namespace kitchen_build

@@ -1,20 +1,25 @@
 #include "stations/Kitchens.h"
 
-#include "stations/table1/Table1Unlocks.h"
-#include "stations/table2/Table2Unlocks.h"
-#include "stations/table3/Table3Unlocks.h"
+#include "stations/table1/Table1Module.h"
+#include "stations/table2/Table2Module.h"
+#include "stations/table3/Table3Module.h"
 
 namespace {
 
-const KitchenDesign kKitchens[] = {
-    {kTable1UnlockNames, kTable1TutorialLevel, kTable1UnlockItemTutorialLevels},
-    {kTable2UnlockNames, kTable2TutorialLevel, kTable2UnlockItemTutorialLevels},
-    {kTable3UnlockNames, kTable3TutorialLevel, kTable3UnlockItemTutorialLevels},
+// By kitchen number.
+const KitchenDesign& (*const kKitchens[])() = {
+    table1Kitchen,
+    table2Kitchen,
+    table3Kitchen,
 };
 
 } // namespace
 
 const KitchenDesign* kitchenDesign(int gpNumber) {
-    if (gpNumber < 0 || gpNumber >= int(std::size(kKitchens))) return nullptr;
-    return &kKitchens[gpNumber];
+    if (gpNumber < 0 || gpNumber >= kitchenCount()) return nullptr;
+    return &kKitchens[gpNumber]();
+}
+
+int kitchenCount() {
+    return int(std::size(kKitchens));
 }

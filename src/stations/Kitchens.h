@@ -1,8 +1,25 @@
 #pragma once
-// The kitchens the game has, by the level file's kitchen number (gpNumber 0, 1, 2): what each kitchen's
-// levels unlock by "Unlock Items" number, and its tutorial levels. Each kitchen's folder owns its table
-// (written by the level generator); this is the one place that lists them.
+// The kitchens the game has, by the level file's kitchen number (gpNumber 0, 1, 2). Each kitchen is a module
+// in its own folder (stations/tableN/, its TableNModule.cpp fills its entry); Kitchens.cpp is the one list
+// of them. The generic layers ask this list and never name a kitchen.
+//
+//   const KitchenDesign* k = kitchenDesign(sub.gpNo);   // null for a kitchen the game does not have
+//   engine.loadSceneAsync(k->sceneName);
+#include <memory>
 #include <span>
+#include <vector>
+
+#include "platform/GameObject.h"
+
+class BotStrategy;
+class CustomerManager;
+class Table;
+
+// What a kitchen's stations builder hands the scene around it.
+struct KitchenStations {
+    // The objects the tutorial steps point at, by their object number (TutorialSteps.h).
+    std::vector<engine::Ref<engine::GameObject>> tutorialObjects;
+};
 
 struct KitchenDesign {
     // The scene object names the unlock numbers stand for; the names live on in the unlock keys.
@@ -11,7 +28,20 @@ struct KitchenDesign {
     int tutorialLevel = 0;
     // The levels whose first customers bring in a newly unlocked object with its prompt.
     std::span<const int> unlockItemTutorialLevels;
+
+    // The kitchen's scene (what the game loads for its levels) and the sprite behind it.
+    const char* sceneName = "";
+    const char* backdrop = "";
+    // The kitchen's level controller on the kitchen object, and its customer manager on `hub`.
+    Table* (*addTable)(engine::GameObject& kitchen) = nullptr;
+    CustomerManager* (*addCustomers)(engine::GameObject& hub) = nullptr;
+    // Builds the kitchen's stations under `kitchen`, after its customers and before the HUD.
+    KitchenStations (*buildStations)(engine::GameObject& kitchen) = nullptr;
+    // How the level bot plays this kitchen.
+    std::unique_ptr<BotStrategy> (*makeBotStrategy)() = nullptr;
 };
 
 // Null for a kitchen number the game does not have.
 const KitchenDesign* kitchenDesign(int gpNumber);
+// How many kitchens the list has; their numbers are 0 to kitchenCount() - 1.
+int kitchenCount();

@@ -13,7 +13,6 @@
 #include "kitchen/Table.h"
 #include "kitchen/customers/Customer.h"
 #include "kitchen/customers/CustomerCounterBuilder.h"
-#include "kitchen/customers/Table1_CustomerManager.h"
 #include "kitchen/hud/HudBuilder.h"
 #include "kitchen/hud/TimerOrCustomer.h"
 #include "kitchen/hud/UiMAnager.h"
@@ -23,6 +22,7 @@
 #include "platform/Random.h"
 #include "state/GameEconomy.h"
 #include "state/ProductsGame.h"
+#include "stations/table1/Table1_CustomerManager.h"
 #include "support/EngineFixture.h"
 
 namespace level_run_test {

@@ -80,6 +80,3 @@ class BotStrategy {
     // After the core has served what it could: the kitchen's next tap, if any.
     virtual bool plan(BotLook& look) = 0;
 };
-
-// The strategy of the kitchen with the level file's number `gpNumber`; null for a kitchen it cannot play.
-std::unique_ptr<BotStrategy> makeBotStrategy(int gpNumber);

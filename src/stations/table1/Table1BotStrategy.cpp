@@ -4,19 +4,20 @@
 #include <array>
 #include <vector>
 
-#include "kitchen/bot/BotPlates.h"
-#include "stations/BotStrategies.h"
 #include "kitchen/ItemManager.h"
 #include "kitchen/MakerManager.h"
 #include "kitchen/PlateManager.h"
 #include "kitchen/ReadyToServeItemHolderManager.h"
 #include "kitchen/StoveManager.h"
 #include "kitchen/Table.h"
+#include "kitchen/bot/BotKitchen.h"
+#include "kitchen/bot/BotPlates.h"
 #include "state/GameConstants.h"
 #include "state/ProductsGame.h"
 #include "stations/shared/Table1_Cake.h"
 #include "stations/shared/Table1_Glass.h"
 #include "stations/shared/Table1_ReadyToServeItemHolder.h"
+#include "stations/table1/Table1Module.h"
 #include "stations/table1/Table1_AdOns.h"
 #include "stations/table1/Table1_CakeMaker.h"
 #include "stations/table1/Table1_CookingItem.h"

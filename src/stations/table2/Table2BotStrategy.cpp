@@ -4,16 +4,17 @@
 #include <array>
 #include <vector>
 
-#include "kitchen/bot/BotPlates.h"
-#include "stations/BotStrategies.h"
 #include "kitchen/ItemManager.h"
 #include "kitchen/MakerManager.h"
 #include "kitchen/PlateManager.h"
 #include "kitchen/ReadyToServeItemHolderManager.h"
 #include "kitchen/StoveManager.h"
 #include "kitchen/Table.h"
+#include "kitchen/bot/BotKitchen.h"
+#include "kitchen/bot/BotPlates.h"
 #include "state/GameConstants.h"
 #include "state/ProductsGame.h"
+#include "stations/table2/Table2Module.h"
 #include "stations/table2/Table2_AdOns.h"
 #include "stations/table2/Table2_CookingItem.h"
 #include "stations/table2/Table2_Plate.h"

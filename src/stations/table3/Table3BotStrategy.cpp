@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "stations/BotStrategies.h"
 #include "kitchen/ItemManager.h"
 #include "kitchen/MakerManager.h"
 #include "kitchen/PlateManager.h"
 #include "kitchen/ReadyToServeItemHolderManager.h"
 #include "kitchen/StoveManager.h"
 #include "kitchen/Table.h"
+#include "kitchen/bot/BotKitchen.h"
 #include "state/GameConstants.h"
 #include "state/ProductsGame.h"
 #include "stations/table3/Table3.h"
+#include "stations/table3/Table3Module.h"
 #include "stations/table3/Table3_AdOns.h"
 #include "stations/table3/Table3_CookingItem.h"
 #include "stations/table3/Table3_Makers.h"
