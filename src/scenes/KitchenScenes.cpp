@@ -113,12 +113,14 @@ Table* startKitchen(GameObject& root, GameObject*& kitchen, const KitchenDesign&
 
 // What every kitchen scene has after its stations: the HUD and frame, the tutorial overlay pointing at
 // `tutorialObjects` by number (plus the side target's hint), and the overlays on top.
-void finishKitchen(GameObject& kitchen, Table* table, std::vector<engine::Ref<GameObject>> tutorialObjects) {
+void finishKitchen(GameObject& kitchen, Table* table, std::vector<engine::Ref<GameObject>> tutorialObjects,
+                   const TutorialStepTable* tutorialSteps) {
     KitchenHud hud = buildKitchenHud(kitchen, table);
     addKitchenFrame(kitchen, table, hud);
     Tutorial* tutorial = buildTutorialOverlay(&kitchen);
     tutorial->table = table;
     keepUnderTheDialogs(*tutorial, hud);
+    tutorial->kitchenSteps = tutorialSteps;
     tutorial->objectsForTutorial = std::move(tutorialObjects);
     tutorial->objectsForTutorial.resize(kSideTargetHintObject + 1);
     tutorial->objectsForTutorial[kSideTargetHintObject] = sideTargetIconOf(hud);
@@ -131,5 +133,6 @@ void buildKitchenScene(GameObject& root, const KitchenDesign& design) {
     GameObject* kitchen = nullptr;
     Table* table = startKitchen(root, kitchen, design);
     KitchenStations stations = design.buildStations(*kitchen);
-    finishKitchen(*kitchen, table, std::move(stations.tutorialObjects));
+    finishKitchen(*kitchen, table, std::move(stations.tutorialObjects),
+                  design.tutorialSteps ? &design.tutorialSteps() : nullptr);
 }

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "kitchen/tutorial/TutorialSteps.h"
 #include "platform/GameObject.h"
 
 class BotStrategy;
@@ -37,6 +38,8 @@ struct KitchenDesign {
     CustomerManager* (*addCustomers)(engine::GameObject& hub) = nullptr;
     // Builds the kitchen's stations under `kitchen`, after its customers and before the HUD.
     KitchenStations (*buildStations)(engine::GameObject& kitchen) = nullptr;
+    // The kitchen's tutorial steps by tutorial id; their object numbers index buildStations' objects.
+    const TutorialStepTable& (*tutorialSteps)() = nullptr;
     // How the level bot plays this kitchen.
     std::unique_ptr<BotStrategy> (*makeBotStrategy)() = nullptr;
 };

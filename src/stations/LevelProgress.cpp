@@ -19,8 +19,8 @@ void raiseTo(const std::string& key, int value) {
 }
 
 // The steps of `id` as the tutorial leaves them once each has been shown.
-void markStepsShown(const std::string& id) {
-    const auto* steps = findTutorialSteps(id);
+void markStepsShown(const TutorialStepTable* kitchenSteps, const std::string& id) {
+    const auto* steps = findTutorialSteps(kitchenSteps, id);
     if (!steps) return;
     engine::PreferenceStore& store = engine::prefs();
     for (const TutorialStep& step : *steps)
@@ -42,13 +42,14 @@ void recordPlayed(const SubLevelData& sub, int level, int subLevel) {
         if (contains(kitchen->unlockItemTutorialLevels, level)) raiseTo(C::tutorialLevelKey(level), 1);
     }
     if (subLevel == 1 && contains(C::levelNumberForTutorial, level)) raiseTo(C::tutorialLevelKey(level), 1);
+    const TutorialStepTable* steps = kitchen && kitchen->tutorialSteps ? &kitchen->tutorialSteps() : nullptr;
     for (const auto& customer : sub.customers)
         for (const std::string& id : customer) {
-            markStepsShown(id);
-            markStepsShown(id + "_Click");
+            markStepsShown(steps, id);
+            markStepsShown(steps, id + "_Click");
         }
     if (sub.sideTargetNumber != 0)
-        markStepsShown("UseForSidetutprial" + std::to_string(sub.sideTargetNumber));
+        markStepsShown(steps, "UseForSidetutprial" + std::to_string(sub.sideTargetNumber));
     raiseTo(C::levelNumber, level);
     raiseTo(C::subLevelKey(level), subLevel);
 }

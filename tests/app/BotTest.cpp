@@ -22,6 +22,7 @@
 #include "state/LevelFile.h"
 #include "stations/Kitchens.h"
 #include "stations/LevelProgress.h"
+#include "support/KitchenSteps.h"
 #include "support/StorePeek.h"
 #include "support/TempDir.h"
 
@@ -44,9 +45,10 @@ GameSettings levelSettings(int level, int subLevel) {
 // unlocks and their sparkles, progress and stars.
 std::map<std::string, int> progressKeys(int lastLevel) {
     std::vector<std::string> keys{GameConstants::levelNumber};
-    for (const std::string& id : tutorialIds())
-        for (const TutorialStep& step : *findTutorialSteps(id))
-            keys.push_back(step.key);
+    for (const TutorialStepTable* table : {&everyKitchensSteps(), &sharedTutorialSteps()})
+        for (const auto& [id, steps] : *table)
+            for (const TutorialStep& step : steps)
+                keys.push_back(step.key);
     for (const char* name : kitchenDesign(0)->unlockNames) {
         keys.push_back(GameConstants::unlockItemKey(name));
         keys.push_back(GameConstants::unlockItemParticlesKey(name));

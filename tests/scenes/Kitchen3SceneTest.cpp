@@ -14,6 +14,7 @@
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "stations/table3/Table3.h"
+#include "stations/table3/Table3Tutorial.h"
 #include "stations/table3/Table3Unlocks.h"
 #include "stations/table3/Table3_AdOns.h"
 #include "stations/table3/Table3_CookingItem.h"
@@ -174,13 +175,13 @@ TEST_F(Kitchen3Scene, TheJuicerFillsItsGlassByItselfAndAServedJuiceStartsItAgain
     EXPECT_TRUE(find<Table3_Juicer>()->isWorking) << "serving a juice starts the juicer again";
 }
 
-// The tutorial's numbered objects: the mango of the ice creams is 14; the side-target hint has its own 23.
+// The tutorial's objects by name: the mango of the ice creams; the side-target hint has its own number.
 TEST_F(Kitchen3Scene, TheTutorialPointsAtTheMangoAndTheSideTargetIconByTheirOwnNumbers) {
     open({{"T3_A1"}});
     Tutorial* tutorial = Tutorial::instance;
     ASSERT_NE(tutorial, nullptr);
     ASSERT_GT(tutorial->objectsForTutorial.size(), size_t(kSideTargetHintObject));
-    EXPECT_EQ(tutorial->objectsForTutorial[14].get(), find<Table3_Mango>()->gameObject());
+    EXPECT_EQ(tutorial->objectsForTutorial[table3_tutorial::Mango].get(), find<Table3_Mango>()->gameObject());
     engine::Image* icon = find<UiMAnager>()->targetedScript->sideTargetImage.get();
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(tutorial->objectsForTutorial[kSideTargetHintObject].get(), icon->gameObject());

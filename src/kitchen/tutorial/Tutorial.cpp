@@ -38,7 +38,7 @@ void Tutorial::onDestroy() {
 }
 
 void Tutorial::sendIDForTutorial(const std::string& id) {
-    const auto* steps = findTutorialSteps(id);
+    const auto* steps = findTutorialSteps(kitchenSteps, id);
     if (!steps) return;
     auto& store = engine::prefs();
     for (const TutorialStep& step : *steps) {

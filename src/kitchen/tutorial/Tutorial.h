@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "kitchen/TutorialPrompts.h"
+#include "kitchen/tutorial/TutorialSteps.h"
 #include "platform/Components.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -39,6 +40,8 @@ class Tutorial : public TutorialPrompts {
     engine::Ref<engine::GameObject> toObject, fromObject;
     // What a step can highlight, by object number.
     std::vector<engine::Ref<engine::GameObject>> objectsForTutorial;
+    // The kitchen's own steps by tutorial id (the shared side-target hints come on top); null off a kitchen.
+    const TutorialStepTable* kitchenSteps = nullptr;
     engine::Ref<engine::GameObject> dialogueBar;
     // Local positions of the bar: 0 and 1 resting places (off screen), 2 where it is shown.
     std::array<engine::Vec2, 3> dialogueBarPositions{};

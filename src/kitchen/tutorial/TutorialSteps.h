@@ -3,20 +3,11 @@
 // preference store turns non-zero when it is shown. Keys joined from two flags belong to one dish, so a
 // step shared by several dishes (tap the steak) is taught again for each of them.
 //
-// Object numbers the steps highlight (what each kitchen scene puts in Tutorial::objectsForTutorial):
-//   kitchen 1: 0 steak, 1 steak stove, 2 steak plate, 3 tikka, 4 tikka stove, 5 tikka plate,
-//              6 lassi (chatti), 7 juice, 8 roti, 9 poori, 10 lettuce, 11 tomato salad, 12 brown sauce,
-//              13 white sauce
-//   kitchen 2: 0 octopus, 1 octopus stove, 2 octopus plate, 3 lobster, 4 lobster stove, 5 lobster plate,
-//              6 vegetable cup maker, 7 vegetable cup, 8 juice glass, 9 cucumber, 10 cucumber tray,
-//              11 lobster salad (onion), 12 octopus tomato, 13 lobster sauce, 14 mince, 15 fried corn
-//   kitchen 3: 0 empanada, 1 empanada fryer, 2 empanada plate, 3 juice glass, 4 steamer, 5 soup, 6 chicken,
-//              7 cooked soup, 8 soup bowl, 9 green sauce, 10 red sauce, 11 corn, 12 tomato, 13 pista,
-//              14 mango, 15 strawberry, 16 pie cream, 17 pie mango, 18 pie strawberry, 19 ice cream maker,
-//              20 ice cream cup, 21 pie maker (bhatti), 22 pie cup
-//   every kitchen: 23 the target bar's side-target icon (kSideTargetHintObject)
-// The side-target hint has a number of its own: 14 is the mince of kitchen 2 and the mango of kitchen 3, and
-// a shared number would point one of the two highlights at the wrong thing.
+// Each kitchen's module brings its own step table and names the objects its steps highlight
+// (stations/tableN/TableNTutorial.h); the scene puts those objects in Tutorial::objectsForTutorial in the
+// order of the names. The side-target hints are shared by every kitchen and point at the target bar's
+// side-target icon, which keeps a number of its own after every kitchen's objects.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,7 +20,15 @@ struct TutorialStep {
     int shownValue = 1;   // written under `key` when shown
 };
 
-// The steps of `id` in order, or null for an id that teaches nothing.
-const std::vector<TutorialStep>* findTutorialSteps(const std::string& id);
-// Every id that has steps.
-std::vector<std::string> tutorialIds();
+// Steps by tutorial id.
+using TutorialStepTable = std::map<std::string, std::vector<TutorialStep>>;
+
+// A step saying the tutorial text `promptNumber`, for the kitchens' step tables.
+TutorialStep tutorialStep(const std::string& key, int promptNumber, int objectNumber, int shownValue = 1);
+
+// The side-target hints, which every kitchen shares.
+const TutorialStepTable& sharedTutorialSteps();
+
+// The steps of `id` in order: the kitchen's own (`kitchen` may be null) or the shared ones; null for an id
+// that teaches nothing.
+const std::vector<TutorialStep>* findTutorialSteps(const TutorialStepTable* kitchen, const std::string& id);

@@ -8,6 +8,7 @@
 #include "stations/shared/Table1_Jug.h"
 #include "stations/table1/Table1.h"
 #include "stations/table1/Table1KitchenBuilder.h"
+#include "stations/table1/Table1Tutorial.h"
 #include "stations/table1/Table1Unlocks.h"
 #include "stations/table1/Table1_AdOns.h"
 #include "stations/table1/Table1_CookingItem.h"
@@ -19,27 +20,30 @@ namespace {
 
 using kitchen_build::firstOf;
 using kitchen_build::objectOf;
+using namespace table1_tutorial;
 
 KitchenStations buildStations(engine::GameObject& kitchen) {
     Table1Kitchen food = buildTable1Kitchen(kitchen, Table1KitchenLayout{});
-    // The tutorial points at the stations by number; the first of each kind is the one a new player has.
-    // The drink steps point at what the player taps: a cake in its holder, a full juice glass.
-    return {{
-        objectOf(food.steak),
-        firstOf(food.steakStoves),
-        firstOf(food.steakPlates),
-        objectOf(food.tikka),
-        firstOf(food.tikkaStoves),
-        firstOf(food.tikkaPlates),
-        objectOf(food.cake),
-        firstOf(food.juices),
-        objectOf(food.roti),
-        objectOf(food.poori),
-        objectOf(food.lettuce),
-        objectOf(food.tomato),
-        objectOf(food.brownSauce),
-        objectOf(food.redSauce),
-    }};
+    // What the tutorial's steps point at (Table1Tutorial.h); the first of each kind is the one a new player
+    // has. The drink steps point at what the player taps: a cake in its holder, a full juice glass.
+    KitchenStations out;
+    out.tutorialObjects.resize(ObjectCount);
+    auto& o = out.tutorialObjects;
+    o[Steak] = objectOf(food.steak);
+    o[SteakStove] = firstOf(food.steakStoves);
+    o[SteakPlate] = firstOf(food.steakPlates);
+    o[Tikka] = objectOf(food.tikka);
+    o[TikkaStove] = firstOf(food.tikkaStoves);
+    o[TikkaPlate] = firstOf(food.tikkaPlates);
+    o[Cake] = objectOf(food.cake);
+    o[Juice] = firstOf(food.juices);
+    o[Roti] = objectOf(food.roti);
+    o[Poori] = objectOf(food.poori);
+    o[Lettuce] = objectOf(food.lettuce);
+    o[Tomato] = objectOf(food.tomato);
+    o[BrownSauce] = objectOf(food.brownSauce);
+    o[RedSauce] = objectOf(food.redSauce);
+    return out;
 }
 
 } // namespace
@@ -56,6 +60,7 @@ const KitchenDesign& table1Kitchen() {
             return hub.addComponent<Table1_CustomerManager>();
         },
         .buildStations = buildStations,
+        .tutorialSteps = table1_tutorial::steps,
         .makeBotStrategy = makeTable1BotStrategy,
     };
     return design;

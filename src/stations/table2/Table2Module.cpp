@@ -4,6 +4,7 @@
 #include "stations/KitchenBuilding.h"
 #include "stations/table2/Table2.h"
 #include "stations/table2/Table2KitchenBuilder.h"
+#include "stations/table2/Table2Tutorial.h"
 #include "stations/table2/Table2Unlocks.h"
 #include "stations/table2/Table2_AdOns.h"
 #include "stations/table2/Table2_CookingItem.h"
@@ -17,30 +18,33 @@ namespace {
 
 using kitchen_build::firstOf;
 using kitchen_build::objectOf;
+using namespace table2_tutorial;
 
 KitchenStations buildStations(engine::GameObject& kitchen) {
     Table2Kitchen food = buildTable2Kitchen(kitchen, Table2KitchenLayout{});
-    // The tutorial's object numbers (TutorialSteps.h). The cup and juice steps point at what the player taps
-    // (a cup in its holder, a full juice glass), the tray step at a piece on the tray, the fried-corn step at
-    // the pasta on its corn stove.
-    return {{
-        objectOf(food.octopus),
-        firstOf(food.octopusStoves),
-        firstOf(food.octopusPlates),
-        objectOf(food.lobster),
-        firstOf(food.lobsterStoves),
-        firstOf(food.lobsterPlates),
-        objectOf(food.cupMaker),
-        objectOf(food.cup),
-        firstOf(food.juices),
-        objectOf(food.cucumber),
-        objectOf(food.cucumberTray),
-        objectOf(food.whiteSauce),
-        objectOf(food.onion),
-        objectOf(food.pasta),
-        objectOf(food.mince),
-        firstOf(food.cornStoves),
-    }};
+    // What the tutorial's steps point at (Table2Tutorial.h). The cup and juice steps point at what the player
+    // taps (a cup in its holder, a full juice glass), the tray step at a piece on the tray, the fried-corn
+    // step at the pasta on its corn stove.
+    KitchenStations out;
+    out.tutorialObjects.resize(ObjectCount);
+    auto& o = out.tutorialObjects;
+    o[Octopus] = objectOf(food.octopus);
+    o[OctopusStove] = firstOf(food.octopusStoves);
+    o[OctopusPlate] = firstOf(food.octopusPlates);
+    o[Lobster] = objectOf(food.lobster);
+    o[LobsterStove] = firstOf(food.lobsterStoves);
+    o[LobsterPlate] = firstOf(food.lobsterPlates);
+    o[CupMaker] = objectOf(food.cupMaker);
+    o[Cup] = objectOf(food.cup);
+    o[Juice] = firstOf(food.juices);
+    o[Cucumber] = objectOf(food.cucumber);
+    o[CucumberTray] = objectOf(food.cucumberTray);
+    o[WhiteSauce] = objectOf(food.whiteSauce);
+    o[Onion] = objectOf(food.onion);
+    o[Pasta] = objectOf(food.pasta);
+    o[Mince] = objectOf(food.mince);
+    o[CornStove] = firstOf(food.cornStoves);
+    return out;
 }
 
 } // namespace
@@ -57,6 +61,7 @@ const KitchenDesign& table2Kitchen() {
             return hub.addComponent<Table2_CustomerManager>();
         },
         .buildStations = buildStations,
+        .tutorialSteps = table2_tutorial::steps,
         .makeBotStrategy = makeTable2BotStrategy,
     };
     return design;

@@ -4,6 +4,7 @@
 #include "stations/KitchenBuilding.h"
 #include "stations/table3/Table3.h"
 #include "stations/table3/Table3KitchenBuilder.h"
+#include "stations/table3/Table3Tutorial.h"
 #include "stations/table3/Table3Unlocks.h"
 #include "stations/table3/Table3_AdOns.h"
 #include "stations/table3/Table3_CookingItem.h"
@@ -17,21 +18,39 @@ namespace {
 
 using kitchen_build::firstOf;
 using kitchen_build::objectOf;
+using namespace table3_tutorial;
 
 KitchenStations buildStations(engine::GameObject& kitchen) {
     Table3Kitchen food = buildTable3Kitchen(kitchen, Table3KitchenLayout{});
-    // The tutorial's object numbers (TutorialSteps.h). Steps about things the stations make point at the
-    // template or the first station; the tutorial then finds the copy or the sibling that holds it.
-    return {{
-        objectOf(food.empanada),      objectOf(food.empanadaFryer), firstOf(food.empanadaPlates),
-        objectOf(food.juice),         objectOf(food.steamer),       objectOf(food.soup),
-        objectOf(food.chicken),       firstOf(food.soupStoves),     firstOf(food.soupBowls),
-        objectOf(food.greenSauce),    objectOf(food.redSauce),      objectOf(food.corn),
-        objectOf(food.tomato),        objectOf(food.pista),         objectOf(food.mango),
-        objectOf(food.strawberry),    objectOf(food.cream),         objectOf(food.pieMango),
-        objectOf(food.pieStrawberry), objectOf(food.iceCreamMaker), objectOf(food.iceCream),
-        objectOf(food.pieMaker),      objectOf(food.pie),
-    }};
+    // What the tutorial's steps point at (Table3Tutorial.h). Steps about things the stations make point at
+    // the template or the first station; the tutorial then finds the copy or the sibling that holds it.
+    KitchenStations out;
+    out.tutorialObjects.resize(ObjectCount);
+    auto& o = out.tutorialObjects;
+    o[Empanada] = objectOf(food.empanada);
+    o[EmpanadaFryer] = objectOf(food.empanadaFryer);
+    o[EmpanadaPlate] = firstOf(food.empanadaPlates);
+    o[Juice] = objectOf(food.juice);
+    o[Steamer] = objectOf(food.steamer);
+    o[Soup] = objectOf(food.soup);
+    o[Chicken] = objectOf(food.chicken);
+    o[SoupStove] = firstOf(food.soupStoves);
+    o[SoupBowl] = firstOf(food.soupBowls);
+    o[GreenSauce] = objectOf(food.greenSauce);
+    o[RedSauce] = objectOf(food.redSauce);
+    o[Corn] = objectOf(food.corn);
+    o[Tomato] = objectOf(food.tomato);
+    o[Pista] = objectOf(food.pista);
+    o[Mango] = objectOf(food.mango);
+    o[Strawberry] = objectOf(food.strawberry);
+    o[Cream] = objectOf(food.cream);
+    o[PieMango] = objectOf(food.pieMango);
+    o[PieStrawberry] = objectOf(food.pieStrawberry);
+    o[IceCreamMaker] = objectOf(food.iceCreamMaker);
+    o[IceCream] = objectOf(food.iceCream);
+    o[PieMaker] = objectOf(food.pieMaker);
+    o[Pie] = objectOf(food.pie);
+    return out;
 }
 
 } // namespace
@@ -48,6 +67,7 @@ const KitchenDesign& table3Kitchen() {
             return hub.addComponent<Table3_CustomerManager>();
         },
         .buildStations = buildStations,
+        .tutorialSteps = table3_tutorial::steps,
         .makeBotStrategy = makeTable3BotStrategy,
     };
     return design;

@@ -17,6 +17,7 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "support/KitchenSteps.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ struct TutorialFixture : ::testing::Test {
             objects.push_back(o);
         }
         tutorial = buildTutorialOverlay(nullptr);
+        tutorial->kitchenSteps = &everyKitchensSteps();
         for (auto* o : objects)
             tutorial->objectsForTutorial.push_back(o);
     }
@@ -163,18 +165,26 @@ TEST_F(TutorialFixture, EachIdShowsItsStepsInOrderOnceEach) {
 }
 
 TEST(TutorialSteps, EveryStepSpeaksAndPointsAtAKitchenObject) {
-    const auto ids = tutorialIds();
-    EXPECT_EQ(ids.size(), 39u); // 10 + 9 dishes of the first two kitchens, 3 side targets, 17 of the third
-    for (const auto& id : ids) {
-        SCOPED_TRACE(id);
-        std::vector<std::string> keys;
-        for (const auto& step : *findTutorialSteps(id)) {
-            EXPECT_FALSE(step.prompt.empty());
-            EXPECT_GE(step.objectNumber, 0);
-            EXPECT_LE(step.objectNumber, kSideTargetHintObject);
-            // Two steps of one id under one key would make the second unreachable.
-            EXPECT_EQ(std::count(keys.begin(), keys.end(), step.key), 0) << step.key;
-            keys.push_back(step.key);
+    // 10 + 9 dishes of the first two kitchens, 17 of the third; 3 side targets every kitchen shares.
+    EXPECT_EQ(everyKitchensSteps().size(), 36u);
+    EXPECT_EQ(sharedTutorialSteps().size(), 3u);
+    for (const TutorialStepTable* table : {&everyKitchensSteps(), &sharedTutorialSteps()}) {
+        const bool shared = table == &sharedTutorialSteps();
+        for (const auto& [id, steps] : *table) {
+            SCOPED_TRACE(id);
+            std::vector<std::string> keys;
+            for (const auto& step : steps) {
+                EXPECT_FALSE(step.prompt.empty());
+                EXPECT_GE(step.objectNumber, 0);
+                // A kitchen's objects come before the side-target hint's own number.
+                if (shared)
+                    EXPECT_EQ(step.objectNumber, kSideTargetHintObject);
+                else
+                    EXPECT_LT(step.objectNumber, kSideTargetHintObject);
+                // Two steps of one id under one key would make the second unreachable.
+                EXPECT_EQ(std::count(keys.begin(), keys.end(), step.key), 0) << step.key;
+                keys.push_back(step.key);
+            }
         }
     }
 }
