@@ -93,7 +93,7 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
     // The level file decides whether the game can start at all, so it goes first.
     const std::string levelPath = levelFilePath(settings.levelFile, error);
     if (levelPath.empty()) return false;
-    LevelFileCheck check = checkLevelFile(levelPath);
+    LevelFileCheck check = checkLevelFile(levelPath, kitchenLevelRules());
     if (!check.ok()) {
         error = check.error;
         return false;
@@ -153,8 +153,9 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
         const int gp = levels.subLevel(settings.level, settings.subLevel).gpNo;
         const KitchenDesign* kitchen = kitchenDesign(gp);
         if (!kitchen) {
-            error = levelPath + ": level " + std::to_string(settings.level) + "-" + std::to_string(settings.subLevel) +
-                    " is in kitchen " + std::to_string(gp + 1) + ", which this game does not have";
+            error = levelPath + ": level " + std::to_string(settings.level) + "-" +
+                    std::to_string(settings.subLevel) + " is in kitchen " + std::to_string(gp + 1) +
+                    ", which this game does not have";
             return false;
         }
         load = engine_->loadSceneAsync(kitchen->sceneName);

@@ -81,7 +81,7 @@ int validateLevels(LevelValidation& v) {
     {
         const std::string path = levelFilePath(v.levelFile, v.error);
         if (path.empty()) return 2;
-        LevelFileCheck check = checkLevelFile(path);
+        LevelFileCheck check = checkLevelFile(path, kitchenLevelRules());
         if (!check.ok()) {
             v.error = check.error;
             return 2;

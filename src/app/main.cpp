@@ -12,6 +12,7 @@
 #include "platform/sdl/DesktopReminderService.h"
 #include "services/SoundClips.h"
 #include "state/LevelFile.h"
+#include "stations/Kitchens.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
         std::fputs(usageText().c_str(), stdout);
         std::string error;
         const std::string path = levelFilePath(options.levelFile, error);
-        const LevelFileCheck levels = path.empty() ? LevelFileCheck{} : checkLevelFile(path);
+        const LevelFileCheck levels = path.empty() ? LevelFileCheck{} : checkLevelFile(path, kitchenLevelRules());
         if (levels.ok())
             std::printf("Levels in %s: 1-%d, three sub-levels each.\n", path.c_str(),
                         int(levels.document->tree[0].size()) - 1);

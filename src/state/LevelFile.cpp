@@ -71,7 +71,7 @@ struct IntRule {
 };
 
 // Ranges that keep later reads in bounds: "Side Target Number" indexes the side-target texts, "GP_NO"
-// picks a kitchen, and "Coins" is doubled into the coin target.
+// picks a kitchen (its upper end is the rules' last kitchen), and "Coins" is doubled into the coin target.
 constexpr IntRule kIntRules[] = {
     {LevelMembers::time, 0, INT_MAX},
     {LevelMembers::dishes, 0, INT_MAX},
@@ -96,7 +96,8 @@ std::string expectedMembers(int k) {
            std::to_string(k) + "\"";
 }
 
-std::optional<Fault> checkCustomer(const json& customer, int number, int tableNumber) {
+std::optional<Fault> checkCustomer(const json& customer, int number, int tableNumber,
+                                   const LevelRules& rules) {
     const std::string place = "customer " + std::to_string(number);
     if (!customer.is_object()) return Fault{place + " must be an object of \"Order 1\" .. \"Order k\""};
     const int k = int(customer.size());
@@ -122,17 +123,18 @@ std::optional<Fault> checkCustomer(const json& customer, int number, int tableNu
                          std::string(1, id[1]) + ", but \"GP_NO\" " + std::to_string(tableNumber) +
                          " plays Table " + std::to_string(tableNumber + 1)};
         // Well formed but unknown: no dish would ever match it, so nobody could finish the level.
-        if (!ProductsGame::isKnownOrderId(id))
+        if (!(rules.knowsOrder ? rules.knowsOrder(id) : ProductsGame::isKnownOrderId(id)))
             return Fault{place + ": " + quoted(member) + " is " + quoted(id) + ", which Table " +
                          std::to_string(tableNumber + 1) + " does not serve"};
     }
     return std::nullopt;
 }
 
-std::optional<Fault> checkSubLevelObject(const json& e) {
+std::optional<Fault> checkSubLevelObject(const json& e, const LevelRules& rules) {
     int values[std::size(kIntRules)] = {};
     for (size_t r = 0; r < std::size(kIntRules); ++r) {
-        const IntRule& rule = kIntRules[r];
+        IntRule rule = kIntRules[r];
+        if (rule.member == LevelMembers::gpNo) rule.max = rules.kitchens - 1;
         if (!e.contains(rule.member)) return Fault{quoted(rule.member) + " is missing"};
         const auto v = asInt(e.at(rule.member));
         if (!v) return Fault{quoted(rule.member) + " must be an integer"};
@@ -158,11 +160,11 @@ std::optional<Fault> checkSubLevelObject(const json& e) {
     if (!customers.is_array()) return Fault{"\"Customers\" must be an array of objects"};
     if (customers.empty()) return Fault{"\"Customers\" is empty: a sub-level needs at least one customer"};
     for (size_t c = 0; c < customers.size(); ++c)
-        if (auto fault = checkCustomer(customers[c], int(c) + 1, gpNumber)) return fault;
+        if (auto fault = checkCustomer(customers[c], int(c) + 1, gpNumber, rules)) return fault;
     return std::nullopt;
 }
 
-std::optional<Fault> checkStructure(const json& root) {
+std::optional<Fault> checkStructure(const json& root, const LevelRules& rules) {
     if (!root.is_array()) return Fault{"the root must be an array"};
     if (root.empty() || !root[0].is_array())
         return Fault{"element 0 of the root must be the array of levels"};
@@ -184,7 +186,7 @@ std::optional<Fault> checkStructure(const json& root) {
             const json& entry = subLevels[s];
             if (!entry.is_array() || entry.empty() || !entry[0].is_object())
                 return Fault{place + ": must be an array whose element 0 is an object"};
-            if (auto fault = checkSubLevelObject(entry[0])) return Fault{place + ": " + fault->text};
+            if (auto fault = checkSubLevelObject(entry[0], rules)) return Fault{place + ": " + fault->text};
         }
     }
     return std::nullopt;
@@ -202,7 +204,7 @@ std::string parseDetail(const char* what) {
 
 } // namespace
 
-LevelFileCheck checkLevelText(const std::string& text, const std::string& source) {
+LevelFileCheck checkLevelText(const std::string& text, const std::string& source, const LevelRules& rules) {
     LevelFileCheck result;
     try {
         auto document = std::make_shared<LevelDocument>();
@@ -215,7 +217,7 @@ LevelFileCheck checkLevelText(const std::string& text, const std::string& source
                 source + ": not valid JSON at byte " + std::to_string(e.byte) + ": " + parseDetail(e.what());
             return result;
         }
-        if (auto fault = checkStructure(document->tree)) {
+        if (auto fault = checkStructure(document->tree, rules)) {
             result.error = source + ": " + fault->text;
             return result;
         }
@@ -228,7 +230,7 @@ LevelFileCheck checkLevelText(const std::string& text, const std::string& source
     return result;
 }
 
-LevelFileCheck checkLevelFile(const std::string& path) {
+LevelFileCheck checkLevelFile(const std::string& path, const LevelRules& rules) {
     LevelFileCheck result;
     std::error_code ec;
     const auto status = fs::status(path, ec);
@@ -256,7 +258,7 @@ LevelFileCheck checkLevelFile(const std::string& path) {
         result.error = path + ": cannot be read: " + e.what();
         return result;
     }
-    return checkLevelText(text, path);
+    return checkLevelText(text, path, rules);
 }
 
 int LevelDocument::levelCount() const {

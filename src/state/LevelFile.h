@@ -10,6 +10,7 @@
 //   if (!check.ok()) { std::fprintf(stderr, "%s\n", check.error.c_str()); return 2; }
 //   GameEconomy::preparsedLevelFile = check.document;
 //   SubLevelData first = check.document->subLevel(1, 1);   // first.gpNo, first.customers, ...
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,11 +52,21 @@ struct LevelFileCheck {
     bool ok() const { return document != nullptr; }
 };
 
+// What a level may name besides its shape: how many kitchens the game has ("GP_NO" 0 to kitchens - 1) and
+// which order ids their customers may ask for. The default is the catalogue's three kitchens; the app
+// hands over the rules of its kitchens' list.
+struct LevelRules {
+    int kitchens = 3;
+    // Null: the catalogue's orders (ProductsGame::isKnownOrderId).
+    std::function<bool(const std::string& id)> knowsOrder;
+};
+
 // Reads, parses and checks the file at `path`. Never throws.
-LevelFileCheck checkLevelFile(const std::string& path);
+LevelFileCheck checkLevelFile(const std::string& path, const LevelRules& rules = {});
 
 // Parses and checks `text`; `source` names it in the error line. Never throws.
-LevelFileCheck checkLevelText(const std::string& text, const std::string& source);
+LevelFileCheck checkLevelText(const std::string& text, const std::string& source,
+                              const LevelRules& rules = {});
 
 // The members every sub-level object carries, all integers except the two arrays.
 namespace LevelMembers {

@@ -7,10 +7,12 @@
 //   engine.loadSceneAsync(k->sceneName);
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "kitchen/tutorial/TutorialSteps.h"
 #include "platform/GameObject.h"
+#include "state/LevelFile.h"
 
 class BotStrategy;
 class CustomerManager;
@@ -42,9 +44,30 @@ struct KitchenDesign {
     const TutorialStepTable& (*tutorialSteps)() = nullptr;
     // How the level bot plays this kitchen.
     std::unique_ptr<BotStrategy> (*makeBotStrategy)() = nullptr;
+    // Whether its customers may order `id`; null: the catalogue decides (ProductsGame::isKnownOrderId).
+    bool (*servesOrder)(const std::string& id) = nullptr;
 };
 
 // Null for a kitchen number the game does not have.
 const KitchenDesign* kitchenDesign(int gpNumber);
 // How many kitchens the list has; their numbers are 0 to kitchenCount() - 1.
 int kitchenCount();
+
+// What the level file may name with these kitchens: their numbers and the orders each serves.
+LevelRules kitchenLevelRules();
+
+// A kitchen added after the game's own for as long as this object lives (a test brings its own kitchen;
+// register it before the scenes are). Its number is the list's count when it was added.
+class AddedKitchen {
+  public:
+    explicit AddedKitchen(const KitchenDesign& design);
+    ~AddedKitchen();
+    AddedKitchen(const AddedKitchen&) = delete;
+    AddedKitchen& operator=(const AddedKitchen&) = delete;
+
+    int gpNumber() const { return gpNumber_; }
+
+  private:
+    const KitchenDesign* design_;
+    int gpNumber_;
+};
