@@ -47,7 +47,7 @@ CampaignBot::CampaignBot(int untilLevel, uint64_t seed, BotPace pace)
 bool CampaignBot::reachedGoal() const {
     if (engine::prefs().getInt(GameConstants::levelNumber, 0) < until_) return false;
     if (engine::prefs().getInt(GameConstants::levelNumber, 0) > until_) return true;
-    const auto& file = GameEconomy::preparsedLevelFile;
+    const LevelDocument* file = GameEconomy::instance ? GameEconomy::instance->orderData.get() : nullptr;
     const int subLevels = file ? file->subLevelCount(until_) : 1;
     return progress::subLevels(until_, 0) >= subLevels;
 }

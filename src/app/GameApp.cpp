@@ -82,8 +82,7 @@ GameApp::~GameApp() {
     engine::setRandom(nullptr);
     if (clock_) engine::setWallClock(nullptr);
     engine::setPrefs(nullptr);
-    // The level file and the map go with the game that loaded them.
-    GameEconomy::preparsedLevelFile.reset();
+    // The map goes with the game that loaded it.
     LevelMapFile::loaded.reset();
 }
 
@@ -98,7 +97,7 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
         error = check.error;
         return false;
     }
-    GameEconomy::preparsedLevelFile = check.document;
+    levels_ = check.document;
     // The map ships beside the shipped level file and covers all its levels; another level file takes the
     // stones the map has for its first levels.
     LevelMapCheck map = checkLevelMapFile(findAssetPath("assets/LevelMap.json"), check.document->levelCount(),
@@ -137,6 +136,8 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
     art::registerSpriteSizes();
 
     engine_ = std::make_unique<engine::Engine>();
+    // The economy plays the level file checked above; the scenes' own copies give way to it.
+    engine::createObject("GameEconomy")->addComponent<GameEconomy>(levels_);
     SaveNotice* notice = buildSaveNotice(*engine_);
     if (!storeNotice_.empty()) notice->show(storeNotice_, SaveNotice::kStartUpSeconds);
     setAdvertsEnabled(settings.adverts);

@@ -11,6 +11,8 @@
 #include "platform/ReminderService.h"
 #include "platform/WallClock.h"
 
+struct LevelDocument;
+
 struct GameSettings {
     std::string dataDir;   // empty: the user's data directory
     std::string levelFile; // empty: the shipped level file
@@ -47,6 +49,8 @@ class GameApp {
     bool start(const GameSettings& settings, std::string& error);
 
     engine::Engine& engine() { return *engine_; }
+    // The level file the game plays, as checked at start; null before a successful start.
+    const LevelDocument* levels() const { return levels_.get(); }
     // One frame of the game; hosts call this rather than the engine's step.
     void step(double seconds);
     // The player leaves the game in the background for `seconds` of the simulated clock and comes back:
@@ -68,6 +72,7 @@ class GameApp {
     std::unique_ptr<engine::SimulatedClock> clock_;
     std::unique_ptr<engine::ReminderService> reminders_;
     std::unique_ptr<engine::Engine> engine_;
+    std::shared_ptr<const LevelDocument> levels_;
     std::string storeNotice_;
     std::string firstScene_;
     std::shared_ptr<engine::SceneLoad> firstLoad_;

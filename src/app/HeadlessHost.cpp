@@ -70,7 +70,7 @@ int runCampaign(const CommandLine& options) {
     GameSettings settings = gameSettingsFrom(options, /*headless=*/true);
     settings.firstScene = "Main Menu";
     if (!startForHost(app, settings)) return 2;
-    const int levels = GameEconomy::preparsedLevelFile ? GameEconomy::preparsedLevelFile->levelCount() : 0;
+    const int levels = app.levels() ? app.levels()->levelCount() : 0;
     if (options.until > levels) {
         std::fprintf(stderr, "spice-street: --until %d: the level file has %d levels\n", options.until, levels);
         return 2;

@@ -78,6 +78,7 @@ int validateLevels(LevelValidation& v) {
     settings.memoryStore = true;
     settings.seed = v.seed;
     settings.seedGiven = true;
+    std::shared_ptr<const LevelDocument> levels;
     {
         const std::string path = levelFilePath(v.levelFile, v.error);
         if (path.empty()) return 2;
@@ -86,8 +87,8 @@ int validateLevels(LevelValidation& v) {
             v.error = check.error;
             return 2;
         }
-        GameEconomy::preparsedLevelFile = check.document;
-        const std::vector<SubLevel> all = subLevelsOf(*check.document, v.firstLevel, v.lastLevel);
+        levels = check.document;
+        const std::vector<SubLevel> all = subLevelsOf(*levels, v.firstLevel, v.lastLevel);
         if (all.empty()) {
             v.error = path + ": has no levels to validate";
             return 2;
@@ -97,8 +98,7 @@ int validateLevels(LevelValidation& v) {
         settings.seed = seedOf(all.front(), v.seed);
     }
     if (!app.start(settings, v.error)) return 2;
-    const std::vector<SubLevel> all =
-        subLevelsOf(*GameEconomy::preparsedLevelFile, v.firstLevel, v.lastLevel);
+    const std::vector<SubLevel> all = subLevelsOf(*levels, v.firstLevel, v.lastLevel);
 
     bool allReachable = true;
     for (size_t i = 0; i < all.size(); ++i) {

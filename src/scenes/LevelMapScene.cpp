@@ -73,10 +73,7 @@ void onTap(GameObject* o, engine::Ref<T> target, F action) {
 std::shared_ptr<const LevelMapData> mapData() {
     if (LevelMapFile::loaded) return LevelMapFile::loaded;
     // Without a checked map (a tool that starts the scene on its own), read the shipped one.
-    const int levels = GameEconomy::instance ? GameEconomy::instance->levelCount()
-                       : GameEconomy::preparsedLevelFile
-                           ? GameEconomy::preparsedLevelFile->levelCount()
-                           : 0;
+    const int levels = GameEconomy::instance ? GameEconomy::instance->levelCount() : 0;
     LevelMapCheck check = checkLevelMapFile(LevelMapFile::filePath, levels);
     if (check.ok()) LevelMapFile::loaded = check.map;
     return check.map;

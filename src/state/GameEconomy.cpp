@@ -55,9 +55,7 @@ GameEconomy::~GameEconomy() {
 
 void GameEconomy::awake() {
     if (!engine::adoptSingleton(instance, this)) return;
-    if (preparsedLevelFile) {
-        orderData = preparsedLevelFile;
-    } else {
+    if (!orderData) {
         LevelFileCheck check = checkLevelFile(levelFilePath);
         orderData = check.document;
         levelFileError = check.error;

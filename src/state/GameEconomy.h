@@ -25,19 +25,20 @@ class GameEconomy : public engine::Behaviour {
   public:
     ENGINE_CLONEABLE(GameEconomy)
     GameEconomy() = default;
+    // An economy that plays the levels of `levels`, a document the app (or a test) checked, instead of
+    // reading levelFilePath.
+    explicit GameEconomy(std::shared_ptr<const LevelDocument> levels) : orderData(std::move(levels)) {}
     GameEconomy(const GameEconomy&) = default;
     ~GameEconomy() override;
 
     // The surviving economy; a later copy destroys itself in awake().
     static inline GameEconomy* instance = nullptr;
 
-    // Where awake() reads the level file; the app points it at the installed or source assets.
+    // Where awake() reads the level file when no document was handed over.
     static inline std::string levelFilePath = "assets/GameData.json";
-    // A document from checkLevelFile/checkLevelText (the app checks at start-up, tests inject text); when
-    // set, awake() uses it instead of reading levelFilePath.
-    static inline std::shared_ptr<const LevelDocument> preparsedLevelFile;
 
-    // Adopts the instance, loads the level file, fills level 1-1, writes the first-run defaults.
+    // Adopts the instance, loads the level file unless it was handed one, fills level 1-1, writes the
+    // first-run defaults.
     void awake() override;
     void onDestroy() override;
 

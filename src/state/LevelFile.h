@@ -8,7 +8,7 @@
 //
 //   LevelFileCheck check = checkLevelFile("assets/GameData.json");
 //   if (!check.ok()) { std::fprintf(stderr, "%s\n", check.error.c_str()); return 2; }
-//   GameEconomy::preparsedLevelFile = check.document;
+//   economyObject->addComponent<GameEconomy>(check.document);   // the economy plays these levels
 //   SubLevelData first = check.document->subLevel(1, 1);   // first.gpNo, first.customers, ...
 #include <functional>
 #include <memory>

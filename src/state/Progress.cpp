@@ -17,8 +17,6 @@ namespace {
 int lastLevel() {
     if (GameEconomy::instance && GameEconomy::instance->levelCount() > 0)
         return GameEconomy::instance->levelCount();
-    if (const auto& file = GameEconomy::preparsedLevelFile; file && file->tree[0].size() > 1)
-        return int(file->tree[0].size()) - 1;
     return INT_MAX;
 }
 

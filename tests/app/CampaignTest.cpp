@@ -103,7 +103,7 @@ TEST(Campaign, BetweenLevelsItBuysUpgradesAndArmsBoostsThroughTaps) {
     p.setInt(GameConstants::hasAgreedWithPrivacy, 1);
     p.setInt(GameConstants::totalEnergy, 5);
     // Levels 1 to 9 played, with their keys.
-    recordEarlierLevelsAsPlayed(*GameEconomy::preparsedLevelFile, 10, 1);
+    recordEarlierLevelsAsPlayed(*GameEconomy::instance->orderData, 10, 1);
     p.setInt(GameConstants::keyValue, 9);
     for (int n = 1; n <= 9; ++n) p.setInt(GameConstants::spinKey(n), 1);
     p.setInt(GameConstants::totalCoins, 3000);

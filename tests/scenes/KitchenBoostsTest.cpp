@@ -71,15 +71,14 @@ struct KitchenAfterTheMap : ::testing::Test {
     }
     void TearDown() override {
         e.reset();
-        GameEconomy::preparsedLevelFile.reset();
         engine::setRandom(nullptr);
         engine::setPrefs(nullptr);
     }
     void startEngine(const std::vector<std::string>& orders) {
         LevelFileCheck check = checkLevelText(levelFileWith(orders), "test levels");
         ASSERT_TRUE(check.ok()) << check.error;
-        GameEconomy::preparsedLevelFile = check.document;
         e = std::make_unique<engine::Engine>();
+        engine::createObject("GameEconomy")->addComponent<GameEconomy>(check.document);
         registerScenes(*e);
         // The long-lived services come up with the first scene, the map.
         load("Levels Upgrades");

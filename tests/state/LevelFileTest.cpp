@@ -52,13 +52,11 @@ struct InitializeDataTest : ::testing::Test {
         engine::setPrefs(store.get());
         LevelFileCheck check = checkLevelText(kLevels, "levels.json");
         ASSERT_TRUE(check.ok()) << check.error;
-        GameEconomy::preparsedLevelFile = check.document;
         e = std::make_unique<engine::Engine>();
-        econ = engine::createObject("Economy")->addComponent<GameEconomy>();
+        econ = engine::createObject("Economy")->addComponent<GameEconomy>(check.document);
     }
     void TearDown() override {
         e.reset();
-        GameEconomy::preparsedLevelFile.reset();
         engine::setPrefs(nullptr);
     }
 };

@@ -5,6 +5,7 @@
 #include <climits>
 #include <memory>
 
+#include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
@@ -15,20 +16,22 @@ namespace {
 
 struct ProgressFromASave : ::testing::Test {
     std::unique_ptr<engine::PreferenceStore> store = engine::makeMemoryStore();
-    std::shared_ptr<const LevelDocument> savedFile = GameEconomy::preparsedLevelFile;
+    std::unique_ptr<engine::Engine> e;
+    std::shared_ptr<const LevelDocument> file;
 
     void SetUp() override {
         engine::setPrefs(store.get());
-        // A level file of 20 levels decides the highest "LevelNumber".
-        GameEconomy::preparsedLevelFile =
-            checkLevelFile(std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json").document;
-        ASSERT_NE(GameEconomy::preparsedLevelFile, nullptr);
+        // The shipped level file's last level is the highest "LevelNumber".
+        file = checkLevelFile(std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json").document;
+        ASSERT_NE(file, nullptr);
+        e = std::make_unique<engine::Engine>();
+        engine::createObject("GameEconomy")->addComponent<GameEconomy>(file);
     }
     void TearDown() override {
-        GameEconomy::preparsedLevelFile = savedFile;
+        e.reset();
         engine::setPrefs(nullptr);
     }
-    int levels() const { return int(GameEconomy::preparsedLevelFile->tree[0].size()) - 1; }
+    int levels() const { return file->levelCount(); }
 };
 
 TEST_F(ProgressFromASave, ValuesOutsideTheirRangeReadAsTheNearestEnd) {

@@ -32,8 +32,8 @@ struct KitchenSceneFixture : ::testing::Test {
         art::registerSpriteSizes();
         LevelFileCheck check = checkLevelText(levelText, "test levels");
         ASSERT_TRUE(check.ok()) << check.error;
-        GameEconomy::preparsedLevelFile = check.document;
         e = std::make_unique<engine::Engine>();
+        engine::createObject("GameEconomy")->addComponent<GameEconomy>(check.document);
         registerScenes(*e);
         auto load = e->loadSceneAsync(scene);
         ASSERT_TRUE(load);
@@ -44,7 +44,6 @@ struct KitchenSceneFixture : ::testing::Test {
     }
     void TearDown() override {
         e.reset();
-        GameEconomy::preparsedLevelFile.reset();
         engine::setRandom(nullptr);
         engine::setPrefs(nullptr);
     }
