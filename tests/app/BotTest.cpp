@@ -22,6 +22,7 @@
 #include "state/LevelFile.h"
 #include "stations/Kitchens.h"
 #include "stations/LevelProgress.h"
+#include "support/EngineFixture.h"
 #include "support/KitchenSteps.h"
 #include "support/StorePeek.h"
 #include "support/TempDir.h"
@@ -132,7 +133,7 @@ TEST(Bot, TapsOnlyWhatATapWouldReach) {
     // The ready-steady-go backdrop covers the kitchen: nothing under it is reachable, and the bot waits.
     Bot bot(1);
     for (int i = 0; i < 60; ++i) {
-        app.step(1.0 / 60.0);
+        app.step(test_support::kFrame);
         bot.update(e);
     }
     EXPECT_EQ(bot.taps(), 0);

@@ -10,6 +10,7 @@
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "stations/LevelProgress.h"
+#include "support/EngineFixture.h"
 #include "upgrades/UpgradeRows.h"
 
 TEST(Campaign, FirstSessionFromTheMenuThroughEveryJobOfLevelOneThroughTaps) {
@@ -28,7 +29,7 @@ TEST(Campaign, FirstSessionFromTheMenuThroughEveryJobOfLevelOneThroughTaps) {
     // Back on the map after the win, the coins fly in from the stone.
     bool flying = false;
     for (int i = 0; i < 15 * 60 * 60 && !campaign.finished(); ++i) {
-        app.step(1.0 / 60);
+        app.step(test_support::kFrame);
         campaign.update(e);
         if (LevelManager* map = e.findComponent<LevelManager>())
             for (auto& coin : map->coinsForAnimation) flying = flying || coin->activeSelf();

@@ -20,10 +20,11 @@
 #include "platform/ads/DemoAdScreen.h"
 #include "stations/shared/Table1_Glass.h"
 #include "stations/table1/Table1_CookingItem.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30.0;
+using test_support::kFrame;
 
 GameSettings freshSave(int level, int subLevel) {
     GameSettings s;

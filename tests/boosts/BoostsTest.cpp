@@ -15,10 +15,11 @@
 #include "scenes/BoostPanel.h"
 #include "services/UI.h"
 #include "state/GameEconomy.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30.0;
+using test_support::kFrame;
 
 struct BoostPanelTest : ::testing::Test {
     std::unique_ptr<engine::PreferenceStore> store = engine::makeMemoryStore();

@@ -11,10 +11,11 @@
 #include "platform/PreferenceStore.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30.0;
+using test_support::kFrame;
 
 struct ShopFlow : ::testing::Test {
     GameApp app;

@@ -6,12 +6,13 @@
 #include "platform/Effects.h"
 #include "platform/Engine.h"
 #include "platform/Tween.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using test_support::kFrame;
 
 struct EngineFixture : ::testing::Test {
     Engine e;

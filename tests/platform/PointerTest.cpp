@@ -6,12 +6,13 @@
 
 #include "platform/Components.h"
 #include "platform/Engine.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using test_support::kFrame;
 
 struct DragLog : Behaviour, DragHandler {
     ENGINE_CLONEABLE(DragLog)

@@ -6,12 +6,13 @@
 #include "platform/Components.h"
 #include "platform/Engine.h"
 #include "platform/ScrollView.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using test_support::kFrame;
 
 // A 1280-wide viewport over a strip three times as long, with a button on the strip.
 struct ScrollFixture : ::testing::Test {

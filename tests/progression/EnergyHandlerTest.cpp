@@ -20,6 +20,7 @@
 #include "services/UI.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "support/EngineFixture.h"
 #include "support/StorePeek.h"
 
 namespace fs = std::filesystem;
@@ -28,7 +29,7 @@ using GC = GameConstants;
 namespace {
 
 // Quarter-second frames: exact in binary, so the countdown's whole seconds land on frame boundaries.
-constexpr double kFrame = 0.25;
+using test_support::kFrame;
 
 struct EnergyFlow : ::testing::Test {
     engine::ManualClock clock;

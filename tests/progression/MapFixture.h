@@ -14,9 +14,10 @@
 #include "progression/SpinnerKey.h"
 #include "progression/UpgradesAndLevelUI.h"
 #include "state/GameConstants.h"
+#include "support/EngineFixture.h"
 
 struct MapFixture : ::testing::Test {
-    static constexpr double kFrame = 1.0 / 60;
+    static constexpr double kFrame = test_support::kFrame;
     std::unique_ptr<GameApp> app_ = std::make_unique<GameApp>();
     GameApp& app() const { return *app_; }
     // A new game in place of the running one, for tables of cases.

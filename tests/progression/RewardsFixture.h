@@ -12,9 +12,10 @@
 #include "platform/WallClock.h"
 #include "services/UI.h"
 #include "state/GameEconomy.h"
+#include "support/EngineFixture.h"
 
 struct RewardsFixture : ::testing::Test {
-    static constexpr double kFrame = 1.0 / 30.0;
+    static constexpr double kFrame = test_support::kFrame;
     engine::Engine e;
     std::unique_ptr<engine::PreferenceStore> store = engine::makeMemoryStore();
     engine::ManualClock clock;

@@ -31,7 +31,8 @@ struct Wheel : RewardsFixture {
         dice.pushInt(prize);
         tapOn(wheel->spinButton->gameObject());
         std::vector<float> angles;
-        for (int i = 0; i < 200 && wheel->state() == SpinWheel::State::Spinning; ++i) {
+        // Ten seconds at the most, whatever the frame step.
+        for (int i = 0; i < int(10 / kFrame) && wheel->state() == SpinWheel::State::Spinning; ++i) {
             run(kFrame);
             angles.push_back(wheel->wheel->localRotation);
         }

@@ -32,6 +32,7 @@
 #include "stations/table1/Table1_CookingItem.h"
 #include "stations/table1/Table1_Plate.h"
 #include "stations/table1/Table1_Stove.h"
+#include "support/EngineFixture.h"
 #include "upgrades/UpgradeItems.h"
 #include "upgrades/UpgradeItemsManager.h"
 #include "upgrades/UpgradeRows.h"
@@ -39,7 +40,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30.0;
+using test_support::kFrame;
 // Customer time of the test levels: a one-dish customer waits a third of it.
 constexpr int kPatience = 90;
 

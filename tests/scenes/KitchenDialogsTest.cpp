@@ -21,13 +21,14 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "services/DialogFactory.h"
 #include "support/CanvasBox.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
 using test_support::boxOf;
 using test_support::CanvasBox;
 
-constexpr double kFrame = 1.0 / 30.0;
+using test_support::kFrame;
 // The dialog panel's art: a brown rim and a lighter edge that end this far inside its box.
 const float kPanelRim = dialogLook().panelRim;
 constexpr float kSmallestTapTarget = 64;

@@ -10,10 +10,11 @@
 #include "screens/MainMenuUI.h"
 #include "services/SoundManager.h"
 #include "state/GameConstants.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using test_support::kFrame;
 
 struct MenuFlow : ::testing::Test {
     GameApp app;

@@ -14,12 +14,13 @@
 #include "services/UI.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
 void run(GameApp& app, double seconds) {
     for (int i = 0; i < int(seconds * 30); ++i)
-        app.step(1.0 / 30);
+        app.step(test_support::kFrame);
 }
 
 void picture(GameApp& app, const std::string& name) {

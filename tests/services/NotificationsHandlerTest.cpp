@@ -5,6 +5,7 @@
 #include "platform/ReminderService.h"
 #include "platform/WallClock.h"
 #include "services/NotificationsHandler.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ struct MenuReminders : ::testing::Test {
     }
     void settle() {
         for (int i = 0; i < 30; ++i)
-            app.step(1.0 / 30);
+            app.step(test_support::kFrame);
         ASSERT_EQ(app.engine().activeSceneName(), "Main Menu");
     }
     void startMenuAgain() {

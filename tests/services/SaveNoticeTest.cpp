@@ -9,13 +9,14 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "services/SaveNotice.h"
+#include "support/EngineFixture.h"
 #include "support/FaultyFileSystem.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using test_support::kFrame;
 
 struct TemporaryFolder {
     std::string path;

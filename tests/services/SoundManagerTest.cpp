@@ -4,6 +4,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "services/SoundClips.h"
+#include "support/EngineFixture.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
@@ -286,7 +287,7 @@ struct UnmadeClip {
 
 TEST_F(SoundManagerTest, ASoundAskedForBeforeItsClipIsMadePlaysWhenMadeUnlessItsMomentPassed) {
     engine::Engine e;
-    constexpr double kFrame = 1.0 / 60.0;
+    constexpr double kFrame = test_support::kFrame;
     struct Case {
         const char* label;
         double madeAfter;

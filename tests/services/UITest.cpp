@@ -14,12 +14,13 @@
 #include "services/SoundManager.h"
 #include "services/UI.h"
 #include "state/GameEconomy.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using test_support::kFrame;
 
 ClipHandle clip(const std::string& name) {
     auto c = std::make_shared<AudioClip>();

@@ -8,6 +8,7 @@
 #include "platform/PreferenceStore.h"
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ TEST_F(GameEconomyTest, ALaterEconomyDestroysItselfAndTheFirstStaysTheInstance) 
     auto* first = &econ();
     first->SET_GET_TOTAL_COINS_OF_GAME(50);
     engine::createObject("Economy 2")->addComponent<GameEconomy>();
-    session->e.step(1.0 / 60);
+    session->e.step(test_support::kFrame);
 
     EXPECT_EQ(GameEconomy::instance, first);
     EXPECT_EQ(session->e.find("Economy 2"), nullptr);

@@ -7,6 +7,7 @@
 #include "art/SpriteRecipes.h"
 #include "platform/Engine.h"
 #include "state/ProductsGame.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 
@@ -184,7 +185,7 @@ TEST_F(ProductsGameTest, ReloadingAKitchenPicksUpReplacedPicturesAndOtherNumbers
 
 TEST_F(ProductsGameTest, ALaterCatalogueDestroysItselfAndTheFirstSurvivesSceneLoads) {
     auto* second = createObject("ProductsGame 2")->addComponent<ProductsGame>();
-    e.step(1.0 / 60);
+    e.step(test_support::kFrame);
     EXPECT_EQ(ProductsGame::instance, catalogue);
     EXPECT_EQ(e.find("ProductsGame 2"), nullptr);
     (void)second;
@@ -192,7 +193,7 @@ TEST_F(ProductsGameTest, ALaterCatalogueDestroysItselfAndTheFirstSurvivesSceneLo
     e.registerScene({"Next", 1, [](GameObject&) {}});
     auto load = e.loadSceneAsync("Next");
     for (int i = 0; i < 120 && !load->isDone; ++i)
-        e.step(1.0 / 60);
+        e.step(test_support::kFrame);
     ASSERT_TRUE(load->isDone);
     ASSERT_EQ(ProductsGame::instance, catalogue);
     EXPECT_EQ(catalogue->findIdsOfTable3({"TABLE3_JUICE"}), "T3_E1");
@@ -206,6 +207,6 @@ TEST_F(ProductsGameTest, ACopyLooksUpItsOwnPicturesAndTheInstanceIsForgottenWhen
     EXPECT_EQ(copy->orderImages[1], &copy->table2SpriteList);
 
     destroy(catalogue->gameObject());
-    e.step(1.0 / 60);
+    e.step(test_support::kFrame);
     EXPECT_EQ(ProductsGame::instance, nullptr);
 }

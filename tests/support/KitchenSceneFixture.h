@@ -15,11 +15,12 @@
 #include "scenes/Scenes.h"
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
+#include "support/EngineFixture.h"
 
 namespace test_support {
 
 struct KitchenSceneFixture : ::testing::Test {
-    static constexpr double kFrame = 1.0 / 30.0;
+    static constexpr double kFrame = test_support::kFrame;
 
     std::unique_ptr<engine::PreferenceStore> store = engine::makeMemoryStore();
     engine::SeededRandom dice{3};

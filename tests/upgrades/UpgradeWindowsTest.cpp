@@ -13,6 +13,7 @@
 #include "services/UI.h"
 #include "state/GameEconomy.h"
 #include "state/ProductsGame.h"
+#include "support/EngineFixture.h"
 #include "upgrades/UpgradeItems.h"
 #include "upgrades/UpgradeItemsManager.h"
 #include "upgrades/UpgradeRows.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30.0;
+using test_support::kFrame;
 
 struct UpgradeWindowsTest : ::testing::Test {
     std::unique_ptr<engine::PreferenceStore> store = engine::makeMemoryStore();

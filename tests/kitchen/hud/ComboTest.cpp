@@ -7,10 +7,11 @@
 #include "platform/Components.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using test_support::kFrame;
 
 struct ComboFixture : ::testing::Test {
     engine::Engine e;

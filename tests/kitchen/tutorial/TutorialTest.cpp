@@ -17,11 +17,12 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "support/EngineFixture.h"
 #include "support/KitchenSteps.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using test_support::kFrame;
 
 struct TutorialFixture : ::testing::Test {
     std::unique_ptr<engine::PreferenceStore> store = engine::makeMemoryStore();

@@ -12,12 +12,13 @@
 #include "platform/ads/DemoAdScreen.h"
 #include "platform/ads/DemoAdService.h"
 #include "platform/ads/DemoVideoAdService.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using test_support::kFrame;
 const DemoAdTiming kQuick{0.02, 0.5, 1.0};
 
 struct DemoAdsFixture : ::testing::Test {

@@ -3,6 +3,7 @@
 
 #include "platform/Components.h"
 #include "platform/sdl/SdlPointer.h"
+#include "support/EngineFixture.h"
 
 using engine::Letterbox;
 using engine::PointerInput;
@@ -120,7 +121,7 @@ TEST(SdlPointer, AClickOnAButtonWhereItIsDrawnInATallWindowPressesIt) {
     play->addComponent<engine::Image>("button_green");
     int clicks = 0;
     play->addComponent<engine::Button>()->addListener([&] { ++clicks; });
-    e.step(1.0 / 60);
+    e.step(test_support::kFrame);
 
     // 900 x 700: the canvas is drawn at 0.703 scale, 96.9 points below the top.
     const Window win{900, 700, 900, 700};
@@ -128,6 +129,6 @@ TEST(SdlPointer, AClickOnAButtonWhereItIsDrawnInATallWindowPressesIt) {
     for (const SDL_Event& ev :
          {mouseButton(SDL_MOUSEBUTTONDOWN, 450, 448), mouseButton(SDL_MOUSEBUTTONUP, 451, 449)})
         if (auto in = pointer.translate(ev, win.box(), win.w, win.h)) e.pointer(*in);
-    e.step(1.0 / 60);
+    e.step(test_support::kFrame);
     EXPECT_EQ(clicks, 1);
 }

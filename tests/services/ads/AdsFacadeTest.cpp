@@ -10,17 +10,18 @@
 #include "platform/ads/DemoAdScreen.h"
 #include "platform/ads/DemoAdService.h"
 #include "platform/ads/DemoVideoAdService.h"
-#include "support/FakeAdServices.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/RewardedVideoRequester.h"
 #include "services/ads/VantorAds.h"
 #include "services/ads/Vantor_Rewarded_Canvas.h"
+#include "support/EngineFixture.h"
+#include "support/FakeAdServices.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using test_support::kFrame;
 
 template <class F> void onOtherThread(F f) {
     std::thread(f).join();

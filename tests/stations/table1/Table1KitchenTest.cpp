@@ -33,11 +33,12 @@
 #include "stations/table1/Table1_PlateManager.h"
 #include "stations/table1/Table1_Stove.h"
 #include "stations/table1/Table1_StoveManager.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
 using G = GameConstants;
-constexpr double kFrame = 1.0 / 60.0;
+using test_support::kFrame;
 
 // The level controller with the side-target reports written down instead of acted on.
 struct RecordingTable1 : Table1 {
