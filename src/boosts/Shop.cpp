@@ -8,10 +8,6 @@
 
 namespace {
 
-SoundManager* sound() {
-    return SoundManager::_instance;
-}
-
 // How a pack changes the economy: its stock, and how many units one purchase adds.
 struct PackRule {
     int (*stock)(const GameEconomy&);

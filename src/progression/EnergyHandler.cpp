@@ -16,10 +16,6 @@ namespace {
 
 using GC = GameConstants;
 
-SoundManager* sound() {
-    return SoundManager::_instance;
-}
-
 engine::PreferenceStore& store() {
     return engine::prefs();
 }

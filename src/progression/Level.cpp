@@ -16,8 +16,6 @@
 
 namespace {
 
-SoundManager* sound() { return SoundManager::_instance; }
-
 void show(const engine::Ref<engine::GameObject>& o, bool on) {
     if (o) o->setActive(on);
 }

@@ -12,10 +12,6 @@
 
 namespace {
 
-SoundManager* sound() {
-    return SoundManager::_instance;
-}
-
 void setShown(const engine::Ref<engine::GameObject>& o, bool shown) {
     if (engine::GameObject* object = o.get()) object->setActive(shown);
 }

@@ -15,8 +15,6 @@
 
 namespace {
 
-SoundManager* sound() { return SoundManager::_instance; }
-
 // The sub-levels of the level last tapped that the player has completed (1-based flags).
 bool completed(int level, int sub) {
     return progress::levelNumber() >= level && progress::subLevels(level) >= sub;

@@ -27,8 +27,6 @@ namespace {
 constexpr int kComingUpBoardProgress = 40;
 constexpr int kLastLevelProgress = 80;
 
-SoundManager* sound() { return SoundManager::_instance; }
-
 void show(const engine::Ref<engine::GameObject>& o, bool on) {
     if (o) o->setActive(on);
 }

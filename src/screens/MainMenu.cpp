@@ -11,14 +11,6 @@
 #include "services/ads/VantorAds.h"
 #include "state/GameConstants.h"
 
-namespace {
-
-SoundManager* sound() {
-    return SoundManager::_instance;
-}
-
-} // namespace
-
 bool MainMenu::consentPending() const {
     return engine::prefs().getInt(GameConstants::hasAgreedWithPrivacy, 0) == 0;
 }

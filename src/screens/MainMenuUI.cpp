@@ -8,10 +8,6 @@
 
 namespace {
 
-SoundManager* sound() {
-    return SoundManager::_instance;
-}
-
 bool isOn(const std::string& key) {
     return engine::prefs().getInt(key, 1) == 1;
 }

@@ -181,3 +181,9 @@ class SoundManager : public engine::Behaviour {
     std::vector<Waiting> waiting_;
     bool musicWaiting_ = false;
 };
+
+// The game's sound for every layer above: the surviving SoundManager, or null while none has woken (tools
+// and tests without one stay silent).
+inline SoundManager* sound() {
+    return SoundManager::_instance;
+}

@@ -9,10 +9,6 @@
 
 namespace {
 
-SoundManager* sound() {
-    return SoundManager::_instance;
-}
-
 void buttonAndPop(bool popUp) {
     SoundManager* s = sound();
     if (!s) return;

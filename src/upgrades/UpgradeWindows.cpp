@@ -21,10 +21,6 @@ constexpr float kPopPeak = 1.2f;
 constexpr engine::Color kPriceColour = engine::Color::rgba(74, 42, 22);
 constexpr engine::Color kShortColour = engine::Color::rgba(214, 40, 30);
 
-SoundManager* sound() {
-    return SoundManager::_instance;
-}
-
 void setShown(engine::GameObject* dialogue, bool shown) {
     if (!dialogue) return;
     if (engine::GameObject* backdrop = dialogue->parent(); backdrop && backdrop->parent()) backdrop->setActive(shown);

@@ -18,10 +18,6 @@
 
 namespace {
 
-SoundManager* sound() {
-    return SoundManager::_instance;
-}
-
 void buttonThenPopUp() {
     if (SoundManager* s = sound()) {
         s->buttonSound();

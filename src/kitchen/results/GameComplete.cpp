@@ -19,10 +19,6 @@
 
 namespace {
 
-SoundManager* sound() {
-    return SoundManager::_instance;
-}
-
 const std::string kMapScene = "Levels Upgrades";
 
 std::string caption(const Table& t) {
