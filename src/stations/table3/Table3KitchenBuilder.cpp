@@ -173,28 +173,10 @@ struct Builder {
     }
 };
 
-} // namespace
-
-Table3Kitchen buildTable3Kitchen(engine::GameObject& root, const Table3KitchenLayout& layout) {
-    Table3Kitchen out;
-    Table3* table = root.getComponent<Table3>();
-    if (!table) table = root.addComponent<Table3>();
-    out.table = table;
-
-    GameObject* kitchen = engine::createObject("Table3Kitchen", &root);
-    kitchen->setActive(false);
-    out.root = kitchen;
-    Builder b{layout, kitchen, out};
-
-    GameObject* managers = engine::createObject("Table3Managers", kitchen);
-    managers->localPosition = {320, 392};
-    addManager(out.itemManager, managers, table);
-    addManager(out.stoveManager, managers, table);
-    addManager(out.plateManager, managers, table);
-    addManager(out.makerManager, managers, table);
-    addManager(out.holderManager, managers, table);
-
-    // ---- the counter: plates and bowls ----
+// The counter: plates and bowls.
+void buildCounter(Builder& b) {
+    const Table3KitchenLayout& layout = b.layout;
+    Table3Kitchen& out = b.out;
     for (int i = 0; i < 3; ++i)
         out.empanadaPlates.push_back(b.plate<Table3_EmpanadaPlate>("T3_EmpanadaPlate" + std::to_string(i),
                                                                    layout.empanadaPlates[i], "plate_empanada",
@@ -211,8 +193,12 @@ Table3Kitchen buildTable3Kitchen(engine::GameObject& root, const Table3KitchenLa
         out.plateManager->plates.push_back(p.get());
     for (auto& p : out.soupBowls)
         out.plateManager->plates.push_back(p.get());
+}
 
-    // ---- the work surface: the fryer and the soup stoves ----
+// The work surface: the fryer and the soup stoves.
+void buildWorkSurface(Builder& b) {
+    const Table3KitchenLayout& layout = b.layout;
+    Table3Kitchen& out = b.out;
     {
         auto* fryer =
             b.stoveBody<Table3_EmpanadaFryer>("T3_EmpanadaFryer", layout.empanadaFryer, "fryer_empanada", 0);
@@ -236,8 +222,13 @@ Table3Kitchen buildTable3Kitchen(engine::GameObject& root, const Table3KitchenLa
         out.soupStoves.push_back(stove);
         out.stoveManager->stoves.push_back(stove);
     }
+}
 
-    // ---- the chicken steamer with its tray (one unlock) ----
+// The chicken steamer with its tray (one unlock).
+void buildSteamer(Builder& b) {
+    const Table3KitchenLayout& layout = b.layout;
+    Table3Kitchen& out = b.out;
+    GameObject* kitchen = b.kitchen;
     {
         GameObject* place = spot("T3_SteamerSpot", kitchen, layout.steamer, b.s());
         GameObject* o = picture(kSteamerStation, place, {0, 0}, "chicken_steamer", true);
@@ -280,8 +271,13 @@ Table3Kitchen buildTable3Kitchen(engine::GameObject& root, const Table3KitchenLa
         holder->havingChicken.assign(1, false);
         out.chickenHolder = holder;
     }
+}
 
-    // ---- ice cream, pie and juice ----
+// Ice cream, pie and juice, each a station of holders around its maker.
+void buildMakers(Builder& b) {
+    const Table3KitchenLayout& layout = b.layout;
+    Table3Kitchen& out = b.out;
+    GameObject* kitchen = b.kitchen;
     GameObject* iceCreamStation = engine::createObject("T3_IceCreamStation", kitchen);
     for (int i = 0; i < 3; ++i) {
         b.kitchen = iceCreamStation;
@@ -347,8 +343,13 @@ Table3Kitchen buildTable3Kitchen(engine::GameObject& root, const Table3KitchenLa
         out.juice = juice;
     }
     b.kitchen = kitchen;
+}
 
-    // The cup cake stand on the counter's right end.
+// The cup cake stand on the counter's right end.
+void buildCupCakeStand(Builder& b, Table3* table) {
+    const Table3KitchenLayout& layout = b.layout;
+    Table3Kitchen& out = b.out;
+    GameObject* kitchen = b.kitchen;
     {
         GameObject* place = spot("T3_CupCakeSpot", kitchen, layout.cupCakeStand, b.s());
         GameObject* o = picture(kCupCakeStand, place, {0, 0}, "cupcake_stand", true);
@@ -362,8 +363,13 @@ Table3Kitchen buildTable3Kitchen(engine::GameObject& root, const Table3KitchenLa
         out.cupCake = stand;
         table->cupCake = stand;
     }
+}
 
-    // ---- the shelf ----
+// The shelf, every raw item and topping on it, in the item manager's order.
+void buildShelf(Builder& b, Table3* table) {
+    const Table3KitchenLayout& layout = b.layout;
+    Table3Kitchen& out = b.out;
+    GameObject* kitchen = b.kitchen;
     const std::vector<std::string> none;
     out.empanada = b.rawItem<Table3_Empanada>(
         "T3_Empanada", layout.empanada, "empanada_raw", {"empanada_raw", "empanada_cooked", "empanada_burnt"},
@@ -408,6 +414,35 @@ Table3Kitchen buildTable3Kitchen(engine::GameObject& root, const Table3KitchenLa
              out.redSauce.get(), out.pista.get(), out.mango.get(), out.strawberry.get(), out.cream.get(),
              out.pieMango.get(), out.pieStrawberry.get()})
         out.itemManager->items.push_back(item);
+}
+
+} // namespace
+
+Table3Kitchen buildTable3Kitchen(engine::GameObject& root, const Table3KitchenLayout& layout) {
+    Table3Kitchen out;
+    Table3* table = root.getComponent<Table3>();
+    if (!table) table = root.addComponent<Table3>();
+    out.table = table;
+
+    GameObject* kitchen = engine::createObject("Table3Kitchen", &root);
+    kitchen->setActive(false);
+    out.root = kitchen;
+    Builder b{layout, kitchen, out};
+
+    GameObject* managers = engine::createObject("Table3Managers", kitchen);
+    managers->localPosition = {320, 392};
+    addManager(out.itemManager, managers, table);
+    addManager(out.stoveManager, managers, table);
+    addManager(out.plateManager, managers, table);
+    addManager(out.makerManager, managers, table);
+    addManager(out.holderManager, managers, table);
+
+    buildCounter(b);
+    buildWorkSurface(b);
+    buildSteamer(b);
+    buildMakers(b);
+    buildCupCakeStand(b, table);
+    buildShelf(b, table);
 
     for (auto& h : out.iceCreamCups)
         out.holderManager->readyToServeHolder.push_back(h.get());
