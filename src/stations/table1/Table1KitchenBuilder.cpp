@@ -90,7 +90,6 @@ struct Builder : StationBuilder<Table1Kitchen> {
         o->setActive(number == 0);
         return holder;
     }
-
 };
 
 // The objects levels unlock as a whole (their names are part of the stored unlock keys).
@@ -102,27 +101,10 @@ const char* const kCakeStation = "Cake Maker";
 const Vec2 kJugSpout{-52, -46};
 const Vec2 kChattiSpout{0, -58};
 
-} // namespace
-
-Table1Kitchen buildTable1Kitchen(engine::GameObject& root, const Table1KitchenLayout& layout) {
-    Table1Kitchen out;
-    Table1* table = root.getComponent<Table1>();
-    if (!table) table = root.addComponent<Table1>();
-    out.table = table;
-
-    GameObject* kitchen = engine::createObject("Table1Kitchen", &root);
-    kitchen->setActive(false);
-    out.root = kitchen;
-    Builder b{layout, kitchen, out};
-
-    GameObject* managers = engine::createObject("Table1Managers", kitchen);
-    addManager(out.itemManager, managers, table);
-    addManager(out.stoveManager, managers, table);
-    addManager(out.plateManager, managers, table);
-    addManager(out.makerManager, managers, table);
-    addManager(out.holderManager, managers, table);
-
-    // The counter: the plates.
+// The counter: the plates.
+void buildCounter(Builder& b) {
+    const Table1KitchenLayout& layout = b.layout;
+    Table1Kitchen& out = b.out;
     for (int i = 0; i < 3; ++i)
         out.steakPlates.push_back(b.plate<Table1_SteakPlate>("T1_SteakPlate" + std::to_string(i),
                                                              layout.steakPlates[i], "plate_steak",
@@ -136,8 +118,12 @@ Table1Kitchen buildTable1Kitchen(engine::GameObject& root, const Table1KitchenLa
         out.plateManager->plates.push_back(p.get());
     for (auto& p : out.tikkaPlates)
         out.plateManager->plates.push_back(p.get());
+}
 
-    // The work surface: the stoves.
+// The work surface: the stoves.
+void buildWorkSurface(Builder& b) {
+    const Table1KitchenLayout& layout = b.layout;
+    Table1Kitchen& out = b.out;
     for (int i = 0; i < 3; ++i)
         out.steakStoves.push_back(b.stove<Table1_SteakStove>("T1_SteakStove" + std::to_string(i),
                                                              layout.steakStoves[i], "stove_steak", i));
@@ -148,8 +134,14 @@ Table1Kitchen buildTable1Kitchen(engine::GameObject& root, const Table1KitchenLa
         out.stoveManager->stoves.push_back(st.get());
     for (auto& st : out.tikkaStoves)
         out.stoveManager->stoves.push_back(st.get());
+}
 
-    // The cake maker with its holders on the counter; drawn after the stoves so the cakes fly over them.
+// The cake maker with its holders on the counter; drawn after the stoves so the cakes fly over
+// them.
+void buildCakeStation(Builder& b, Table1* table) {
+    const Table1KitchenLayout& layout = b.layout;
+    Table1Kitchen& out = b.out;
+    GameObject* kitchen = b.kitchen;
     GameObject* cakeStation = engine::createObject(kCakeStation, kitchen);
     b.kitchen = cakeStation;
     for (int i = 0; i < 3; ++i)
@@ -186,8 +178,13 @@ Table1Kitchen buildTable1Kitchen(engine::GameObject& root, const Table1KitchenLa
         out.cake = cake;
     }
     b.kitchen = kitchen;
+}
 
-    // The shelf: raw items and add-ons, each dish's group on its side of the bin.
+// The shelf: raw items and add-ons, each dish's group on its side of the bin.
+void buildShelf(Builder& b, Table1* table) {
+    const Table1KitchenLayout& layout = b.layout;
+    Table1Kitchen& out = b.out;
+    GameObject* kitchen = b.kitchen;
     out.steak = b.rawItem<Table1_Steak>("T1_Steak", layout.steak, "steak", GameConstants::table1Steak,
                                         &GameEconomy::PRICE_OF_TABLE_1_STEAK);
     out.roti = b.addOn<Table1_Roti>("Roti Basket", layout.roti, "roti", {-50, -16}, GameConstants::table1Roti,
@@ -213,8 +210,14 @@ Table1Kitchen buildTable1Kitchen(engine::GameObject& root, const Table1KitchenLa
                                                    out.poori.get(), out.lettuce.get(), out.tomato.get(),
                                                    out.brownSauce.get(), out.redSauce.get()})
         out.itemManager->items.push_back(item);
+}
 
-    // The drink stations: glasses on the shelf's ends, each pitcher drawn last so it pours over everything.
+// The drink stations: glasses on the shelf's ends, each pitcher drawn last so it pours over
+// everything.
+void buildDrinkStations(Builder& b) {
+    const Table1KitchenLayout& layout = b.layout;
+    Table1Kitchen& out = b.out;
+    GameObject* kitchen = b.kitchen;
     GameObject* juiceStation = engine::createObject(kJuiceStation, kitchen);
     b.kitchen = juiceStation;
     for (int i = 0; i < 3; ++i) {
@@ -246,6 +249,33 @@ Table1Kitchen buildTable1Kitchen(engine::GameObject& root, const Table1KitchenLa
     for (auto& cup : out.lassis)
         cup->positionOfJug = b.pourSpot(cup->gameObject(), Table1_Chatti::kTilt, kChattiSpout);
     b.kitchen = kitchen;
+}
+
+} // namespace
+
+Table1Kitchen buildTable1Kitchen(engine::GameObject& root, const Table1KitchenLayout& layout) {
+    Table1Kitchen out;
+    Table1* table = root.getComponent<Table1>();
+    if (!table) table = root.addComponent<Table1>();
+    out.table = table;
+
+    GameObject* kitchen = engine::createObject("Table1Kitchen", &root);
+    kitchen->setActive(false);
+    out.root = kitchen;
+    Builder b{layout, kitchen, out};
+
+    GameObject* managers = engine::createObject("Table1Managers", kitchen);
+    addManager(out.itemManager, managers, table);
+    addManager(out.stoveManager, managers, table);
+    addManager(out.plateManager, managers, table);
+    addManager(out.makerManager, managers, table);
+    addManager(out.holderManager, managers, table);
+
+    buildCounter(b);
+    buildWorkSurface(b);
+    buildCakeStation(b, table);
+    buildShelf(b, table);
+    buildDrinkStations(b);
 
     for (auto& h : out.cakeHolders)
         out.holderManager->readyToServeHolder.push_back(h.get());
