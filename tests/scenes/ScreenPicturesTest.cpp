@@ -19,7 +19,7 @@
 namespace {
 
 void run(GameApp& app, double seconds) {
-    for (int i = 0; i < int(seconds * 30); ++i)
+    for (int i = 0; i < int(seconds / test_support::kFrame + 0.5); ++i)
         app.step(test_support::kFrame);
 }
 

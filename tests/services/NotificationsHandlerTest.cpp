@@ -28,8 +28,9 @@ struct MenuReminders : ::testing::Test {
         engine::setReminders(nullptr);
         engine::setWallClock(nullptr);
     }
+    // A second of game time.
     void settle() {
-        for (int i = 0; i < 30; ++i)
+        for (int i = 0; i < int(1 / test_support::kFrame); ++i)
             app.step(test_support::kFrame);
         ASSERT_EQ(app.engine().activeSceneName(), "Main Menu");
     }
