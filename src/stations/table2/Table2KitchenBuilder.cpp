@@ -186,27 +186,10 @@ struct Builder : StationBuilder<Table2Kitchen> {
     }
 };
 
-} // namespace
-
-Table2Kitchen buildTable2Kitchen(engine::GameObject& root, const Table2KitchenLayout& layout) {
-    Table2Kitchen out;
-    Table2* table = root.getComponent<Table2>();
-    if (!table) table = root.addComponent<Table2>();
-    out.table = table;
-
-    GameObject* kitchen = engine::createObject("Table2Kitchen", &root);
-    kitchen->setActive(false);
-    out.root = kitchen;
-    Builder b{layout, kitchen, out};
-
-    GameObject* managers = engine::createObject("Table2Managers", kitchen);
-    addManager(out.itemManager, managers, table);
-    addManager(out.stoveManager, managers, table);
-    addManager(out.plateManager, managers, table);
-    addManager(out.makerManager, managers, table);
-    addManager(out.holderManager, managers, table);
-
-    // The counter: the plates, octopus plates first (the octopus side of the kitchen is on the left).
+// The counter: the plates, octopus plates first (the octopus side of the kitchen is on the left).
+void buildCounter(Builder& b) {
+    const Table2KitchenLayout& layout = b.layout;
+    Table2Kitchen& out = b.out;
     for (int i = 0; i < 3; ++i)
         out.octopusPlates.push_back(b.plate<Table2_OctopusPlate>("T2_OctopusPlate" + std::to_string(i),
                                                                  layout.octopusPlates[size_t(i)], "plate_octopus",
@@ -219,8 +202,12 @@ Table2Kitchen buildTable2Kitchen(engine::GameObject& root, const Table2KitchenLa
         out.plateManager->plates.push_back(p.get());
     for (auto& p : out.lobsterPlates)
         out.plateManager->plates.push_back(p.get());
+}
 
-    // The work surface: the stoves, searched octopus, lobster, corn.
+// The work surface: the stoves, searched octopus, lobster, corn.
+void buildWorkSurface(Builder& b) {
+    const Table2KitchenLayout& layout = b.layout;
+    Table2Kitchen& out = b.out;
     for (int i = 0; i < 3; ++i)
         out.octopusStoves.push_back(b.stove<Table2_OctopusStove>("T2_OctopusStove" + std::to_string(i),
                                                                  layout.octopusStoves[size_t(i)], "stove_octopus", i,
@@ -233,11 +220,14 @@ Table2Kitchen buildTable2Kitchen(engine::GameObject& root, const Table2KitchenLa
         out.cornStoves.push_back(b.stove<Table2_CornStove>("T2_CornStove" + std::to_string(i),
                                                            layout.cornStoves[size_t(i)], "stove_corn", i,
                                                            layout.cornStoveScale));
+}
 
-    // The cup maker with its holders on the counter; drawn after the stoves so the cups fly over them.
-    b.cupMaker();
-
-    // The shelf: raw items and add-ons, the octopus dish on the left of the bin, the lobster dish on its right.
+// The shelf: raw items and add-ons, the octopus dish on the left of the bin, the lobster dish on its
+// right; the cucumber tray is searched after the plates, since only cut pieces go there.
+void buildShelf(Builder& b, Table2* table) {
+    const Table2KitchenLayout& layout = b.layout;
+    Table2Kitchen& out = b.out;
+    GameObject* kitchen = b.kitchen;
     b.octopus();
     out.mince = b.addOn<Table2_Mince>("Mince Bowl", layout.mince, "mince", {-34, 18}, GameConstants::table2Mince,
                                       &GameEconomy::PRICE_OF_TABLE_2_MINCE);
@@ -262,6 +252,35 @@ Table2Kitchen buildTable2Kitchen(engine::GameObject& root, const Table2KitchenLa
         out.itemManager->items.push_back(item);
     // The tray is searched after the plates: only cut pieces go there.
     out.plateManager->plates.push_back(out.cucumberTray.get());
+}
+
+} // namespace
+
+Table2Kitchen buildTable2Kitchen(engine::GameObject& root, const Table2KitchenLayout& layout) {
+    Table2Kitchen out;
+    Table2* table = root.getComponent<Table2>();
+    if (!table) table = root.addComponent<Table2>();
+    out.table = table;
+
+    GameObject* kitchen = engine::createObject("Table2Kitchen", &root);
+    kitchen->setActive(false);
+    out.root = kitchen;
+    Builder b{layout, kitchen, out};
+
+    GameObject* managers = engine::createObject("Table2Managers", kitchen);
+    addManager(out.itemManager, managers, table);
+    addManager(out.stoveManager, managers, table);
+    addManager(out.plateManager, managers, table);
+    addManager(out.makerManager, managers, table);
+    addManager(out.holderManager, managers, table);
+
+    buildCounter(b);
+    buildWorkSurface(b);
+
+    // The cup maker with its holders on the counter; drawn after the stoves so the cups fly over them.
+    b.cupMaker();
+
+    buildShelf(b, table);
 
     // The juice bar on the shelf's right end, its jug drawn last so it pours over everything.
     b.juiceBar();
