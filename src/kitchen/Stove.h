@@ -37,8 +37,10 @@ class Stove : public engine::Behaviour, public TutorialTarget {
     float timeOfStoveForBurn = 0;
     float scaleOfItem = 1;
 
-    // Each kind of stove answers for itself which raw items it cooks.
+    // Each kind of stove answers for itself which raw items it cooks, by the item or by its product id (the
+    // level bot asks that way).
     virtual bool cooks(const CookingItem& /*item*/) const { return false; }
+    virtual bool cooksProduct(const std::string& /*product*/) const { return false; }
     // The cooked food on it, ready to go to a plate.
     engine::GameObject* tutorialTapTarget() override;
     virtual void getItem(CookingItem* /*item*/) {}

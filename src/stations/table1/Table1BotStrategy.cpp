@@ -70,15 +70,17 @@ bool slotFree(const Table1_Plate& plate, const std::string& product) {
     return plate.canAdOn3Added();
 }
 
+// A plate is the dish it says it is.
 int plateKind(const Plate* plate) {
-    if (dynamic_cast<const Table1_SteakPlate*>(plate)) return kSteak;
-    if (dynamic_cast<const Table1_TikkaPlate*>(plate)) return kTikka;
+    if (plate->nameOfItem == C::table1SteakPlate) return kSteak;
+    if (plate->nameOfItem == C::table1TikkaPlate) return kTikka;
     return kNone;
 }
 
+// A stove answers what it cooks.
 int stoveKind(const Stove* stove) {
-    if (dynamic_cast<const Table1_SteakStove*>(stove)) return kSteak;
-    if (dynamic_cast<const Table1_TikkaStove*>(stove)) return kTikka;
+    if (stove->cooksProduct(C::table1Steak)) return kSteak;
+    if (stove->cooksProduct(C::table1Tikka)) return kTikka;
     return kNone;
 }
 
@@ -186,7 +188,7 @@ bool Table1Strategy::plan(BotLook& look) {
 
     // ---- 2. a cooked item goes to a free plate before it burns ----
     for (CookingItem* food : cooked) {
-        const int kind = dynamic_cast<Table1_Steak*>(food) ? kSteak : kTikka;
+        const int kind = food->nameOfItem == C::table1Steak ? kSteak : kTikka;
         if (freePlates[kind] > 0 && look.offer(food->gameObject())) return true;
     }
 

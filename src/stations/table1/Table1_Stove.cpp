@@ -107,6 +107,14 @@ bool Table1_SteakStove::cooks(const CookingItem& item) const {
     return dynamic_cast<const Table1_Steak*>(&item) != nullptr;
 }
 
+bool Table1_SteakStove::cooksProduct(const std::string& product) const {
+    return product == GameConstants::table1Steak;
+}
+
 bool Table1_TikkaStove::cooks(const CookingItem& item) const {
     return dynamic_cast<const Table1_Tikka*>(&item) != nullptr;
+}
+
+bool Table1_TikkaStove::cooksProduct(const std::string& product) const {
+    return product == GameConstants::table1Tikka;
 }

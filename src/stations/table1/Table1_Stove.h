@@ -37,6 +37,7 @@ class Table1_SteakStove : public Table1_Stove {
     ENGINE_CLONEABLE(Table1_SteakStove)
 
     bool cooks(const CookingItem& item) const override;
+    bool cooksProduct(const std::string& product) const override;
 
     void setTimes() override;
     void upgradeItems() override;
@@ -48,6 +49,7 @@ class Table1_TikkaStove : public Table1_Stove {
     ENGINE_CLONEABLE(Table1_TikkaStove)
 
     bool cooks(const CookingItem& item) const override;
+    bool cooksProduct(const std::string& product) const override;
 
     void setTimes() override;
     void upgradeItems() override;

@@ -71,16 +71,18 @@ bool placeFree(const Plate& plate, const std::string& product) {
     return plate.canAdOn2Added();
 }
 
+// A plate is the dish it says it is.
 int plateKind(const Plate* plate) {
-    if (dynamic_cast<const Table2_OctopusPlate*>(plate)) return kOctopus;
-    if (dynamic_cast<const Table2_LobsterPlate*>(plate)) return kLobster;
+    if (plate->nameOfItem == C::table2OcopusPlate) return kOctopus;
+    if (plate->nameOfItem == C::table2LobsterPlate) return kLobster;
     return kNone;
 }
 
+// A stove answers what it cooks.
 int stoveKind(const Stove* stove) {
-    if (dynamic_cast<const Table2_OctopusStove*>(stove)) return kOctopus;
-    if (dynamic_cast<const Table2_LobsterStove*>(stove)) return kLobster;
-    if (dynamic_cast<const Table2_CornStove*>(stove)) return kPasta;
+    if (stove->cooksProduct(C::table2Octopus)) return kOctopus;
+    if (stove->cooksProduct(C::table2Lobster)) return kLobster;
+    if (stove->cooksProduct(C::table2Pasta)) return kPasta;
     return kNone;
 }
 
@@ -220,8 +222,8 @@ bool Table2Strategy::plan(BotLook& look) {
 
     // ---- a cooked octopus or lobster goes to a free plate before it burns ----
     for (CookingItem* food : cooked) {
-        if (dynamic_cast<Table2_Pasta*>(food)) continue;
-        const int kind = dynamic_cast<Table2_Octopus*>(food) ? kOctopus : kLobster;
+        if (food->nameOfItem == C::table2Pasta) continue;
+        const int kind = food->nameOfItem == C::table2Octopus ? kOctopus : kLobster;
         if (freePlates[size_t(kind)] > 0 && look.offer(food->gameObject())) return true;
     }
 
@@ -246,7 +248,7 @@ bool Table2Strategy::plan(BotLook& look) {
             } else if (*product == C::table2Pasta) {
                 ++pastasWanted;
                 for (CookingItem* food : cooked)
-                    if (dynamic_cast<Table2_Pasta*>(food) && look.offer(food->gameObject())) return true;
+                    if (food->nameOfItem == C::table2Pasta && look.offer(food->gameObject())) return true;
             } else {
                 Item* item = templateOf(look, *product);
                 if (item && item->isClickable && look.offer(item->gameObject())) return true;

@@ -74,6 +74,10 @@ bool Table2_OctopusStove::cooks(const CookingItem& item) const {
     return dynamic_cast<const Table2_Octopus*>(&item) != nullptr;
 }
 
+bool Table2_OctopusStove::cooksProduct(const std::string& product) const {
+    return product == GameConstants::table2Octopus;
+}
+
 void Table2_OctopusStove::setTimes() {
     timeOfStoveForCook = isInstantCook ? 0 : float(economy().TIMER_OF_COOKING_TABLE_2_OCTOPUS_STOVE());
     timeOfStoveForBurn = float(economy().TIMER_OF_BURNING_TABLE_2_OCTOPUS_STOVE());
@@ -93,6 +97,10 @@ bool Table2_LobsterStove::cooks(const CookingItem& item) const {
     return dynamic_cast<const Table2_Lobster*>(&item) != nullptr;
 }
 
+bool Table2_LobsterStove::cooksProduct(const std::string& product) const {
+    return product == GameConstants::table2Lobster;
+}
+
 void Table2_LobsterStove::setTimes() {
     timeOfStoveForCook = isInstantCook ? 0 : float(economy().TIMER_OF_COOKING_TABLE_2_LOBSTER_STOVE());
     timeOfStoveForBurn = float(economy().TIMER_OF_BURNING_TABLE_2_LOBSTER_STOVE());
@@ -108,6 +116,10 @@ void Table2_LobsterStove::playTutorial() {
 
 bool Table2_CornStove::cooks(const CookingItem& item) const {
     return dynamic_cast<const Table2_Pasta*>(&item) != nullptr;
+}
+
+bool Table2_CornStove::cooksProduct(const std::string& product) const {
+    return product == GameConstants::table2Pasta;
 }
 
 void Table2_CornStove::setTimes() {

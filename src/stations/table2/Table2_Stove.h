@@ -36,6 +36,7 @@ class Table2_OctopusStove : public Table2_Stove {
   public:
     ENGINE_CLONEABLE(Table2_OctopusStove)
     bool cooks(const CookingItem& item) const override;
+    bool cooksProduct(const std::string& product) const override;
     void setTimes() override;
     void upgradeItems() override;
     void playTutorial() override;
@@ -45,6 +46,7 @@ class Table2_LobsterStove : public Table2_Stove {
   public:
     ENGINE_CLONEABLE(Table2_LobsterStove)
     bool cooks(const CookingItem& item) const override;
+    bool cooksProduct(const std::string& product) const override;
     void setTimes() override;
     void upgradeItems() override;
     void playTutorial() override;
@@ -54,6 +56,7 @@ class Table2_CornStove : public Table2_Stove {
   public:
     ENGINE_CLONEABLE(Table2_CornStove)
     bool cooks(const CookingItem& item) const override;
+    bool cooksProduct(const std::string& product) const override;
     void setTimes() override;
     void upgradeItems() override;
     void playTutorial() override;
