@@ -19,30 +19,11 @@
 #include "stations/table2/Table2_VegiCup.h"
 #include "stations/table2/Table2_Vegi_CupMaker.h"
 #include "support/KitchenSceneFixture.h"
+#include "support/LevelText.h"
 
 namespace {
 
 constexpr int kLevel = 30; // past every Table 2 tutorial level
-
-// Levels 1..kLevel of the second kitchen; every sub-level sends these customers (one order list each).
-std::string levelFileWith(const std::vector<std::vector<std::string>>& customers) {
-    std::string list;
-    for (size_t c = 0; c < customers.size(); ++c) {
-        list += c ? ", {" : "{";
-        for (size_t o = 0; o < customers[c].size(); ++o)
-            list += (o ? ", " : "") + std::string(R"("Order )") + std::to_string(o + 1) + R"(": ")" +
-                    customers[c][o] + "\"";
-        list += "}";
-    }
-    const std::string sub =
-        R"([{"Time": 0, "Dishes": 0, "Thumbs Up": 0, "Coins": 5, "Key": 0, "Customer Time": 240,
-        "Side Target Number": 0, "GP_NO": 1, "Unlock Items": [], "Customers": [)" +
-        list + "]}]";
-    std::string file = "[[], ";
-    for (int level = 1; level <= kLevel; ++level)
-        file += "[" + sub + ", " + sub + ", " + sub + "]" + (level < kLevel ? ", " : "");
-    return "[" + file + "]]";
-}
 
 struct Kitchen2Scene : test_support::KitchenSceneFixture {
     void unlockEverything() {
@@ -51,7 +32,9 @@ struct Kitchen2Scene : test_support::KitchenSceneFixture {
             store->setInt(GameConstants::unlockItemKey(name), 1);
     }
     void open(const std::vector<std::vector<std::string>>& customers) {
-        loadKitchen("Kitchen 2", levelFileWith(customers), kLevel);
+        const test_support::TestLevels levels{
+            .kitchen = 1, .levels = kLevel, .customerTime = 240, .customers = customers};
+        loadKitchen("Kitchen 2", test_support::levelText(levels), kLevel);
     }
     void waitForCustomers(size_t count) {
         for (int i = 0; i < 600 && waitingCustomers().size() < count; ++i)

@@ -24,6 +24,7 @@
 #include "stations/table3/Table3_ReadyToServeItemHolder.h"
 #include "stations/table3/Table3_Stove.h"
 #include "support/KitchenSceneFixture.h"
+#include "support/LevelText.h"
 
 namespace {
 
@@ -31,33 +32,16 @@ using G = GameConstants;
 
 constexpr int kLevel = 70; // past every Table 3 tutorial level
 
-// Levels 1..kLevel, all of the third kitchen; every sub-level sends these customers (one order list each).
-std::string levelFileWith(const std::vector<std::vector<std::string>>& customers) {
-    std::string list;
-    for (size_t c = 0; c < customers.size(); ++c) {
-        list += c ? ", {" : "{";
-        for (size_t o = 0; o < customers[c].size(); ++o)
-            list += (o ? ", " : "") + std::string(R"("Order )") + std::to_string(o + 1) + R"(": ")" +
-                    customers[c][o] + "\"";
-        list += "}";
-    }
-    const std::string sub =
-        R"([{"Time": 0, "Dishes": 0, "Thumbs Up": 0, "Coins": 5, "Key": 0, "Customer Time": 300,
-        "Side Target Number": 0, "GP_NO": 2, "Unlock Items": [], "Customers": [)" +
-        list + "]}]";
-    std::string file = "[[], ";
-    for (int level = 1; level <= kLevel; ++level)
-        file += "[" + sub + ", " + sub + ", " + sub + "]" + (level < kLevel ? ", " : "");
-    return "[" + file + "]]";
-}
-
 struct Kitchen3Scene : test_support::KitchenSceneFixture {
     // A player who has come this far: every object unlocked, the progress gates passed.
     void open(const std::vector<std::vector<std::string>>& customers) {
         for (const char* name : kTable3UnlockNames)
             store->setInt(G::unlockItemKey(name), 1);
         store->setInt(G::levelNumber, kLevel - 1);
-        loadKitchen("Kitchen 3", levelFileWith(customers), kLevel);
+        loadKitchen("Kitchen 3",
+                    test_support::levelText(
+                        {.kitchen = 2, .levels = kLevel, .customerTime = 300, .customers = customers}),
+                    kLevel);
         for (int i = 0; i < 600 && waitingCustomers().size() < customers.size(); ++i)
             run(0.1);
         ASSERT_EQ(waitingCustomers().size(), customers.size());

@@ -33,6 +33,7 @@
 #include "stations/table1/Table1_Plate.h"
 #include "stations/table1/Table1_Stove.h"
 #include "support/EngineFixture.h"
+#include "support/LevelText.h"
 #include "upgrades/UpgradeItems.h"
 #include "upgrades/UpgradeItemsManager.h"
 #include "upgrades/UpgradeRows.h"
@@ -46,17 +47,10 @@ constexpr int kPatience = 90;
 
 // Eleven levels so the one played (11) carries no tutorial; each sub-level sends `orders`, one per customer.
 std::string levelFileWith(const std::vector<std::string>& orders) {
-    std::string customers;
+    std::vector<std::vector<std::string>> customers;
     for (const std::string& o : orders)
-        customers += std::string(customers.empty() ? "" : ", ") + R"({"Order 1": ")" + o + R"("})";
-    const std::string sub = R"([{"Time": 0, "Dishes": 0, "Thumbs Up": 0, "Coins": 5, "Key": 0, "Customer Time": )" +
-                            std::to_string(kPatience) +
-                            R"(, "Side Target Number": 0, "GP_NO": 0, "Unlock Items": [], "Customers": [)" +
-                            customers + "]}]";
-    std::string levels = "[[], ";
-    for (int level = 1; level <= 11; ++level)
-        levels += "[" + sub + ", " + sub + ", " + sub + "]" + (level < 11 ? ", " : "");
-    return "[" + levels + "]]";
+        customers.push_back({o});
+    return test_support::levelText({.customerTime = kPatience, .customers = customers});
 }
 
 struct KitchenAfterTheMap : ::testing::Test {

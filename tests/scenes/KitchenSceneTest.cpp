@@ -32,30 +32,15 @@
 #include "stations/table1/Table1_Stove.h"
 #include "support/CanvasBox.h"
 #include "support/KitchenSceneFixture.h"
+#include "support/LevelText.h"
 
 namespace {
 
 // `levels` levels (level 11 on carries no tutorial); every sub-level sends one customer per entry of
-// `customers`, asking for that entry's orders.
-// A `seconds` above 0 makes them clock levels.
+// `customers`, asking for that entry's orders. A `seconds` above 0 makes them clock levels.
 std::string levelFileWithCustomers(const std::vector<std::vector<std::string>>& customers, int levels = 11,
                                    int seconds = 0) {
-    std::string list;
-    for (size_t c = 0; c < customers.size(); ++c) {
-        std::string orders;
-        for (size_t o = 0; o < customers[c].size(); ++o)
-            orders += (o ? ", " : "") + std::string(R"("Order )") + std::to_string(o + 1) + R"(": ")" +
-                      customers[c][o] + "\"";
-        list += std::string(c ? ", " : "") + "{" + orders + "}";
-    }
-    const std::string sub = R"([{"Time": )" + std::to_string(seconds) +
-                            R"(, "Dishes": 0, "Thumbs Up": 0, "Coins": 5, "Key": 0, "Customer Time": 90,
-        "Side Target Number": 0, "GP_NO": 0, "Unlock Items": [], "Customers": [)" +
-                            list + "]}]";
-    std::string file = "[[], ";
-    for (int level = 1; level <= levels; ++level)
-        file += "[" + sub + ", " + sub + ", " + sub + "]" + (level < levels ? ", " : "");
-    return "[" + file + "]]";
+    return test_support::levelText({.levels = levels, .seconds = seconds, .customers = customers});
 }
 
 // `customers` customers asking for `order` each.
