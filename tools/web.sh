@@ -31,22 +31,24 @@ rm -rf "$site.new"
 mkdir -p "$site.new/fonts"
 "$native" --export-web-art "$site.new"
 cp build/web/spice-street.js build/web/spice-street.wasm build/web/spice-street.data "$site.new/"
-cp src/platform/web/page/index.html src/platform/web/page/game.js src/platform/web/page/manifest.webmanifest "$site.new/"
+cp src/platform/web/page/{index.html,game.js,audio-worklet.js,manifest.webmanifest} "$site.new/"
 for font in Quicksand-Bold Quicksand-Medium; do
   cp "/usr/share/fonts/truetype/quicksand/$font.ttf" "$site.new/fonts/"
 done
-# The offline copy: every file of this build, under a version made from their contents.
+# The offline copy: every file of this build with its SHA-256 (the page itself as "./"), under a version
+# made from them.
 python3 - "$site.new" <<'PY'
 import hashlib, json, os, sys
 site = sys.argv[1]
 files = sorted(os.path.relpath(os.path.join(d, f), site) for d, _, fs in os.walk(site) for f in fs)
 digest = hashlib.sha256()
+sums = {}
 for f in files:
-    digest.update(f.encode() + b"\0")
     with open(os.path.join(site, f), "rb") as h:
-        digest.update(hashlib.sha256(h.read()).digest())
+        sums["./" if f == "index.html" else f] = hashlib.sha256(h.read()).hexdigest()
+    digest.update(f.encode() + b"\0" + bytes.fromhex(sums["./" if f == "index.html" else f]))
 template = open("src/platform/web/page/sw.js").read()
-sw = template.replace("'@VERSION@'", json.dumps(digest.hexdigest()[:16])).replace("@FILES@", json.dumps(["./"] + files))
+sw = template.replace("'@VERSION@'", json.dumps(digest.hexdigest()[:16])).replace("@FILES@", json.dumps(sums, indent=0))
 open(os.path.join(site, "sw.js"), "w").write(sw)
 PY
 rm -rf "$site"

@@ -10,7 +10,7 @@ import sys
 
 PARTS = [
     ("wasm", lambda f: f.endswith(".wasm")),
-    ("art", lambda f: f.endswith(".png") or f == "emoji.json"),
+    ("art", lambda f: f.endswith(".png") or f.startswith("emoji")),
     ("fonts", lambda f: f.startswith("fonts/")),
     ("script", lambda f: f.endswith(".js")),
     ("data", lambda f: f.endswith(".data")),

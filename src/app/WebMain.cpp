@@ -24,6 +24,7 @@
 #include "platform/web/WebEmojiFont.h"
 #include "platform/web/WebRenderer.h"
 #include "platform/web/WebStore.h"
+#include "scenes/Scenes.h"
 #include "services/SoundClips.h"
 
 EM_JS(char*, spice_boot_text, (const char* name), {
@@ -39,8 +40,8 @@ EM_JS(int, spice_emoji_height, (), { return spiceHost.emoji.height; });
 EM_JS(void, spice_emoji_copy, (uint8_t* out), { HEAPU8.set(spiceHost.emoji.pixels, out); });
 EM_JS(int, spice_audio_rate, (), { return spiceHost.audioRate(); });
 EM_JS(void, spice_first_frame, (int sprites, double rasterSeconds), { spiceHost.firstFrame(sprites, rasterSeconds); });
-EM_JS(void, spice_frame_time, (double ms, int loading, float smallestText),
-      { spiceHost.frameTime(ms, loading, smallestText); });
+EM_JS(void, spice_frame_time, (double ms, int loading, float smallestText, double gameSeconds),
+      { spiceHost.frameTime(ms, loading, smallestText, gameSeconds); });
 EM_JS(void, spice_bot_result, (const char* line), { spiceHost.botResult(UTF8ToString(line)); });
 EM_JS(void, spice_quit, (), { spiceHost.quit(); });
 EM_JS(void, spice_open_url, (const char* url), { spiceHost.openUrl(UTF8ToString(url)); });
@@ -83,6 +84,9 @@ struct WebGame {
     double last = 0;
     bool firstFrameShown = false;
     bool stopped = false;
+    // The page cannot be played (turned upright, hidden, out of focus): the game stands still, drawn, until
+    // the player taps to go on.
+    bool held = false;
 };
 
 WebGame* game = nullptr;
@@ -102,7 +106,7 @@ void frame() {
             g.app.step(kStep);
             g.bot->update(e);
         }
-    } else {
+    } else if (!g.held) {
         const double dt = g.bot ? kStep : std::min(0.1, (started - g.last) / 1000.0);
         g.app.step(dt);
         if (g.bot && !g.bot->finished()) g.bot->update(e);
@@ -134,11 +138,19 @@ void frame() {
         if (c.kind == engine::DrawCommand::Kind::Text && c.color.a > 0 && !c.text.empty() &&
             (smallestText == 0 || c.fontSize < smallestText))
             smallestText = c.fontSize;
-    spice_frame_time(emscripten_get_now() - started, loading ? 1 : 0, smallestText);
+    spice_frame_time(emscripten_get_now() - started, loading ? 1 : 0, smallestText, e.time());
     if (e.quitRequested()) {
         g.stopped = true;
         spice_quit();
     }
+}
+
+// The sheet the page holds now (spiceHost.emoji), handed to the emoji font.
+bool takeEmojiSheet(std::string* error) {
+    const int w = spice_emoji_width(), h = spice_emoji_height();
+    std::vector<uint8_t> pixels(size_t(std::max(w, 0)) * size_t(std::max(h, 0)) * 4);
+    if (!pixels.empty()) spice_emoji_copy(pixels.data());
+    return host::addEmojiSheet(std::move(pixels), w, h, bootText("emojiIndex"), bootText("emojiLast") == "1", error);
 }
 
 bool parseLevel(const std::string& text, int& level, int& sub) {
@@ -157,7 +169,7 @@ OpenedSave openSave(const GameSettings&) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void spice_pointer(int kind, float x, float y) {
-    if (!game || game->bot) return;
+    if (!game || game->bot || game->held) return;
     engine::PointerInput in{engine::PointerInput::Kind(kind), engine::Vec2{x, y}};
     game->app.engine().pointer(in);
 }
@@ -184,6 +196,41 @@ EMSCRIPTEN_KEEPALIVE void spice_visible(int visible) {
     game->last = emscripten_get_now();
 }
 
+// The texts of the last frame drawn, one a line, and whether this build shows adverts (the browser test
+// reads the consent against it).
+EMSCRIPTEN_KEEPALIVE const char* spice_shown_texts() {
+    static std::string texts;
+    texts.clear();
+    if (!game) return "";
+    for (const engine::DrawCommand& c : game->list)
+        if (c.kind == engine::DrawCommand::Kind::Text && c.color.a > 0 && !c.text.empty()) texts += c.text + "\n";
+    return texts.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int spice_adverts() { return advertsEnabled() ? 1 : 0; }
+
+// Sprites placed from the browser's storage (which = 0) and rasterized here (which = 1) so far.
+EMSCRIPTEN_KEEPALIVE int spice_sprite_counts(int which) {
+    if (!game || !game->renderer) return 0;
+    const host::WebSpriteAtlas& atlas = game->renderer->atlas();
+    return int(which == 0 ? atlas.fromStorage() : atlas.made());
+}
+
+// The rest of the emoji arrived (the page holds them as it held the first sheet).
+EMSCRIPTEN_KEEPALIVE void spice_emoji_arrived() {
+    std::string error;
+    if (!takeEmojiSheet(&error)) spice_fail(error.c_str());
+}
+
+// The page holds the game while it cannot be played and lets it go on at the player's tap.
+EMSCRIPTEN_KEEPALIVE void spice_hold(int held) {
+    if (!game || game->bot || game->held == (held != 0)) return;
+    game->held = held != 0;
+    if (game->held) game->app.engine().pointerCancel();
+    // No step while held, and the first one after must not make up for the time held.
+    game->last = emscripten_get_now();
+}
+
 EMSCRIPTEN_KEEPALIVE const float* spice_audio_render(int frames) {
     static std::vector<float> silence;
     if (!game || !game->audio) {
@@ -197,19 +244,15 @@ EMSCRIPTEN_KEEPALIVE const float* spice_audio_render(int frames) {
 
 int main() {
     std::string error;
-    {
-        const int w = spice_emoji_width(), h = spice_emoji_height();
-        std::vector<uint8_t> pixels(size_t(std::max(w, 0)) * size_t(std::max(h, 0)) * 4);
-        if (!pixels.empty()) spice_emoji_copy(pixels.data());
-        if (!host::setEmojiSheet(std::move(pixels), w, h, bootText("emojiIndex"), &error)) {
-            spice_fail(error.c_str());
-            return 1;
-        }
+    if (!takeEmojiSheet(&error)) {
+        spice_fail(error.c_str());
+        return 1;
     }
     GameSettings settings;
     const std::string botLevel = bootText("bot"), level = bootText("level"), seed = bootText("seed");
     const bool botRun = !botLevel.empty();
-    if (!parseLevel(botRun ? botLevel : level, settings.level, settings.subLevel) && (botRun || !level.empty())) {
+    if (!parseLevel(botRun ? botLevel : level, settings.level, settings.subLevel) &&
+        (botRun || !level.empty())) {
         spice_fail(("not a level: " + (botRun ? botLevel : level) + " (give it as N-S, like 1-1)").c_str());
         return 1;
     }
@@ -228,7 +271,8 @@ int main() {
         spice_fail(error.c_str());
         return 1;
     }
-    if (!game->app.storeNotice().empty()) std::fprintf(stderr, "spice-street: %s\n", game->app.storeNotice().c_str());
+    if (!game->app.storeNotice().empty())
+        std::fprintf(stderr, "spice-street: %s\n", game->app.storeNotice().c_str());
     game->renderer = host::WebRenderer::create(
         std::clamp(float(emscripten_get_device_pixel_ratio()), 1.0f, kMaxSpriteScale), &error);
     if (!game->renderer) {

@@ -200,9 +200,13 @@ void buildDialogs(GameObject* screen, MainMenu* menu, MainMenuUI* ui) {
     DialogParts consent = DialogFactory::build(screen, "consentDialogue", "WELCOME, CHEF!", {640, 440});
     consent.closeButton->gameObject()->setActive(false);
     DialogFactory::addIcon(consent, "ConsentShield", "icon_check", {0, -96}, {80, 80});
+    // Says what this build does: a build without adverts promises none.
     DialogFactory::addText(consent, "ConsentBody",
-                           "Your progress stays on this device. Our adverts may use an advertising ID. "
-                           "Please read and accept our privacy policy to play.",
+                           advertsEnabled() ? "Your progress stays on this device. Our adverts may use an advertising "
+                                              "ID. Please read and accept our privacy policy to play."
+                                            : "Your progress stays on this device. This game shows no adverts and "
+                                              "sends nothing about you. Please read and accept our privacy policy "
+                                              "to play.",
                            {0, 0}, 540, 3);
     auto consentRow = DialogFactory::addButtonRow(
         consent, {{"PolicyButton", "READ POLICY", "blue"}, {"AcceptButton", "ACCEPT", "green"}}, 130);

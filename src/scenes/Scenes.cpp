@@ -23,15 +23,17 @@
 using engine::GameObject;
 
 namespace {
-bool advertsEnabled = false;
+bool advertsOn = false;
 }
 
 void setAdvertsEnabled(bool enabled) {
-    advertsEnabled = enabled;
+    advertsOn = enabled;
 }
 
+bool advertsEnabled() { return advertsOn; }
+
 void addGameServices(GameObject& root) {
-    if (advertsEnabled) {
+    if (advertsOn) {
         auto* ads = engine::createObject("Ads Manager", &root);
         ads->addComponent<VantorAds>();
         auto* manager = ads->addComponent<AdsManager>();

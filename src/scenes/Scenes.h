@@ -11,3 +11,4 @@ void addGameServices(engine::GameObject& root);
 // Whether the services include the advertising facade with our local demo adverts. The windowed game
 // shows them; tools, tests and the bot run without (an advert pauses play until it is closed).
 void setAdvertsEnabled(bool enabled);
+bool advertsEnabled();

@@ -6,9 +6,11 @@
 // Checks: the build's compressed size; taps with a finger from the main menu into level 1-1 and the canvas
 // showing the kitchen; the level bot's result line in the page equals the native one for the same seed;
 // progress kept over a reload and over a killed browser (after an acknowledged write); an offline reload
-// still starts. Writes phone-size screenshots (landscape, portrait with the rotate hint) and the measured
+// still starts; a level stands still under the rotate hint and out of focus until a tap. Writes phone-size
+// screenshots (landscape, portrait with the rotate hint, the paused card) and the measured
 // load and frame times (OUT_DIR/measures.json).
 import { execFileSync, spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -39,6 +41,7 @@ const BOT_LEVELS = ['1-1', '10-3', '20-3'];
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json',
   '.png': 'image/png', '.ttf': 'font/ttf', '.webmanifest': 'application/manifest+json', '.data': 'application/octet-stream' };
 const refs = {};
+const served = []; // the path of every file the server sent (not those it only confirmed unchanged)
 function serve(root = siteDir, port = 0) {
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
@@ -54,8 +57,12 @@ function serve(root = siteDir, port = 0) {
     if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       res.writeHead(404); res.end(); return;
     }
-    res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
-    res.end(fs.readFileSync(file));
+    const body = fs.readFileSync(file);
+    const etag = '"' + createHash('sha256').update(body).digest('hex').slice(0, 16) + '"';
+    if (req.headers['if-none-match'] === etag) { res.writeHead(304, { ETag: etag }); res.end(); return; }
+    served.push(url.pathname);
+    res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: etag });
+    res.end(body);
   });
   return new Promise((ok) => server.listen(port, '127.0.0.1', () => ok(server)));
 }
@@ -183,10 +190,30 @@ async function main() {
     ms: Math.round(spiceStats.firstFrameAt), wasmReadyMs: Math.round(spiceStats.runtimeReadyAt),
     fontsArtSaveReadyMs: Math.round(spiceStats.assetsReadyAt), sprites: spiceStats.firstFrameSprites,
     spriteRasterMs: spiceStats.firstFrameRasterMs }));
+  // The consent says what the build does: adverts only where it shows them.
+  const consent = await page.evaluate(() => ({ texts: UTF8ToString(Module._spice_shown_texts()), adverts: Module._spice_adverts() }));
+  const body = consent.texts.split('\n').find((t) => /privacy policy/.test(t)) || '';
+  check(body !== '' && (consent.adverts ? /adverts may use/.test(body) : /shows no adverts/.test(body) && !/adverts may/.test(body)),
+    `the consent is true to the build (adverts ${consent.adverts ? 'on' : 'off'}: "${body}")`);
+  // One download: the offline copy is filled from what the page loaded, so no file is sent twice.
+  const copied = await waitFor(page, async () => {
+    const reg = await navigator.serviceWorker.getRegistration();
+    return !!reg?.active && (await caches.keys()).length === 1;
+  }, 'the offline copy', 60000);
+  const perFile = {};
+  for (const p of served) perFile[p] = (perFile[p] || 0) + 1;
+  const twice = Object.entries(perFile).filter(([, n]) => n > 1);
+  const copyFiles = await page.evaluate(async () => (await (await caches.open((await caches.keys())[0])).keys()).length);
+  const siteFiles = fs.readdirSync(siteDir, { recursive: true }).filter((f) => fs.statSync(path.join(siteDir, f)).isFile()).length;
+  check(copied && twice.length === 0 && copyFiles === siteFiles - 1,
+    `a first visit sends each file once (${served.length} sent, ${copyFiles} files kept offline of ${siteFiles - 1}` +
+    `${twice.length ? ', sent more than once: ' + JSON.stringify(twice) : ''})`);
   await sleep(1500);
   await page.screenshot({ path: path.join(outDir, 'phone-landscape-menu.png') });
   const inKitchen = await tapAlong(page, () => (spiceStats.scene || '').startsWith('Kitchen'), 120000);
-  check(await page.evaluate(() => spiceStats.audioPeak) > 0.001, 'the menu makes sound through Web Audio');
+  const sound = await page.evaluate(() => ({ path: spiceStats.audioPath, peak: spiceStats.audioPeak, played: spiceStats.audioPlayedFrames }));
+  check(sound.path === 'AudioWorklet' && sound.played > 0 && sound.peak > 0.001,
+    `the menu makes sound through an AudioWorklet (${JSON.stringify(sound)})`);
   check(inKitchen, 'taps from the main menu reach the kitchen of level 1-1');
   await sleep(3000);
   const toKitchen = await distanceTo(page, 'kitchen'), toMenu = await distanceTo(page, 'menu');
@@ -260,7 +287,11 @@ async function main() {
   fs.cpSync(siteDir, site2, { recursive: true });
   fs.appendFileSync(path.join(site2, 'game.js'), '\nwindow.spiceBuildMark = 2;\n');
   const sw2 = path.join(site2, 'sw.js');
-  fs.writeFileSync(sw2, fs.readFileSync(sw2, 'utf8').replace(/const VERSION = "([^"]*)"/, 'const VERSION = "$1-2"'));
+  const oldSum = createHash('sha256').update(fs.readFileSync(path.join(siteDir, 'game.js'))).digest('hex');
+  const newSum = createHash('sha256').update(fs.readFileSync(path.join(site2, 'game.js'))).digest('hex');
+  fs.writeFileSync(sw2, fs.readFileSync(sw2, 'utf8').replace(/const VERSION = "([^"]*)"/, 'const VERSION = "$1-2"')
+    .replace(oldSum, newSum));
+  served.length = 0;
   const port = Number(new URL(origin).port);
   server = await serve(site2, port);
   await page.reload();
@@ -286,13 +317,93 @@ async function main() {
   check(updated && cachesAfter.length === 1 && cachesAfter[0].endsWith('-2'),
     `the next start runs the new build alone (caches ${JSON.stringify(cachesAfter)})`);
   check(await progress(page) === after, 'progress survives the update');
+  const updateSent = served.filter((p) => !p.endsWith('/sw.js') && !p.startsWith('/__ref/'));
+  check(updateSent.length === 1 && updateSent[0] === '/game.js',
+    `the update downloads only the file that changed (${JSON.stringify(updateSent)})`);
 
-  // ---- portrait: the rotate hint ----
+  // ---- the hold: a level stands still whenever it cannot be played, and goes on only at a tap ----
+  await page.goto(origin + '/?level=1-2');
+  await firstFrame(page);
+  const clock = () => page.evaluate(() => spiceStats.gameSeconds);
+  const ticking = async () => { const a = await clock(); await sleep(1200); return (await clock()) - a; };
+  const tapCentre = async () => { const b = await canvasBox(page); await page.touchscreen.tap(b.x + b.w / 2, b.y + b.h / 2); };
+  check(await waitFor(page, () => (spiceStats.scene || '').startsWith('Kitchen') && spiceStats.gameSeconds > 1,
+    'the level clock', 60000), 'level 1-2 starts and its clock runs');
   await page.setViewport(PORTRAIT);
   await sleep(800);
   const hint = await page.evaluate(() => getComputedStyle(document.getElementById('rotate')).display);
   check(hint === 'flex', 'portrait shows the rotate hint');
   await page.screenshot({ path: path.join(outDir, 'phone-portrait.png') });
+  const upright = await ticking();
+  await page.setViewport(LANDSCAPE);
+  await sleep(800);
+  const turnedBack = await ticking();
+  const card = await page.evaluate(() => getComputedStyle(document.getElementById('paused')).display);
+  await page.screenshot({ path: path.join(outDir, 'phone-landscape-paused.png') });
+  await tapCentre();
+  const tapped = await ticking();
+  check(upright === 0 && turnedBack === 0 && card === 'flex' && tapped > 0.5,
+    `the level stands still upright and after turning back until a tap (clock +${upright.toFixed(2)} s upright, ` +
+    `+${turnedBack.toFixed(2)} s turned back, +${tapped.toFixed(2)} s after the tap)`);
+  await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+  const blurred = await ticking();
+  await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+  const refocused = await ticking();
+  await tapCentre();
+  const tappedAgain = await ticking();
+  check(blurred === 0 && refocused === 0 && tappedAgain > 0.5,
+    `out of focus the level stands still until a tap (+${blurred.toFixed(2)} s blurred, +${refocused.toFixed(2)} s ` +
+    `focused again, +${tappedAgain.toFixed(2)} s after the tap)`);
+  await browser.close();
+  server.close();
+
+  // ---- sprites kept in the browser: a later visit takes its first screen from there; records of another
+  // recipe table, or damaged ones, are made again ----
+  server = await serve();
+  const spritePort = server.address().port;
+  browser = await launch(path.join(work, 'sprite-profile'));
+  const visit = async () => {
+    page = await phonePage(browser);
+    await page.goto(`http://127.0.0.1:${spritePort}/?nosw=1`);
+    await firstFrame(page);
+    await waitFor(page, () => spiceStats.spritesKept > 0 || spiceStats.firstFrameMade === 0, 'sprites to be kept', 30000);
+    await waitFor(page, () => spiceStats.spritesWaiting === 0, 'the sprite writes', 30000);
+    const seen = await page.evaluate(() => ({ stored: spiceStats.firstFrameFromStorage, made: spiceStats.firstFrameMade }));
+    await page.close();
+    return seen;
+  };
+  const firstSprites = await visit(), secondSprites = await visit();
+  check(firstSprites.made > 0 && firstSprites.stored === 0 && secondSprites.made === 0 && secondSprites.stored >= firstSprites.made,
+    `a second visit draws its first screen from the kept sprites (first: ${JSON.stringify(firstSprites)}, second: ${JSON.stringify(secondSprites)})`);
+  // What an older build made (another recipe table: another key in each record) and a damaged record.
+  page = await phonePage(browser);
+  await page.goto(`http://127.0.0.1:${spritePort}/__ref/none`);
+  const rewritten = await page.evaluate(() => new Promise((ok, fail) => {
+    const r = indexedDB.open('spice-street-sprites');
+    r.onerror = () => fail(r.error);
+    r.onsuccess = () => {
+      const tx = r.result.transaction('sprites', 'readwrite'), st = tx.objectStore('sprites');
+      let n = 0;
+      st.openCursor().onsuccess = (e) => {
+        const c = e.target.result;
+        if (!c) return;
+        if (c.key !== '@first') {
+          const bytes = new Uint8Array(c.value.slice(0));
+          // Every other record gets another key (it sits after the magic, the size and a reserved word), the
+          // rest a damaged last pixel.
+          if (n++ % 2 === 0) bytes[16] ^= 0x5a; else bytes[bytes.length - 1] ^= 0x5a;
+          c.update(bytes.buffer);
+        }
+        c.continue();
+      };
+      tx.oncomplete = () => ok(n);
+    };
+  }));
+  await page.close();
+  const changedSprites = await visit(), afterChange = await visit();
+  check(rewritten > 0 && changedSprites.stored === 0 && changedSprites.made >= firstSprites.made && afterChange.made === 0 &&
+    afterChange.stored > 0, `sprites kept under another recipe table or damaged are made again, and kept anew ` +
+    `(${rewritten} records changed; then: ${JSON.stringify(changedSprites)}, next: ${JSON.stringify(afterChange)})`);
   await browser.close();
   server.close();
 

@@ -10,30 +10,12 @@
 #include <unistd.h>
 
 #include "ArtKey.h" // generated: a hash of the recipe table's and the rasterizer's sources
+#include "platform/SpriteRecord.h"
 
 namespace fs = std::filesystem;
 
 namespace host {
 namespace {
-
-constexpr char kMagic[4] = {'S', 'P', 'R', '1'};
-
-struct Header {
-    char magic[4];
-    uint32_t w, h;
-    uint32_t reserved;
-    uint64_t key;
-    uint64_t checksum;
-};
-
-uint64_t fnv1a(const void* data, size_t n, uint64_t h = 1469598103934665603ull) {
-    const auto* p = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < n; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
-    }
-    return h;
-}
 
 // Sprite names are plain snake_case; anything else is spelled out so it cannot leave the directory.
 std::string fileNameOf(const std::string& name) {
@@ -58,38 +40,28 @@ std::string SpriteCache::pathOf(const std::string& name) const {
 
 bool SpriteCache::load(const std::string& name, int& w, int& h, std::vector<uint8_t>& rgba) const {
     if (!enabled()) return false;
-    std::ifstream in(pathOf(name), std::ios::binary);
-    Header header{};
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return false;
-    if (std::memcmp(header.magic, kMagic, 4) != 0 || header.key != key_) return false;
-    if (header.w == 0 || header.h == 0 || header.w > 8192 || header.h > 8192) return false;
-    const size_t bytes = size_t(header.w) * size_t(header.h) * 4;
-    rgba.resize(bytes);
-    if (!in.read(reinterpret_cast<char*>(rgba.data()), std::streamsize(bytes))) return false;
-    // Trailing bytes mean the file is not what we wrote.
-    if (in.peek() != std::ifstream::traits_type::eof()) return false;
-    if (fnv1a(rgba.data(), bytes) != header.checksum) return false;
-    w = int(header.w), h = int(header.h);
-    return true;
+    std::ifstream in(pathOf(name), std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size <= 0 || size > std::streamoff(engine::kSpriteRecordMaxBytes)) return false;
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return false;
+    return engine::decodeSpriteRecord(bytes.data(), bytes.size(), key_, w, h, rgba);
 }
 
 void SpriteCache::store(const std::string& name, int w, int h, const std::vector<uint8_t>& rgba) const {
     if (!enabled() || rgba.size() != size_t(w) * size_t(h) * 4) return;
     std::error_code ec;
     fs::create_directories(dir_, ec);
-    Header header{};
-    std::memcpy(header.magic, kMagic, 4);
-    header.w = uint32_t(w), header.h = uint32_t(h);
-    header.key = key_;
-    header.checksum = fnv1a(rgba.data(), rgba.size());
+    const std::vector<uint8_t> bytes = engine::encodeSpriteRecord(key_, w, h, rgba);
     // Written beside the final name and renamed over it: two games starting together never mix their files.
     const std::string target = pathOf(name);
     const std::string temp = target + ".tmp" + std::to_string(getpid()) + "-" +
                              std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id()));
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        out.write(reinterpret_cast<const char*>(rgba.data()), std::streamsize(rgba.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         if (!out) {
             out.close();
             fs::remove(temp, ec);
@@ -101,9 +73,7 @@ void SpriteCache::store(const std::string& name, int w, int h, const std::vector
 }
 
 uint64_t spriteCacheKey(float scale, const std::string& fontIdentity) {
-    uint64_t h = fnv1a(kArtSourceKey, std::strlen(kArtSourceKey));
-    h = fnv1a(&scale, sizeof scale, h);
-    return fnv1a(fontIdentity.data(), fontIdentity.size(), h);
+    return engine::spriteRecordKey(kArtSourceKey, scale, fontIdentity);
 }
 
 std::string defaultSpriteCacheDirectory(float scale) {

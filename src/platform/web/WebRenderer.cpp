@@ -190,6 +190,7 @@ void WebRenderer::drawSprite(const engine::DrawCommand& c) {
         const float dx = left + lx - c.x, dy = top + ly - c.y;
         return Vertex{c.x + dx * cr - dy * sr, c.y + dx * sr + dy * cr, u, v, col.r, col.g, col.b, col.a};
     };
+    if (!s && atlas_->knows(c.sprite)) return; // not made yet: its emoji are still on their way
     if (!s) {
         // An unknown sprite name shows as a loud magenta box, and is logged once.
         static std::set<std::string> reported;

@@ -4,8 +4,27 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "ArtKey.h" // generated: a hash of the recipe table's and the rasterizer's sources
 #include "platform/SpriteRecipe.h"
+#include "platform/SpriteRecord.h"
+#include "platform/web/WebEmojiFont.h"
+
+// The page's sprite store (page/game.js): 1 when it holds the named sprite's bytes, -1 while it reads them,
+// 0 when it has none.
+EM_JS(int, spice_sprite_lookup, (const char* name), { return spiceHost.spriteLookup(UTF8ToString(name)); });
+// The held bytes (malloc'd, the caller frees them) and their size.
+EM_JS(uint8_t*, spice_sprite_take, (const char* name, int* size), {
+    const bytes = spiceHost.spriteTake(UTF8ToString(name));
+    if (!bytes) return 0;
+    const p = _malloc(bytes.length);
+    HEAPU8.set(bytes, p);
+    HEAP32[size >> 2] = bytes.length;
+    return p;
+});
+EM_JS(void, spice_sprite_keep, (const char* name, const uint8_t* bytes, int size),
+      { spiceHost.spriteKeep(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size)); });
 
 namespace host {
 
@@ -14,6 +33,7 @@ std::unique_ptr<WebSpriteAtlas> WebSpriteAtlas::create(float scale, std::string*
     if (!font) return nullptr;
     std::unique_ptr<WebSpriteAtlas> atlas(new WebSpriteAtlas());
     atlas->scale_ = scale;
+    atlas->key_ = engine::spriteRecordKey(kArtSourceKey, scale, font->identity());
     atlas->glyphs_ = std::make_unique<GlyphCache>(std::move(font));
     const auto& recipes = art::allRecipes();
     atlas->sprites_.resize(recipes.size());
@@ -47,21 +67,32 @@ bool WebSpriteAtlas::isReady(const std::string& name) {
 
 size_t WebSpriteAtlas::pump(double budgetSeconds) {
     const double until = emscripten_get_now() + budgetSeconds * 1000.0;
+    // Those read from storage meanwhile go first.
+    for (size_t i = reading_.size(); i-- > 0;)
+        if (spice_sprite_lookup(art::allRecipes()[reading_[i]].name.c_str()) >= 0) {
+            queue_.push_front(reading_[i]);
+            reading_.erase(reading_.begin() + std::ptrdiff_t(i));
+        }
     while (!queue_.empty()) {
         const size_t index = queue_.front();
         queue_.pop_front();
-        if (!sprites_[index].ready) make(index);
+        if (!sprites_[index].ready && !make(index, false)) {
+            reading_.push_back(index);
+            continue;
+        }
         if (emscripten_get_now() >= until) break;
     }
-    return queue_.size();
+    return queue_.size() + reading_.size();
 }
 
 void WebSpriteAtlas::makeNow(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         auto it = indexOf_.find(name);
-        if (it != indexOf_.end() && !sprites_[it->second].ready) make(it->second);
+        if (it != indexOf_.end() && !sprites_[it->second].ready) make(it->second, true);
     }
 }
+
+bool WebSpriteAtlas::knows(const std::string& name) const { return indexOf_.count(name) > 0; }
 
 const WebSpriteAtlas::Sprite* WebSpriteAtlas::find(const std::string& name) const {
     auto it = indexOf_.find(name);
@@ -69,12 +100,36 @@ const WebSpriteAtlas::Sprite* WebSpriteAtlas::find(const std::string& name) cons
     return &sprites_[it->second];
 }
 
-void WebSpriteAtlas::make(size_t index) {
+bool WebSpriteAtlas::make(size_t index, bool wait) {
+    const art::SpriteRecipe& recipe = art::allRecipes()[index];
+    const int held = spice_sprite_lookup(recipe.name.c_str());
+    if (held < 0 && !wait) return false;
+    if (held > 0) {
+        int size = 0;
+        uint8_t* bytes = spice_sprite_take(recipe.name.c_str(), &size);
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+        const bool fits = bytes && engine::decodeSpriteRecord(bytes, size_t(size), key_, w, h, rgba);
+        std::free(bytes);
+        // Another build's pixels (a recipe changed) or damaged ones are made again, and replace them.
+        if (fits) {
+            place(index, w, h, rgba);
+            ++fromStorage_;
+            return true;
+        }
+    }
+    // Its emoji's sheet is still on its way: made once it is here, never without them.
+    for (const art::Layer& layer : recipe.layers)
+        if (layer.shape == art::Shape::Emoji && !emojiSettled(layer.emoji)) return false;
     const double started = emscripten_get_now();
-    Image image = rasterizeRecipe(art::allRecipes()[index], scale_, *glyphs_);
+    Image image = rasterizeRecipe(recipe, scale_, *glyphs_);
     const std::vector<uint8_t> rgba = toStraightRgba8(image);
     place(index, image.w, image.h, rgba);
     rasterSeconds_ += (emscripten_get_now() - started) / 1000.0;
+    ++made_;
+    const std::vector<uint8_t> bytes = engine::encodeSpriteRecord(key_, image.w, image.h, rgba);
+    spice_sprite_keep(recipe.name.c_str(), bytes.data(), int(bytes.size()));
+    return true;
 }
 
 // Each sprite sits on its page with its edge pixels repeated one pixel outwards, so filtering at its edges

@@ -1,7 +1,9 @@
 #pragma once
 // The sprites of the recipe table as WebGL textures, made when first needed. The browser gives us no
 // threads, so sprites are rasterized on the page's own thread between frames, a few milliseconds at a time
-// (pump), and packed into page textures so that one page's sprites draw in one batch.
+// (pump), and packed into page textures so that one page's sprites draw in one batch. Made sprites are kept
+// in the browser's storage (by the page) under the desktop sprite cache's key and checks, so a later visit
+// takes them from there instead of rasterizing them again.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -38,8 +40,9 @@ class WebSpriteAtlas final : public engine::SpriteSupply {
     // Makes queued sprites until `budgetSeconds` are spent (at least one when any is queued); returns how
     // many wait.
     size_t pump(double budgetSeconds);
-    // Makes every named sprite that is not ready now.
+    // Makes every named sprite that is not ready now (but for those whose emoji are still to come).
     void makeNow(const std::vector<std::string>& names);
+    bool knows(const std::string& name) const;
     // A ready sprite, or null (unknown name, or not made yet).
     const Sprite* find(const std::string& name) const;
 
@@ -47,6 +50,8 @@ class WebSpriteAtlas final : public engine::SpriteSupply {
     size_t readyCount() const { return readyCount_; }
     size_t pageCount() const { return pages_.size(); }
     double rasterSeconds() const { return rasterSeconds_; }
+    size_t fromStorage() const { return fromStorage_; }
+    size_t made() const { return made_; }
 
   private:
     struct Page {
@@ -57,7 +62,9 @@ class WebSpriteAtlas final : public engine::SpriteSupply {
     static constexpr int kPageSize = 2048;
 
     WebSpriteAtlas() = default;
-    void make(size_t index);
+    // Places the sprite from storage or rasterizes it; false while the page is still reading it or its
+    // emoji are still to come.
+    bool make(size_t index, bool wait);
     void place(size_t index, int w, int h, const std::vector<uint8_t>& rgba);
 
     float scale_ = 1;
@@ -66,9 +73,12 @@ class WebSpriteAtlas final : public engine::SpriteSupply {
     std::vector<Sprite> sprites_;
     std::vector<bool> queued_;
     std::deque<size_t> queue_;
+    std::vector<size_t> reading_; // queued sprites the page is reading from storage
+    uint64_t key_ = 0;
     std::vector<Page> pages_;
     size_t readyCount_ = 0;
     double rasterSeconds_ = 0;
+    size_t fromStorage_ = 0, made_ = 0;
 };
 
 } // namespace host

@@ -1,6 +1,6 @@
-// The page around the game: loads what the game needs before it starts (fonts, emoji sheet, saved
-// records), fits the canvas to the screen, and carries input, sound, storage and text between the
-// browser and the game's WebAssembly (src/app/WebMain.cpp).
+// The page around the game: loads what the game needs before it starts (fonts, the first screen's emoji,
+// saved records, kept sprites), fits the canvas to the screen, and carries input, sound, storage and text
+// between the browser and the game's WebAssembly (src/app/WebMain.cpp).
 'use strict';
 
 const CANVAS_W = 1280, CANVAS_H = 720;
@@ -10,6 +10,7 @@ const canvas = document.getElementById('canvas');
 const stats = window.spiceStats = {
   bootStart: performance.now(), firstFrameAt: null, frames: [], intervals: [], loadingFrames: 0,
   queuedWrites: 0, acknowledgedWrites: 0, failedWrites: 0, botLine: null, problem: null, scene: null, wantedTap: null, audioPeak: 0, smallestText: {},
+  gameSeconds: 0, held: false, spritesKept: 0, spritesWaiting: 0,
   runtimeReadyAt: null, assetsReadyAt: null,
 };
 
@@ -44,31 +45,54 @@ function toCanvas(ev) {
   return [(ev.clientX - r.left) / r.width * CANVAS_W, (ev.clientY - r.top) / r.height * CANVAS_H];
 }
 
-// ---- sound: the game's mixer, pulled on this thread ----
-let audio = null;
+// ---- sound: the game's mixer, rendered on this thread a little ahead, played by an AudioWorklet ----
+let audio = null, mixerOut = null, sentFrames = 0, playedFrames = 0;
+// How far ahead of the audio thread the page renders: enough to ride out a slow frame.
+const LEAD_SECONDS = 0.09, BLOCK_FRAMES = 512;
+function renderMix(n) {
+  const at = Module._spice_audio_render(n) >> 2;
+  const mix = HEAPF32.slice(at, at + n * 2);
+  let peak = 0;
+  for (let i = 0; i < mix.length; ++i) peak = Math.max(peak, Math.abs(mix[i]));
+  stats.audioPeak = Math.max(stats.audioPeak, peak);
+  return mix;
+}
+function feedAudio() {
+  if (!mixerOut || !Module.calledRun || audio.state !== 'running') return;
+  const lead = Math.round(LEAD_SECONDS * audio.sampleRate);
+  while (sentFrames - playedFrames < lead) {
+    const block = renderMix(BLOCK_FRAMES);
+    mixerOut.port.postMessage(block, [block.buffer]);
+    sentFrames += BLOCK_FRAMES;
+  }
+}
 function startAudio() {
   if (audio || botRun) return;
   const Context = window.AudioContext || window.webkitAudioContext;
   if (!Context) return;
   audio = new Context({ latencyHint: 'interactive' });
+  if (audio.audioWorklet) {
+    audio.audioWorklet.addModule('audio-worklet.js').then(() => {
+      mixerOut = new AudioWorkletNode(audio, 'spice-mixer-out', { numberOfInputs: 0, outputChannelCount: [2] });
+      mixerOut.port.onmessage = (e) => { playedFrames = e.data; stats.audioPlayedFrames = e.data; };
+      mixerOut.connect(audio.destination);
+      stats.audioPath = 'AudioWorklet';
+    }).catch((e) => console.warn('spice-street: no sound:', e));
+    return;
+  }
+  // Pages served over plain http on a local network have no AudioWorklet: the old node pulls the mixer.
   const node = audio.createScriptProcessor(2048, 0, 2);
   node.onaudioprocess = (e) => {
     const left = e.outputBuffer.getChannelData(0), right = e.outputBuffer.getChannelData(1);
-    if (!Module.calledRun || !Module._spice_audio_render) { left.fill(0); right.fill(0); return; }
-    const n = left.length;
-    const at = Module._spice_audio_render(n) >> 2;
-    const mix = HEAPF32.subarray(at, at + n * 2);
-    let peak = 0;
-    for (let i = 0; i < n; ++i) {
-      left[i] = mix[2 * i]; right[i] = mix[2 * i + 1];
-      peak = Math.max(peak, Math.abs(left[i]), Math.abs(right[i]));
-    }
-    stats.audioPeak = Math.max(stats.audioPeak, peak);
+    if (!Module.calledRun) { left.fill(0); right.fill(0); return; }
+    const mix = renderMix(left.length);
+    for (let i = 0; i < left.length; ++i) { left[i] = mix[2 * i]; right[i] = mix[2 * i + 1]; }
   };
   node.connect(audio.destination);
+  stats.audioPath = 'ScriptProcessorNode';
 }
 // Browsers start sound only after the player touches the page.
-function wakeAudio() { startAudio(); if (audio && audio.state === 'suspended' && !document.hidden) audio.resume(); }
+function wakeAudio() { startAudio(); if (audio && audio.state === 'suspended' && !document.hidden && !held) audio.resume(); }
 
 // ---- input: the first finger or the mouse, the back gesture and keys ----
 let activePointer = null;
@@ -122,10 +146,40 @@ if (!botRun) {
     history.pushState({ spice: 'game' }, '');
   });
 }
-// Hidden: the game pauses and falls silent; the browser also stops its frames.
+// ---- the hold: whenever the game cannot be played (turned upright, hidden, out of focus) it stands
+// still and falls silent, and goes on only when the player taps, so nothing runs on behind a card ----
+const portrait = window.matchMedia('(orientation: portrait)');
+let focused = true, held = false;
+const pausedCard = document.getElementById('paused');
+function cannotPlay() { return portrait.matches || document.hidden || !focused; }
+function showHold() {
+  stats.held = held;
+  // Upright, the rotate card says what to do; the tap card waits under it.
+  pausedCard.style.display = held && !portrait.matches ? 'flex' : 'none';
+}
+function checkHold() {
+  if (botRun || !Module.calledRun) return;
+  if (cannotPlay() && !held) {
+    held = true;
+    Module._spice_hold(1);
+    if (audio) audio.suspend();
+  }
+  showHold();
+}
+function playOn() {
+  if (!held || cannotPlay()) return;
+  held = false;
+  Module._spice_hold(0);
+  showHold();
+  wakeAudio();
+}
+pausedCard.addEventListener('pointerdown', (ev) => { ev.preventDefault(); playOn(); });
+portrait.addEventListener('change', checkHold);
+window.addEventListener('blur', () => { focused = false; checkHold(); });
+window.addEventListener('focus', () => { focused = true; checkHold(); });
 document.addEventListener('visibilitychange', () => {
   if (Module.calledRun) Module._spice_visible(document.hidden ? 0 : 1);
-  if (audio) document.hidden ? audio.suspend() : audio.resume();
+  checkHold();
 });
 
 // ---- the save: IndexedDB, one transaction per handed-over batch ----
@@ -177,6 +231,54 @@ function queueWrite(batch) {
   });
 }
 
+// ---- the sprite store: sprites made on an earlier visit, one record each in IndexedDB, in the desktop
+// sprite cache's format; the game checks each record's key and checksum before it uses one ----
+const SPRITE_DB = 'spice-street-sprites', SPRITES = 'sprites', FIRST = '@first';
+const sprites = { db: null, stored: new Set(), held: new Map(), reading: new Set(), firstNames: new Set(),
+  pending: [], writing: false };
+async function openSprites() {
+  if (!window.indexedDB) return;
+  sprites.db = await new Promise((ok, fail) => {
+    const r = indexedDB.open(SPRITE_DB, 1);
+    r.onupgradeneeded = () => r.result.createObjectStore(SPRITES);
+    r.onsuccess = () => ok(r.result);
+    r.onerror = () => fail(r.error);
+    r.onblocked = () => fail(new Error('the sprite store is held by an older page'));
+  });
+  const st = sprites.db.transaction(SPRITES, 'readonly').objectStore(SPRITES);
+  const [names, first] = await Promise.all([request(st.getAllKeys()), request(st.get(FIRST))]);
+  sprites.stored = new Set(names.filter((n) => n !== FIRST));
+  // What the first screen drew last time is read before the game starts; the rest when asked for.
+  if (Array.isArray(first)) {
+    const tx = sprites.db.transaction(SPRITES, 'readonly').objectStore(SPRITES);
+    const records = await Promise.all(first.map((n) => request(tx.get(n))));
+    first.forEach((n, i) => { if (records[i]) sprites.held.set(n, new Uint8Array(records[i])); });
+  }
+}
+function readSprite(name) {
+  sprites.reading.add(name);
+  const r = sprites.db.transaction(SPRITES, 'readonly').objectStore(SPRITES).get(name);
+  r.onsuccess = () => { sprites.reading.delete(name); if (r.result) sprites.held.set(name, new Uint8Array(r.result)); else sprites.stored.delete(name); };
+  r.onerror = () => { sprites.reading.delete(name); sprites.stored.delete(name); };
+}
+function writeSprites() {
+  if (sprites.writing || !sprites.pending.length || !sprites.db) return;
+  sprites.writing = true;
+  const batch = sprites.pending.splice(0);
+  const tx = sprites.db.transaction(SPRITES, 'readwrite');
+  for (const [name, bytes] of batch) tx.objectStore(SPRITES).put(bytes.buffer, name);
+  const next = () => { sprites.writing = false; stats.spritesWaiting = sprites.pending.length; setTimeout(writeSprites, 0); };
+  tx.oncomplete = () => { for (const [name] of batch) sprites.stored.add(name); stats.spritesKept += batch.length; next(); };
+  // Full or refused: the sprites are made again next time, nothing else is lost.
+  tx.onerror = tx.onabort = () => { console.warn('spice-street: sprites not kept:', tx.error); next(); };
+}
+function noteFirstScreen() {
+  if (!sprites.db || !sprites.firstNames.size) return;
+  const tx = sprites.db.transaction(SPRITES, 'readwrite');
+  tx.objectStore(SPRITES).put([...sprites.firstNames], FIRST);
+  sprites.firstNames = null;
+}
+
 // ---- text: the game's own fonts, drawn by the browser's canvas ----
 const textCanvas = document.createElement('canvas');
 const textContext = textCanvas.getContext('2d', { willReadFrequently: false });
@@ -200,14 +302,20 @@ const spiceHost = window.spiceHost = {
   emoji: { width: 0, height: 0, pixels: null },
   bootText(name) { const v = this.boot[name]; return v === undefined ? null : String(v); },
   audioRate() { startAudio(); return audio ? audio.sampleRate : 44100; },
-  firstFrame(sprites, rasterSeconds) {
+  firstFrame(made, rasterSeconds) {
     stats.firstFrameAt = performance.now();
-    stats.firstFrameSprites = sprites;
+    stats.firstFrameFromStorage = Module._spice_sprite_counts(0);
+    stats.firstFrameMade = Module._spice_sprite_counts(1);
+    stats.firstFrameSprites = made;
     stats.firstFrameRasterMs = Math.round(rasterSeconds * 1000);
     document.getElementById('loading').style.display = 'none';
+    noteFirstScreen();
+    restOfEmoji().then(keepOfflineCopy);
   },
-  frameTime(ms, loading, smallestText) {
+  frameTime(ms, loading, smallestText, gameSeconds) {
+    feedAudio();
     const now = performance.now();
+    stats.gameSeconds = gameSeconds;
     if (smallestText > 0 && stats.scene) {
       const seen = stats.smallestText[stats.scene];
       if (seen === undefined || smallestText < seen) stats.smallestText[stats.scene] = smallestText;
@@ -251,6 +359,20 @@ const spiceHost = window.spiceHost = {
     lines.forEach((l, i) => ctx.fillText(l, xs[i], pad + i * lineH + ascent));
     return textCanvas;
   },
+  spriteLookup(name) {
+    if (sprites.firstNames) sprites.firstNames.add(name);
+    if (sprites.held.has(name)) return 1;
+    if (!sprites.db || !sprites.stored.has(name)) return 0;
+    if (!sprites.reading.has(name)) readSprite(name);
+    return -1;
+  },
+  spriteTake(name) { const bytes = sprites.held.get(name); sprites.held.delete(name); return bytes || null; },
+  spriteKeep(name, bytes) {
+    if (!sprites.db) return;
+    sprites.pending.push([name, bytes]);
+    stats.spritesWaiting = sprites.pending.length + 1;
+    writeSprites();
+  },
   storeWrite(json) { queueWrite(JSON.parse(json)); },
   storeKeepAside(why) {
     const name = DB_NAME + '-damaged-' + new Date().toISOString().replace(/[:.]/g, '-');
@@ -278,6 +400,18 @@ const spiceHost = window.spiceHost = {
   storeRetry() { const again = failedBatches.splice(0); for (const b of again) { stats.failedWrites--; stats.queuedWrites--; queueWrite(b); } },
 };
 
+// ---- the offline copy ----
+// Asked for once the first frame is up and the page has everything, so the worker fills the copy from what
+// the page downloaded rather than fetching it all again. At every later start it asks whether a new build
+// is published; that installs beside this one and takes over at the next start after every page of this
+// one has closed.
+function keepOfflineCopy() {
+  if (!('serviceWorker' in navigator) || botRun || query.has('nosw')) return;
+  const controlled = !!navigator.serviceWorker.controller;
+  navigator.serviceWorker.register('sw.js').then((reg) => { if (controlled) return reg.update(); })
+    .catch((e) => console.warn('spice-street: no offline copy:', e));
+}
+
 // ---- start ----
 var Module = window.Module = {
   canvas,
@@ -293,38 +427,62 @@ function maybeStart() {
   if (!ready.runtime || !ready.assets) return;
   document.getElementById('progress').style.width = '100%';
   Module.callMain([]);
+  // A start in a level waits for its own emoji before its first frame.
+  if (query.has('level')) restOfEmoji();
+  checkHold();
 }
 
-async function loadEmoji() {
-  const [png, index] = await Promise.all([fetch('emoji.png').then((r) => r.blob()), fetch('emoji.json').then((r) => r.text())]);
+// One emoji sheet decoded to straight RGBA, with its index.
+async function readEmoji(name) {
+  const got = (r) => { if (!r.ok) throw new Error(`${r.url}: ${r.status}`); return r; };
+  const [png, index] = await Promise.all([fetch(name + '.png').then((r) => got(r).blob()), fetch(name + '.json').then((r) => got(r).text())]);
   const bitmap = await createImageBitmap(png, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
   const c = document.createElement('canvas');
   c.width = bitmap.width; c.height = bitmap.height;
   const ctx = c.getContext('2d', { willReadFrequently: true });
   ctx.drawImage(bitmap, 0, 0);
-  spiceHost.emoji = { width: c.width, height: c.height, pixels: ctx.getImageData(0, 0, c.width, c.height).data };
-  spiceHost.boot.emojiIndex = index;
+  return { width: c.width, height: c.height, pixels: ctx.getImageData(0, 0, c.width, c.height).data, index };
+}
+function holdEmoji(sheet, last) {
+  spiceHost.emoji = sheet;
+  spiceHost.boot.emojiIndex = sheet.index;
+  spiceHost.boot.emojiLast = last ? '1' : '0';
+}
+// The first screen's emoji come before the start; the rest once it shows, tried again while the link is down.
+let restRead = null;
+function restOfEmoji() { return restRead || (restRead = readRestOfEmoji()); }
+async function readRestOfEmoji() {
+  for (let attempt = 1; ; ++attempt) {
+    try {
+      holdEmoji(await readEmoji('emoji'), true);
+      Module._spice_emoji_arrived();
+      spiceHost.emoji = { width: 0, height: 0, pixels: null };
+      stats.allEmojiAt = performance.now();
+      return;
+    } catch (e) {
+      if (attempt >= 6) { spiceHost.fail('the pictures cannot be loaded (' + e + ')'); return; }
+      await new Promise((ok) => setTimeout(ok, 1000 * attempt));
+    }
+  }
 }
 
 async function boot() {
-  if ('serviceWorker' in navigator && !botRun && !query.has('nosw')) {
-    // At every start, ask whether a new build is published; it installs beside this one and takes over at
-    // the next start after every page of this one has closed.
-    navigator.serviceWorker.register('sw.js').then((reg) => reg.update()).catch((e) => console.warn('spice-street: no offline copy:', e));
-  }
   for (const name of ['bot', 'level', 'seed', 'live', 'guide']) if (query.has(name)) spiceHost.boot[name] = query.get(name);
   const holdSave = !botRun && navigator.locks;
   const start = async () => {
     const progress = document.getElementById('progress');
     const fonts = Promise.all([document.fonts.load('20px SpiceBold'), document.fonts.load('20px SpiceRegular')]);
     let records = null;
+    const spritesRead = botRun ? null : openSprites().catch((e) => { console.warn('spice-street: no sprite store:', e); sprites.db = null; });
     if (!botRun) {
       try { records = await loadRecords(); } catch (e) { console.warn('spice-street: no save available:', e); }
     }
+    await spritesRead;
     spiceHost.boot.records = records === null ? '[]' : records;
     spiceHost.boot.storage = records === null ? 'no' : 'yes';
     progress.style.width = '40%';
-    await Promise.all([fonts, loadEmoji()]);
+    const [, firstEmoji] = await Promise.all([fonts, readEmoji('emoji-first')]);
+    holdEmoji(firstEmoji, false);
     progress.style.width = '70%';
     ready.assets = true;
     stats.assetsReadyAt = performance.now();
