@@ -11,14 +11,18 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/Bot.h"
 #include "app/CampaignBot.h"
 #include "app/GameApp.h"
+#include "platform/Components.h"
+#include "platform/Pointer.h"
 #include "platform/SpriteSupply.h"
 #include "platform/web/WebAudioOut.h"
 #include "platform/web/WebEmojiFont.h"
@@ -150,7 +154,8 @@ bool takeEmojiSheet(std::string* error) {
     const int w = spice_emoji_width(), h = spice_emoji_height();
     std::vector<uint8_t> pixels(size_t(std::max(w, 0)) * size_t(std::max(h, 0)) * 4);
     if (!pixels.empty()) spice_emoji_copy(pixels.data());
-    return host::addEmojiSheet(std::move(pixels), w, h, bootText("emojiIndex"), bootText("emojiLast") == "1", error);
+    return host::addEmojiSheet(std::move(pixels), w, h, bootText("emojiIndex"), bootText("emojiLast") == "1",
+                               error);
 }
 
 bool parseLevel(const std::string& text, int& level, int& sub) {
@@ -203,7 +208,8 @@ EMSCRIPTEN_KEEPALIVE const char* spice_shown_texts() {
     texts.clear();
     if (!game) return "";
     for (const engine::DrawCommand& c : game->list)
-        if (c.kind == engine::DrawCommand::Kind::Text && c.color.a > 0 && !c.text.empty()) texts += c.text + "\n";
+        if (c.kind == engine::DrawCommand::Kind::Text && c.color.a > 0 && !c.text.empty())
+            texts += c.text + "\n";
     return texts.c_str();
 }
 
@@ -214,6 +220,70 @@ EMSCRIPTEN_KEEPALIVE int spice_sprite_counts(int which) {
     if (!game || !game->renderer) return 0;
     const host::WebSpriteAtlas& atlas = game->renderer->atlas();
     return int(which == 0 ? atlas.fromStorage() : atlas.made());
+}
+
+namespace {
+
+// Every place that takes taps on screen now: a handler's own box and those of the tap-catching objects
+// below it (a tap on any of them reaches it), in canvas units, as JSON lines {"n","w","h","b"} with b = 1
+// for buttons and dialog controls.
+void tapAreas(const engine::GameObject& node, float opacity, std::string& out) {
+    if (!node.activeSelf()) return;
+    opacity *= node.opacity;
+    if (opacity <= 0) return;
+    engine::TapHandler* handler = nullptr;
+    bool button = false;
+    for (int i = 0; i < node.componentCount() && !handler; ++i) {
+        handler = dynamic_cast<engine::TapHandler*>(node.componentAt(i));
+        if (auto* b = dynamic_cast<engine::Button*>(node.componentAt(i)); b && handler) {
+            if (!b->interactable || !b->enabled) handler = nullptr;
+            button = true;
+        }
+    }
+    if (handler) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        std::function<void(const engine::GameObject&, bool)> grow = [&](const engine::GameObject& o,
+                                                                        bool top) {
+            if (!o.activeSelf()) return;
+            bool catches = false;
+            for (int i = 0; i < o.componentCount(); ++i) {
+                // Below another handler, a tap is that one's.
+                if (!top && dynamic_cast<engine::TapHandler*>(o.componentAt(i))) return;
+                catches = catches || o.componentAt(i)->catchesTaps();
+            }
+            if (catches) {
+                const engine::WorldTransform t = o.world();
+                const float hw = std::fabs(o.size.x * t.scale.x) * 0.5f;
+                const float hh = std::fabs(o.size.y * t.scale.y) * 0.5f;
+                x0 = std::min(x0, t.position.x - hw), x1 = std::max(x1, t.position.x + hw);
+                y0 = std::min(y0, t.position.y - hh), y1 = std::max(y1, t.position.y + hh);
+            }
+            for (int i = 0; i < o.childCount(); ++i) grow(*o.child(i), false);
+        };
+        grow(node, true);
+        const float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
+        if (x1 > x0 && cx >= 0 && cx <= engine::kCanvasWidth && cy >= 0 && cy <= engine::kCanvasHeight) {
+            char line[96];
+            std::snprintf(line, sizeof line, "\",\"w\":%.1f,\"h\":%.1f,\"b\":%d}\n", double(x1 - x0),
+                          double(y1 - y0), button ? 1 : 0);
+            out += "{\"n\":\"";
+            for (char ch : node.name)
+                if (ch != '"' && ch != '\\' && uint8_t(ch) >= 0x20) out += ch;
+            out += line;
+        }
+    }
+    for (int i = 0; i < node.childCount(); ++i) tapAreas(*node.child(i), opacity, out);
+}
+
+} // namespace
+
+EMSCRIPTEN_KEEPALIVE const char* spice_tap_areas() {
+    static std::string out;
+    out.clear();
+    if (!game) return "";
+    tapAreas(game->app.engine().sceneRoot(), 1, out);
+    tapAreas(game->app.engine().persistentRoot(), 1, out);
+    return out.c_str();
 }
 
 // The rest of the emoji arrived (the page holds them as it held the first sheet).

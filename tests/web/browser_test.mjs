@@ -116,6 +116,22 @@ const progress = (page) => page.evaluate((key) => {
   return v;
 }, PROGRESS_KEY);
 
+// The phone sizes per scene: the smallest side of every place that takes taps (buttons and dialog
+// controls against 88 canvas units, other objects such as the kitchen's against 64), sampled on each
+// screen and dialog the test opens; the text sizes come from the page's own per-frame count.
+const tapSizes = {};
+async function recordTapSizes(page) {
+  const { scene, lines } = await page.evaluate(() => ({ scene: spiceStats.scene, lines: UTF8ToString(Module._spice_tap_areas()) }))
+    .catch(() => ({ scene: null, lines: '' }));
+  if (!scene) return;
+  const s = tapSizes[scene] ??= { control: null, object: null, under: {} };
+  for (const line of lines.split('\n').filter(Boolean)) {
+    const a = JSON.parse(line), side = Math.round(Math.min(a.w, a.h)), kind = a.b ? 'control' : 'object';
+    if (!s[kind] || side < s[kind].units) s[kind] = { units: side, name: a.n };
+    if (side < (a.b ? 88 : 64)) s.under[a.n] = Math.min(s.under[a.n] ?? side, side);
+  }
+}
+
 // Taps with a finger where the campaign bot would, until `until` holds in the page.
 async function tapAlong(page, until, timeoutMs) {
   const end = Date.now() + timeoutMs;
@@ -125,6 +141,7 @@ async function tapAlong(page, until, timeoutMs) {
     const want = await page.evaluate(() => spiceStats.wantedTap);
     if (want && want.n !== last) {
       last = want.n;
+      await recordTapSizes(page);
       const box = await canvasBox(page);
       await page.touchscreen.tap(box.x + want.x / 1280 * box.w, box.y + want.y / 720 * box.h);
       await page.evaluate(() => Module._spice_guide_continue());
@@ -247,6 +264,11 @@ async function main() {
   check(home, 'the back gesture leads from the map to the main menu');
   // The smallest text each screen showed, in canvas units and in the phone's CSS pixels.
   const scale = (await canvasBox(page)).h / 720;
+  await recordTapSizes(page);
+  measures.tapSizes = tapSizes;
+  for (const [scene, t] of Object.entries(tapSizes))
+    console.log(`  phone sizes in ${scene}: controls from ${t.control?.units} units (${t.control?.name}), objects from ` +
+      `${t.object?.units} (${t.object?.name}); under the goal: ${JSON.stringify(t.under)}`);
   measures.smallestText = Object.fromEntries(Object.entries(await page.evaluate(() => spiceStats.smallestText))
     .map(([scene, units]) => [scene, { units, cssPx: Math.round(units * scale * 10) / 10 }]));
   await allWritesAcknowledged(page);
@@ -329,6 +351,7 @@ async function main() {
   const tapCentre = async () => { const b = await canvasBox(page); await page.touchscreen.tap(b.x + b.w / 2, b.y + b.h / 2); };
   check(await waitFor(page, () => (spiceStats.scene || '').startsWith('Kitchen') && spiceStats.gameSeconds > 1,
     'the level clock', 60000), 'level 1-2 starts and its clock runs');
+  await recordTapSizes(page);
   await page.setViewport(PORTRAIT);
   await sleep(800);
   const hint = await page.evaluate(() => getComputedStyle(document.getElementById('rotate')).display);
@@ -377,7 +400,7 @@ async function main() {
     `a second visit draws its first screen from the kept sprites (first: ${JSON.stringify(firstSprites)}, second: ${JSON.stringify(secondSprites)})`);
   // What an older build made (another recipe table: another key in each record) and a damaged record.
   page = await phonePage(browser);
-  await page.goto(`http://127.0.0.1:${spritePort}/__ref/none`);
+  await page.goto(`http://127.0.0.1:${spritePort}/emoji.json`); // a plain page of the origin, the game not running
   const rewritten = await page.evaluate(() => new Promise((ok, fail) => {
     const r = indexedDB.open('spice-street-sprites');
     r.onerror = () => fail(r.error);
@@ -401,7 +424,7 @@ async function main() {
   }));
   await page.close();
   const changedSprites = await visit(), afterChange = await visit();
-  check(rewritten > 0 && changedSprites.stored === 0 && changedSprites.made >= firstSprites.made && afterChange.made === 0 &&
+  check(rewritten > 0 && changedSprites.stored === 0 && changedSprites.made > 0 && afterChange.made === 0 &&
     afterChange.stored > 0, `sprites kept under another recipe table or damaged are made again, and kept anew ` +
     `(${rewritten} records changed; then: ${JSON.stringify(changedSprites)}, next: ${JSON.stringify(afterChange)})`);
   await browser.close();

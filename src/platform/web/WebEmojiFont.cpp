@@ -53,10 +53,11 @@ bool addEmojiSheet(std::vector<uint8_t> rgba, int w, int h, const std::string& i
     f.identity = identity;
     const size_t at = f.sheets.size();
     for (const auto& [utf8, rect] : index["glyphs"].items()) {
-        if (!rect.is_array() || rect.size() != 4 || !rect[0].is_number_integer() || !rect[1].is_number_integer() ||
-            !rect[2].is_number_integer() || !rect[3].is_number_integer())
+        if (!rect.is_array() || rect.size() != 4 || !rect[0].is_number_integer() ||
+            !rect[1].is_number_integer() || !rect[2].is_number_integer() || !rect[3].is_number_integer())
             continue;
-        const Glyphs::Rect r{at, rect[0].get<int>(), rect[1].get<int>(), rect[2].get<int>(), rect[3].get<int>()};
+        const Glyphs::Rect r{at, rect[0].get<int>(), rect[1].get<int>(), rect[2].get<int>(),
+                             rect[3].get<int>()};
         // A rectangle outside the sheet would read past its pixels.
         if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.x + r.w > w || r.y + r.h > h) continue;
         f.glyphs.emplace(utf8, r);
@@ -66,7 +67,9 @@ bool addEmojiSheet(std::vector<uint8_t> rgba, int w, int h, const std::string& i
     return true;
 }
 
-bool emojiSettled(const std::string& utf8) { return font().complete || font().glyphs.count(utf8) > 0; }
+bool emojiSettled(const std::string& utf8) {
+    return font().complete || font().glyphs.count(utf8) > 0;
+}
 
 std::unique_ptr<EmojiFont> EmojiFont::open(std::string* error) {
     if (font().sheets.empty()) {

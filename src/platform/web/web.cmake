@@ -30,7 +30,7 @@ target_include_directories(spice-street PRIVATE src ${WEB_INCLUDE} ${CMAKE_BINAR
 target_link_options(spice-street PRIVATE
   -O2 -fexceptions -mtail-call
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_spice_pointer,_spice_back,_spice_wheel,_spice_visible,_spice_hold,_spice_emoji_arrived,_spice_sprite_counts,_spice_shown_texts,_spice_adverts,_spice_audio_render,_spice_guide_continue,_spice_pref_int
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_spice_pointer,_spice_back,_spice_wheel,_spice_visible,_spice_hold,_spice_tap_areas,_spice_emoji_arrived,_spice_sprite_counts,_spice_shown_texts,_spice_adverts,_spice_audio_render,_spice_guide_continue,_spice_pref_int
   -sEXPORTED_RUNTIME_METHODS=callMain,UTF8ToString,stringToUTF8,lengthBytesUTF8
   -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -lGL -lhtml5
   --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets)

@@ -490,10 +490,13 @@ async function boot() {
   };
   if (holdSave) {
     // One page plays a save at a time, as one copy of the desktop game does: the lock is held while the page lives.
-    navigator.locks.request('spice-street-save', { ifAvailable: true }, (lock) => {
-      if (!lock) { showProblem('Spice Street is already open in another tab; close that one first.', true); return; }
+    // A page just closed or reloaded lets go of it a moment later, so a new one waits a little first.
+    const openElsewhere = () => showProblem('Spice Street is already open in another tab; close that one first.', true);
+    const wait = window.AbortSignal && AbortSignal.timeout ? { signal: AbortSignal.timeout(3000) } : { ifAvailable: true };
+    navigator.locks.request('spice-street-save', wait, (lock) => {
+      if (!lock) { openElsewhere(); return; }
       return new Promise((keep) => { start().catch((e) => spiceHost.fail(String(e))); });
-    });
+    }).catch((e) => { if (e && (e.name === 'TimeoutError' || e.name === 'AbortError')) openElsewhere(); else spiceHost.fail(String(e)); });
   } else {
     start().catch((e) => spiceHost.fail(String(e)));
   }
