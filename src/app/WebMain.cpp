@@ -201,15 +201,18 @@ EMSCRIPTEN_KEEPALIVE void spice_visible(int visible) {
     game->last = emscripten_get_now();
 }
 
-// The texts of the last frame drawn, one a line, and whether this build shows adverts (the browser test
-// reads the consent against it).
+// The texts of the last frame drawn, one a line after their size in canvas units and a tab, and whether
+// this build shows adverts (the browser test reads the consent against it).
 EMSCRIPTEN_KEEPALIVE const char* spice_shown_texts() {
     static std::string texts;
     texts.clear();
     if (!game) return "";
     for (const engine::DrawCommand& c : game->list)
-        if (c.kind == engine::DrawCommand::Kind::Text && c.color.a > 0 && !c.text.empty())
-            texts += c.text + "\n";
+        if (c.kind == engine::DrawCommand::Kind::Text && c.color.a > 0 && !c.text.empty()) {
+            char size[24];
+            std::snprintf(size, sizeof size, "%.1f\t", double(c.fontSize));
+            texts += size + c.text + "\n";
+        }
     return texts.c_str();
 }
 

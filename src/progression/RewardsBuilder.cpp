@@ -431,7 +431,7 @@ engine::Button* buildMapButton(GameObject& parent, const std::string& name, cons
     GameObject* o = engine::makeNode(name, &parent, at, {96, 96});
     o->addComponent<engine::Image>("button_round_orange");
     picture(o, name + "Icon", icon, {0, -2}, {60, 60});
-    text(o, name + "Caption", caption, {0, 66}, {150, 32}, 22);
+    text(o, name + "Caption", caption, {0, 66}, {176, 32}, 24);
     auto* button = o->addComponent<engine::Button>();
     button->addListener(std::move(tapped));
     if (badge) {
@@ -446,8 +446,9 @@ engine::Button* buildMapButton(GameObject& parent, const std::string& name, cons
     return button;
 }
 
-// The reward corner sits low on the left, under the stones' band and clear of the path's lead-in.
-constexpr Vec2 kDailySpinAt{-576, 276}, kAchievementsAt{-440, 276}, kOvenAt{-262, 286};
+// The reward corner sits low on the left, under the stones' band and clear of the path's lead-in; the
+// buttons stand far enough apart that their captions read as two names on a phone.
+constexpr Vec2 kDailySpinAt{-562, 276}, kAchievementsAt{-404, 276}, kOvenAt{-220, 286};
 
 MapRewards addMapRewards(GameObject& screen, UI* ui) {
     MapRewards made;

@@ -38,7 +38,7 @@ struct DialogLook {
 
     std::string closeSprite = "button_round_red";
     std::string closeIcon = "icon_close";
-    engine::Vec2 closeSize{76, 76};
+    engine::Vec2 closeSize{88, 88}; // a thumb's width on a phone
     float closeInset = 18; // the cross sits on the panel's top-right corner, this far inside it
 
     engine::Vec2 buttonSize{240, 88};

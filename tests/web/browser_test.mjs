@@ -121,10 +121,15 @@ const progress = (page) => page.evaluate((key) => {
 // screen and dialog the test opens; the text sizes come from the page's own per-frame count.
 const tapSizes = {};
 async function recordTapSizes(page) {
-  const { scene, lines } = await page.evaluate(() => ({ scene: spiceStats.scene, lines: UTF8ToString(Module._spice_tap_areas()) }))
-    .catch(() => ({ scene: null, lines: '' }));
+  const { scene, lines, texts } = await page.evaluate(() => ({ scene: spiceStats.scene,
+    lines: UTF8ToString(Module._spice_tap_areas()), texts: UTF8ToString(Module._spice_shown_texts()) }))
+    .catch(() => ({ scene: null, lines: '', texts: '' }));
   if (!scene) return;
-  const s = tapSizes[scene] ??= { control: null, object: null, under: {} };
+  const s = tapSizes[scene] ??= { control: null, object: null, under: {}, smallTexts: {} };
+  for (const line of texts.split('\n').filter(Boolean)) {
+    const [size, text] = line.split('\t');
+    if (Number(size) < 24 && Object.keys(s.smallTexts).length < 12) s.smallTexts[text.slice(0, 24)] = Number(size);
+  }
   for (const line of lines.split('\n').filter(Boolean)) {
     const a = JSON.parse(line), side = Math.round(Math.min(a.w, a.h)), kind = a.b ? 'control' : 'object';
     if (!s[kind] || side < s[kind].units) s[kind] = { units: side, name: a.n };
@@ -209,7 +214,7 @@ async function main() {
     spriteRasterMs: spiceStats.firstFrameRasterMs }));
   // The consent says what the build does: adverts only where it shows them.
   const consent = await page.evaluate(() => ({ texts: UTF8ToString(Module._spice_shown_texts()), adverts: Module._spice_adverts() }));
-  const body = consent.texts.split('\n').find((t) => /privacy policy/.test(t)) || '';
+  const body = consent.texts.split('\n').map((l) => l.split('\t')[1] || '').find((t) => /privacy policy/.test(t)) || '';
   check(body !== '' && (consent.adverts ? /adverts may use/.test(body) : /shows no adverts/.test(body) && !/adverts may/.test(body)),
     `the consent is true to the build (adverts ${consent.adverts ? 'on' : 'off'}: "${body}")`);
   // One download: the offline copy is filled from what the page loaded, so no file is sent twice.
@@ -268,7 +273,8 @@ async function main() {
   measures.tapSizes = tapSizes;
   for (const [scene, t] of Object.entries(tapSizes))
     console.log(`  phone sizes in ${scene}: controls from ${t.control?.units} units (${t.control?.name}), objects from ` +
-      `${t.object?.units} (${t.object?.name}); under the goal: ${JSON.stringify(t.under)}`);
+      `${t.object?.units} (${t.object?.name}); under the goal: ${JSON.stringify(t.under)}; texts under 24 units: ` +
+      JSON.stringify(t.smallTexts));
   measures.smallestText = Object.fromEntries(Object.entries(await page.evaluate(() => spiceStats.smallestText))
     .map(([scene, units]) => [scene, { units, cssPx: Math.round(units * scale * 10) / 10 }]));
   await allWritesAcknowledged(page);

@@ -121,7 +121,7 @@ void buildCombo(GameObject* hud, UiMAnager* ui) {
     ring->fillMethod = engine::FillMethod::Radial;
     ring->fillAmount = 0;
     combo->animateCircle = ring;
-    label("ComboText", circle, "COMBO", {0, 0}, {96, 40}, 20, Color::rgba(255, 226, 120));
+    label("ComboText", circle, "COMBO", {0, 0}, {96, 40}, 24, Color::rgba(255, 226, 120));
     const int lamps = hud_tuning::comboLamps;
     const float gap = 24;
     for (int i = 0; i < lamps; ++i) {

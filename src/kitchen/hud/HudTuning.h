@@ -67,7 +67,7 @@ inline constexpr engine::Vec2 targetPanel{960, 46};
 inline constexpr engine::Vec2 pauseButton{1226, 48};
 inline constexpr engine::Vec2 advertButton{1226, 640};
 inline constexpr engine::Vec2 comboCircle{84, 330};
-inline constexpr float roundButton = 80;
+inline constexpr float roundButton = 88; // a thumb's width on a phone, as the menus' round buttons
 // Kitchen dialogs rest at 1.2; their panels are sized so they fill the same room as the menus'.
 inline constexpr float dialogueRestingScale = 1.2f;
 inline constexpr engine::Vec2 dialoguePanel{480, 360};
