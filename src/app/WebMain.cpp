@@ -218,11 +218,12 @@ EMSCRIPTEN_KEEPALIVE const char* spice_shown_texts() {
 
 EMSCRIPTEN_KEEPALIVE int spice_adverts() { return advertsEnabled() ? 1 : 0; }
 
-// Sprites placed from the browser's storage (which = 0) and rasterized here (which = 1) so far.
+// Sprites placed from the browser's storage (which = 0) and rasterized here (1) so far, and those made
+// but not yet handed to storage (2).
 EMSCRIPTEN_KEEPALIVE int spice_sprite_counts(int which) {
     if (!game || !game->renderer) return 0;
     const host::WebSpriteAtlas& atlas = game->renderer->atlas();
-    return int(which == 0 ? atlas.fromStorage() : atlas.made());
+    return int(which == 0 ? atlas.fromStorage() : which == 1 ? atlas.made() : atlas.waitingToKeep());
 }
 
 namespace {

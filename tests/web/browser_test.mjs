@@ -396,7 +396,7 @@ async function main() {
     await page.goto(`http://127.0.0.1:${spritePort}/?nosw=1`);
     await firstFrame(page);
     await waitFor(page, () => spiceStats.spritesKept > 0 || spiceStats.firstFrameMade === 0, 'sprites to be kept', 30000);
-    await waitFor(page, () => spiceStats.spritesWaiting === 0, 'the sprite writes', 30000);
+    await waitFor(page, () => Module._spice_sprite_counts(2) === 0 && spiceStats.spritesWaiting === 0, 'the sprite writes', 30000);
     const seen = await page.evaluate(() => ({ stored: spiceStats.firstFrameFromStorage, made: spiceStats.firstFrameMade }));
     await page.close();
     return seen;

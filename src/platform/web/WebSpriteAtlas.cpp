@@ -82,6 +82,13 @@ size_t WebSpriteAtlas::pump(double budgetSeconds) {
         }
         if (emscripten_get_now() >= until) break;
     }
+    // Made sprites go to storage only while nothing waits to be shown.
+    while (queue_.empty() && !toKeep_.empty() && emscripten_get_now() < until) {
+        const Made& m = toKeep_.front();
+        const std::vector<uint8_t> bytes = engine::encodeSpriteRecord(key_, m.w, m.h, m.rgba);
+        spice_sprite_keep(art::allRecipes()[m.index].name.c_str(), bytes.data(), int(bytes.size()));
+        toKeep_.pop_front();
+    }
     return queue_.size() + reading_.size();
 }
 
@@ -123,12 +130,11 @@ bool WebSpriteAtlas::make(size_t index, bool wait) {
         if (layer.shape == art::Shape::Emoji && !emojiSettled(layer.emoji)) return false;
     const double started = emscripten_get_now();
     Image image = rasterizeRecipe(recipe, scale_, *glyphs_);
-    const std::vector<uint8_t> rgba = toStraightRgba8(image);
+    std::vector<uint8_t> rgba = toStraightRgba8(image);
     place(index, image.w, image.h, rgba);
     rasterSeconds_ += (emscripten_get_now() - started) / 1000.0;
     ++made_;
-    const std::vector<uint8_t> bytes = engine::encodeSpriteRecord(key_, image.w, image.h, rgba);
-    spice_sprite_keep(recipe.name.c_str(), bytes.data(), int(bytes.size()));
+    toKeep_.push_back(Made{index, image.w, image.h, std::move(rgba)});
     return true;
 }
 

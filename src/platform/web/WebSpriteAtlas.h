@@ -52,6 +52,7 @@ class WebSpriteAtlas final : public engine::SpriteSupply {
     double rasterSeconds() const { return rasterSeconds_; }
     size_t fromStorage() const { return fromStorage_; }
     size_t made() const { return made_; }
+    size_t waitingToKeep() const { return toKeep_.size(); }
 
   private:
     struct Page {
@@ -74,6 +75,12 @@ class WebSpriteAtlas final : public engine::SpriteSupply {
     std::vector<bool> queued_;
     std::deque<size_t> queue_;
     std::vector<size_t> reading_; // queued sprites the page is reading from storage
+    struct Made {
+        size_t index;
+        int w, h;
+        std::vector<uint8_t> rgba;
+    };
+    std::deque<Made> toKeep_; // made here, to hand to the page's storage once nothing waits
     uint64_t key_ = 0;
     std::vector<Page> pages_;
     size_t readyCount_ = 0;

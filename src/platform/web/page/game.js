@@ -473,6 +473,7 @@ async function boot() {
     const progress = document.getElementById('progress');
     const fonts = Promise.all([document.fonts.load('20px SpiceBold'), document.fonts.load('20px SpiceRegular')]);
     let records = null;
+    const firstEmoji = readEmoji('emoji-first');
     const spritesRead = botRun ? null : openSprites().catch((e) => { console.warn('spice-street: no sprite store:', e); sprites.db = null; });
     if (!botRun) {
       try { records = await loadRecords(); } catch (e) { console.warn('spice-street: no save available:', e); }
@@ -481,8 +482,8 @@ async function boot() {
     spiceHost.boot.records = records === null ? '[]' : records;
     spiceHost.boot.storage = records === null ? 'no' : 'yes';
     progress.style.width = '40%';
-    const [, firstEmoji] = await Promise.all([fonts, readEmoji('emoji-first')]);
-    holdEmoji(firstEmoji, false);
+    await fonts;
+    holdEmoji(await firstEmoji, false);
     progress.style.width = '70%';
     ready.assets = true;
     stats.assetsReadyAt = performance.now();
