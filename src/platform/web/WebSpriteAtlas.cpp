@@ -23,6 +23,8 @@ EM_JS(uint8_t*, spice_sprite_take, (const char* name, int* size), {
     HEAP32[size >> 2] = bytes.length;
     return p;
 });
+// Whether the page has a store to keep sprites in (a bot run or a browser without storage has none).
+EM_JS(int, spice_sprite_store_open, (), { return spiceHost.spriteStoreOpen() ? 1 : 0; });
 EM_JS(void, spice_sprite_keep, (const char* name, const uint8_t* bytes, int size),
       { spiceHost.spriteKeep(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size)); });
 
@@ -134,7 +136,7 @@ bool WebSpriteAtlas::make(size_t index, bool wait) {
     place(index, image.w, image.h, rgba);
     rasterSeconds_ += (emscripten_get_now() - started) / 1000.0;
     ++made_;
-    toKeep_.push_back(Made{index, image.w, image.h, std::move(rgba)});
+    if (spice_sprite_store_open()) toKeep_.push_back(Made{index, image.w, image.h, std::move(rgba)});
     return true;
 }
 

@@ -366,6 +366,7 @@ const spiceHost = window.spiceHost = {
     if (!sprites.reading.has(name)) readSprite(name);
     return -1;
   },
+  spriteStoreOpen() { return !!sprites.db; },
   spriteTake(name) { const bytes = sprites.held.get(name); sprites.held.delete(name); return bytes || null; },
   spriteKeep(name, bytes) {
     if (!sprites.db) return;
