@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kitchen/Table.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 
@@ -68,6 +69,35 @@ std::vector<engine::Ref<engine::GameObject>> unlockObjects(engine::GameObject& k
     for (const char* name : names)
         found.push_back(kitchen.findDeep(name));
     return found;
+}
+
+// The start every kitchen's builder shares: its level controller (added when the scene has none), its root
+// `<prefix>Kitchen` (hidden until it is built) and its managers on `<prefix>Managers`.
+template <class TableKind, class Kitchen>
+TableKind* startKitchenBuild(engine::GameObject& root, const std::string& prefix, Kitchen& out,
+                             engine::GameObject*& managers) {
+    TableKind* table = root.getComponent<TableKind>();
+    if (!table) table = root.addComponent<TableKind>();
+    out.table = table;
+    engine::GameObject* kitchen = engine::createObject(prefix + "Kitchen", &root);
+    kitchen->setActive(false);
+    out.root = kitchen;
+    managers = engine::createObject(prefix + "Managers", kitchen);
+    addManager(out.itemManager, managers, table);
+    addManager(out.stoveManager, managers, table);
+    addManager(out.plateManager, managers, table);
+    addManager(out.makerManager, managers, table);
+    addManager(out.holderManager, managers, table);
+    return table;
+}
+
+// The end every kitchen's builder shares: the objects the level file unlocks by number, then the level
+// controller wired to the kitchen.
+template <class Kitchen, class Names>
+void finishKitchenBuild(Table& table, Kitchen& out, const Names& unlockNames) {
+    // The level file's unlock numbers index this list; a name it does not know stays an empty entry.
+    out.unlockItemsbyLevel = unlockObjects(*out.root, unlockNames);
+    wireTable(table, out);
 }
 
 // The object of a station's or item's handle, for the tutorial's list; empty when the handle is.

@@ -255,21 +255,10 @@ void buildDrinkStations(Builder& b) {
 
 Table1Kitchen buildTable1Kitchen(engine::GameObject& root, const Table1KitchenLayout& layout) {
     Table1Kitchen out;
-    Table1* table = root.getComponent<Table1>();
-    if (!table) table = root.addComponent<Table1>();
-    out.table = table;
-
-    GameObject* kitchen = engine::createObject("Table1Kitchen", &root);
-    kitchen->setActive(false);
-    out.root = kitchen;
+    GameObject* managers = nullptr;
+    Table1* table = startKitchenBuild<Table1>(root, "Table1", out, managers);
+    GameObject* kitchen = out.root.get();
     Builder b{layout, kitchen, out};
-
-    GameObject* managers = engine::createObject("Table1Managers", kitchen);
-    addManager(out.itemManager, managers, table);
-    addManager(out.stoveManager, managers, table);
-    addManager(out.plateManager, managers, table);
-    addManager(out.makerManager, managers, table);
-    addManager(out.holderManager, managers, table);
 
     buildCounter(b);
     buildWorkSurface(b);
@@ -284,9 +273,7 @@ Table1Kitchen buildTable1Kitchen(engine::GameObject& root, const Table1KitchenLa
     for (auto& h : out.lassiHolders)
         out.holderManager->readyToServeHolder.push_back(h.get());
 
-    // The level file's unlock numbers index this list; a name it does not know stays an empty entry.
-    out.unlockItemsbyLevel = unlockObjects(*kitchen, kTable1UnlockNames);
-    wireTable(*table, out);
+    finishKitchenBuild(*table, out, kTable1UnlockNames);
     table->tableJug = out.jug;
     table->tableChatti = out.chatti;
 

@@ -258,21 +258,10 @@ void buildShelf(Builder& b, Table2* table) {
 
 Table2Kitchen buildTable2Kitchen(engine::GameObject& root, const Table2KitchenLayout& layout) {
     Table2Kitchen out;
-    Table2* table = root.getComponent<Table2>();
-    if (!table) table = root.addComponent<Table2>();
-    out.table = table;
-
-    GameObject* kitchen = engine::createObject("Table2Kitchen", &root);
-    kitchen->setActive(false);
-    out.root = kitchen;
+    GameObject* managers = nullptr;
+    Table2* table = startKitchenBuild<Table2>(root, "Table2", out, managers);
+    GameObject* kitchen = out.root.get();
     Builder b{layout, kitchen, out};
-
-    GameObject* managers = engine::createObject("Table2Managers", kitchen);
-    addManager(out.itemManager, managers, table);
-    addManager(out.stoveManager, managers, table);
-    addManager(out.plateManager, managers, table);
-    addManager(out.makerManager, managers, table);
-    addManager(out.holderManager, managers, table);
 
     buildCounter(b);
     buildWorkSurface(b);
@@ -290,10 +279,7 @@ Table2Kitchen buildTable2Kitchen(engine::GameObject& root, const Table2KitchenLa
     for (auto& h : out.juiceHolders)
         out.holderManager->readyToServeHolder.push_back(h.get());
 
-    // The level file's unlock numbers index this list; a name it does not know stays an empty entry.
-    out.unlockItemsbyLevel = unlockObjects(*kitchen, kTable2UnlockNames);
-
-    wireTable(*table, out);
+    finishKitchenBuild(*table, out, kTable2UnlockNames);
     table->tableJug = out.jug;
 
     kitchen->setActive(true);

@@ -420,22 +420,11 @@ void buildShelf(Builder& b, Table3* table) {
 
 Table3Kitchen buildTable3Kitchen(engine::GameObject& root, const Table3KitchenLayout& layout) {
     Table3Kitchen out;
-    Table3* table = root.getComponent<Table3>();
-    if (!table) table = root.addComponent<Table3>();
-    out.table = table;
-
-    GameObject* kitchen = engine::createObject("Table3Kitchen", &root);
-    kitchen->setActive(false);
-    out.root = kitchen;
-    Builder b{layout, kitchen, out};
-
-    GameObject* managers = engine::createObject("Table3Managers", kitchen);
+    GameObject* managers = nullptr;
+    Table3* table = startKitchenBuild<Table3>(root, "Table3", out, managers);
     managers->localPosition = {320, 392};
-    addManager(out.itemManager, managers, table);
-    addManager(out.stoveManager, managers, table);
-    addManager(out.plateManager, managers, table);
-    addManager(out.makerManager, managers, table);
-    addManager(out.holderManager, managers, table);
+    GameObject* kitchen = out.root.get();
+    Builder b{layout, kitchen, out};
 
     buildCounter(b);
     buildWorkSurface(b);
@@ -452,9 +441,7 @@ Table3Kitchen buildTable3Kitchen(engine::GameObject& root, const Table3KitchenLa
         out.holderManager->readyToServeHolder.push_back(h.get());
     out.holderManager->readyToServeHolder.push_back(out.chickenHolder.get());
 
-    // The level file's unlock numbers index this list; a name it does not know stays an empty entry.
-    out.unlockItemsbyLevel = unlockObjects(*kitchen, kTable3UnlockNames);
-    wireTable(*table, out);
+    finishKitchenBuild(*table, out, kTable3UnlockNames);
 
     kitchen->setActive(true);
     return out;
