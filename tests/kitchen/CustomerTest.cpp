@@ -6,6 +6,7 @@
 
 #include "kitchen/LevelRunKitchen.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "support/Pictures.h"
 
 using namespace level_run_test;
 
@@ -182,7 +183,7 @@ TEST_F(Customers, TheCandyKeepsEveryoneCalmForThirtySecondsThenBarsStartFull) {
 }
 
 // Not a check: renders the counter of a small kitchen with four customers waiting and writes
-// $SPICE_SCREENSHOT (default /tmp/spice_counter.png). Run with --gtest_also_run_disabled_tests.
+// counter.png (tools/pictures.sh).
 TEST_F(Customers, DISABLED_ScreenshotOfTheCounter) {
     engine::GameObject* back = engine::createObject("Background");
     back->localPosition = {640, 360};
@@ -222,6 +223,5 @@ TEST_F(Customers, DISABLED_ScreenshotOfTheCounter) {
     auto renderer = host::SdlRenderer::createOffscreen(&error);
     ASSERT_NE(renderer, nullptr) << error;
     renderer->draw(e().draw());
-    const char* path = std::getenv("SPICE_SCREENSHOT");
-    EXPECT_TRUE(renderer->savePng(path ? path : "/tmp/spice_counter.png"));
+    EXPECT_TRUE(renderer->savePng(test_support::picturePath("counter")));
 }

@@ -6,6 +6,7 @@
 #include "progression/RewardsBuilder.h"
 #include "progression/RewardsFixture.h"
 #include "state/GameConstants.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(Gifts, ABoxOpensOnceAtItsKeyCountAndLaterVisitsFindItsStonesInPlace) {
     EXPECT_EQ(revealed, 4) << "each stone revealed on each of the two open visits";
 }
 
-// Writes a picture of a box halfway through its opening on the map (SPICE_SCREENSHOT names the file).
+// Writes a picture of a box halfway through its opening on the map (tools/pictures.sh).
 TEST_F(Gifts, DISABLED_ScreenshotOfABoxOpening) {
     art::registerSpriteSizes();
     openGame([this] {
@@ -90,6 +91,5 @@ TEST_F(Gifts, DISABLED_ScreenshotOfABoxOpening) {
     auto renderer = host::SdlRenderer::createOffscreen(&error);
     ASSERT_NE(renderer, nullptr) << error;
     renderer->draw(e.draw());
-    const char* path = std::getenv("SPICE_SCREENSHOT");
-    EXPECT_TRUE(renderer->savePng(path ? path : "/tmp/spice_gift.png"));
+    EXPECT_TRUE(renderer->savePng(test_support::picturePath("gift_opening")));
 }

@@ -1,5 +1,5 @@
 // Pictures of the map for a look by eye (store listing, reviews); not part of the normal run:
-//   SPICE_SHOTS=/tmp/shots build/test/spice_tests --gtest_also_run_disabled_tests --gtest_filter='MapShots*'
+//   tools/pictures.sh DIR
 #include <cstdlib>
 
 #include "MapFixture.h"
@@ -8,6 +8,7 @@
 #include "boosts/BoostsManager.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "state/GameEconomy.h"
+#include "support/Pictures.h"
 #include "upgrades/UpgradeItems.h"
 #include "upgrades/UpgradeItemsManager.h"
 #include "upgrades/UpgradeRows.h"
@@ -16,11 +17,10 @@
 namespace {
 struct MapShots : MapFixture {
     void shoot(const std::string& name) {
-        const char* dir = std::getenv("SPICE_SHOTS");
         auto renderer = host::SdlRenderer::createOffscreen();
         ASSERT_TRUE(renderer);
         renderer->draw(app().engine().draw());
-        ASSERT_TRUE(renderer->savePng(std::string(dir ? dir : "/tmp") + "/" + name + ".png"));
+        ASSERT_TRUE(renderer->savePng(test_support::picturePath(name)));
     }
     // Taps the stone until its target screen is up, spinning for the key on a first visit.
     void openTargetScreen(int level) {

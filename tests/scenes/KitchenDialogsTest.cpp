@@ -1,8 +1,6 @@
 // The first kitchen's dialogs as a phone player sees them: every button and text inside its panel's rim,
 // buttons large enough for a finger and clear of each other, texts large enough to read, and each dialog
-// at rest inside the canvas. Pictures of each for a look by eye (disabled):
-//   build/test/spice_tests --gtest_also_run_disabled_tests --gtest_filter='KitchenDialogs.DISABLED*'
-// writes them to $SPICE_SCREENSHOT_DIR (default /tmp).
+// at rest inside the canvas. Pictures of each for a look by eye: tools/pictures.sh DIR.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +20,7 @@
 #include "services/DialogFactory.h"
 #include "support/CanvasBox.h"
 #include "support/EngineFixture.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -167,13 +166,12 @@ TEST_F(KitchenDialogs, AtRestButtonsAndTextsSitInsideThePanelsRimLargeEnoughForA
 }
 
 TEST_F(KitchenDialogs, DISABLED_Pictures) {
-    const char* dir = std::getenv("SPICE_SCREENSHOT_DIR");
     auto picture = [&](const Opened& o) {
         std::string error;
         auto renderer = host::SdlRenderer::createOffscreen(&error);
         ASSERT_NE(renderer, nullptr) << error;
         renderer->draw(e().draw());
-        EXPECT_TRUE(renderer->savePng(std::string(dir ? dir : "/tmp") + "/kitchen_" + o.name + ".png"));
+        EXPECT_TRUE(renderer->savePng(test_support::picturePath("kitchen_" + o.name)));
     };
     openEach(picture, false);
     openKitchen();

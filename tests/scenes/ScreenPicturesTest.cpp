@@ -1,6 +1,5 @@
-// Pictures of the menu, energy and shop screens for a look by eye (and the store listing). Disabled:
-//   build/test/spice_tests --gtest_also_run_disabled_tests --gtest_filter='*ScreenPictures*'
-// writes them to $SPICE_SCREENSHOT_DIR (default /tmp).
+// Pictures of the menu, energy and shop screens for a look by eye (and the store listing), written by
+// tools/pictures.sh DIR; not part of the normal run.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "support/EngineFixture.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ void picture(GameApp& app, const std::string& name) {
     auto renderer = host::SdlRenderer::createOffscreen(&error);
     ASSERT_NE(renderer, nullptr) << error;
     renderer->draw(app.engine().draw());
-    const char* dir = std::getenv("SPICE_SCREENSHOT_DIR");
-    EXPECT_TRUE(renderer->savePng(std::string(dir ? dir : "/tmp") + "/" + name + ".png"));
+    EXPECT_TRUE(renderer->savePng(test_support::picturePath(name)));
 }
 
 void start(GameApp& app, const std::string& scene) {
