@@ -4,6 +4,7 @@
 #include <cassert>
 #include <unordered_set>
 
+#include "platform/PreferenceStore.h"
 #include "platform/ScrollView.h"
 
 namespace engine {
@@ -236,6 +237,9 @@ void Engine::step(double realDeltaSeconds) {
     time_ += delta_;
     realtime_ += realDeltaSeconds;
 
+    // Everything one frame writes (a tap's purchase, a level's end, the map counting a key) reaches the
+    // disk as one commit with one sync, before the frame is shown: atomic, and acknowledged with the frame.
+    StoreTransaction frameWrites;
     processInput();
     updateBehaviours();
     stepRoutines();

@@ -18,6 +18,10 @@ class PreferenceStore {
     virtual std::string getString(const std::string& key, const std::string& defaultValue = "") const = 0;
     virtual void setString(const std::string& key, const std::string& value) = 0;
     virtual bool hasKey(const std::string& key) const = 0;
+    // A write of bookkeeping whose loss in a power cut costs the player nothing (an advert counter, the
+    // level last selected): committed like any other, so a killed game keeps it, but it asks for no sync
+    // of its own and reaches the platter with the next write that does. Never for progress or stock.
+    virtual void setIntRelaxed(const std::string& key, int value) { setInt(key, value); }
 
     // True while a StoreTransaction on this store is open.
     bool inTransaction() const { return openTransactions_ > 0; }

@@ -5,11 +5,13 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -92,6 +94,25 @@ bool hasOurLayout(sqlite3* db) {
     return matches && columns == 3;
 }
 
+// A database with tables but none of ours belongs to something else: writing our table into it would
+// change a file that is not ours. An empty one is a save that was created but never written.
+bool holdsOnlyOtherTables(sqlite3* db) {
+    sqlite3_stmt* query = nullptr;
+    bool other = false, ours = false;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master", -1, &query, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+            const std::string table = name ? name : "";
+            if (table == "preferences" || table.rfind("sqlite_autoindex_preferences", 0) == 0)
+                ours = true;
+            else
+                other = true;
+        }
+    }
+    sqlite3_finalize(query);
+    return other && !ours;
+}
+
 // SQLite's URI form of a path, for opening with parameters.
 std::string fileUri(const std::string& path) {
     std::string uri = "file:";
@@ -143,12 +164,12 @@ std::string timestamp() {
 
 const char* const siblingSuffixes[] = {"-wal", "-shm", "-journal"};
 
-// Renames the file and its journal siblings to <path>.damaged-<time>; returns the new name, or empty
+// Renames the file and its journal siblings to <path>.<why>-<time>; returns the new name, or empty
 // when the file could not be moved (a fresh store must not pick up the old journal).
-std::string moveAside(const std::string& path) {
+std::string moveAside(const std::string& path, const char* why) {
     namespace fs = std::filesystem;
     std::error_code error;
-    const std::string base = path + ".damaged-" + timestamp();
+    const std::string base = path + "." + why + "-" + timestamp();
     std::string target = base;
     for (int copy = 2; fs::exists(fs::symlink_status(target, error)); ++copy)
         target = base + "-" + std::to_string(copy);
@@ -179,10 +200,19 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::open(const std::string
         // Closing normally checkpoints and deletes the journal; a file we reject must keep its journal
         // intact.
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        problem = quickCheck(db);
+    }
+    // Before anything is changed: even switching the journal rewrites a file that is not ours.
+    if (problem == SQLITE_OK && holdsOnlyOtherTables(db)) {
+        attempt.foreign = true;
+        attempt.error = "it is a database of something else";
+        sqlite3_close(db);
+        return attempt;
+    }
+    if (problem == SQLITE_OK) {
         // A read-only file cannot switch to WAL; it still opens, and its writes fail visibly later.
         execute(db, "PRAGMA journal_mode=WAL");
         execute(db, "PRAGMA synchronous=FULL");
-        problem = quickCheck(db);
     }
     const bool writable = db && sqlite3_db_readonly(db, "main") == 0;
     if (problem == SQLITE_OK && writable && !execute(db, createTable)) problem = sqlite3_errcode(db);
@@ -250,9 +280,17 @@ bool SqlitePreferenceStore::isReadOnly() const {
     return sqlite3_db_readonly(db_, "main") == 1;
 }
 
-void SqlitePreferenceStore::store(const std::string& key, Value value) {
+void SqlitePreferenceStore::setIntRelaxed(const std::string& key, int value) {
+    store(key, value, false);
+}
+
+void SqlitePreferenceStore::store(const std::string& key, Value value, bool wantsSync) {
+    // Writing what the file already holds would only cost a sync.
+    const auto found = values_.find(key);
+    if (found != values_.end() && found->second == value && unsaved_.count(key) == 0) return;
     values_[key] = std::move(value);
     unsaved_.insert(key);
+    syncWanted_ = syncWanted_ || wantsSync;
     if (!inTransaction()) saveUnsaved();
 }
 
@@ -281,13 +319,20 @@ void SqlitePreferenceStore::saveUnsaved() {
 // commit.
 bool SqlitePreferenceStore::writeUnsaved() {
     const auto started = std::chrono::steady_clock::now();
+    const bool synced = syncWanted_;
     const bool written = writeUnsavedRows();
     writeCost_.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    if (written) ++writeCost_.syncedCommits;
+    if (written) ++writeCost_.commits;
+    if (written && synced) ++writeCost_.syncedCommits;
     return written;
 }
 
 bool SqlitePreferenceStore::writeUnsavedRows() {
+    // In WAL mode a commit without a sync is still whole after a kill; the next synced commit carries it
+    // to the platter.
+    if (syncing_ != syncWanted_ &&
+        execute(db_, syncWanted_ ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL"))
+        syncing_ = syncWanted_;
     const bool batch = unsaved_.size() > 1;
     if (batch && !execute(db_, "BEGIN IMMEDIATE")) return false;
     bool written = true;
@@ -309,7 +354,10 @@ bool SqlitePreferenceStore::writeUnsavedRows() {
     }
     if (batch && written) written = execute(db_, "COMMIT");
     if (sqlite3_get_autocommit(db_) == 0) execute(db_, "ROLLBACK");
-    if (written) unsaved_.clear();
+    if (written) {
+        unsaved_.clear();
+        syncWanted_ = false;
+    }
     return written;
 }
 
@@ -323,8 +371,20 @@ std::string cannotSaveNotice(const std::string& why) {
 struct SaveLock {
     int descriptor = -1; // held while open
     bool heldElsewhere = false;
-    std::string holder; // the other process's id, as it wrote it
+    std::string holder;  // the other process's id, as it wrote it
+    std::string refused; // why the lock file cannot be trusted (a link, not ours); empty when it can
 };
+
+// Why the opened lock file is not one this game made: it must be a plain file of this user with no
+// other name (a hard link would let the pid overwrite another file). Empty when it is fine.
+std::string untrustedLock(int fd) {
+    struct stat info {};
+    if (fstat(fd, &info) != 0) return std::strerror(errno);
+    if (!S_ISREG(info.st_mode)) return "it is not a plain file";
+    if (info.st_uid != geteuid()) return "it belongs to another user";
+    if (info.st_nlink != 1) return "it has other names (hard links)";
+    return "";
+}
 
 // One writer per save: an advisory lock on "<save>.lock" for the life of the store. The kernel drops it
 // however the holder ends, so a killed game never blocks the next start. A folder where not even the
@@ -332,10 +392,21 @@ struct SaveLock {
 SaveLock lockSave(const std::string& path) {
     SaveLock lock;
     const std::string lockPath = path + ".lock";
-    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Never through a link: the pid written below would land in whatever file it names.
+    constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | flags, 0644);
     const bool writable = fd >= 0;
-    if (!writable) fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (!writable && errno == ELOOP) {
+        lock.refused = "it is a symbolic link";
+        return lock;
+    }
+    if (!writable) fd = ::open(lockPath.c_str(), O_RDONLY | flags);
     if (fd < 0) return lock;
+    lock.refused = untrustedLock(fd);
+    if (!lock.refused.empty()) {
+        close(fd);
+        return lock;
+    }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         lock.heldElsewhere = errno == EWOULDBLOCK;
         char text[32] = {};
@@ -371,11 +442,28 @@ std::unique_ptr<PreferenceStore> readOnlyCopy(const std::string& path, const std
 
 } // namespace
 
-StoreOpenResult openSqliteStore(const std::string& path, const std::string& vfs) {
+// The file a save path really names, symbolic links followed (also a dangling one, whose target SQLite
+// would create): two paths to one file must meet at one lock.
+std::string realSavePath(const std::string& given) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path path = fs::absolute(given, error);
+    if (error) return given;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(path, error)); ++hops) {
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    const fs::path folder = fs::weakly_canonical(path.parent_path(), error);
+    return error ? path.lexically_normal().string() : (folder / path.filename()).string();
+}
+
+StoreOpenResult openSqliteStore(const std::string& givenPath, const std::string& vfs) {
     namespace fs = std::filesystem;
     std::error_code ignored;
-    const fs::path parent = fs::path(path).parent_path();
+    const fs::path parent = fs::path(givenPath).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ignored);
+    const std::string path = realSavePath(givenPath);
 
     StoreOpenResult result;
     if (fs::is_directory(path, ignored)) {
@@ -386,6 +474,13 @@ StoreOpenResult openSqliteStore(const std::string& path, const std::string& vfs)
         return result;
     }
     SaveLock lock = lockSave(path);
+    if (!lock.refused.empty()) {
+        std::fprintf(stderr, "preferences: refusing the lock file %s.lock (%s)\n", path.c_str(),
+                     lock.refused.c_str());
+        result.notice = "the save's lock file " + path + ".lock cannot be trusted (" + lock.refused +
+                        "); remove it and start the game again";
+        return result;
+    }
     if (lock.heldElsewhere) {
         result.notice = "the save " + path + " is in use by another copy of the game" +
                         (lock.holder.empty() ? "" : " (process " + lock.holder + ")") +
@@ -394,19 +489,26 @@ StoreOpenResult openSqliteStore(const std::string& path, const std::string& vfs)
     }
 
     SqlitePreferenceStore::OpenAttempt attempt = SqlitePreferenceStore::open(path, vfs);
-    if (attempt.damaged) {
-        std::fprintf(stderr, "preferences: %s is damaged (%s)\n", path.c_str(), attempt.error.c_str());
-        const std::string keptAs = moveAside(path);
+    if (attempt.damaged || attempt.foreign) {
+        const bool foreign = attempt.foreign;
+        std::fprintf(stderr, "preferences: %s %s (%s)\n", path.c_str(),
+                     foreign ? "is not a save of this game" : "is damaged", attempt.error.c_str());
+        const std::string keptAs = moveAside(path, foreign ? "not-a-save" : "damaged");
         if (keptAs.empty()) {
             if (lock.descriptor >= 0) close(lock.descriptor);
             result.store = makeMemoryStore();
-            result.notice = cannotSaveNotice(path + " is damaged and could not be moved aside");
+            result.notice =
+                cannotSaveNotice(path + (foreign ? " is not a save of this game" : " is damaged") +
+                                 " and could not be moved aside");
             std::fprintf(stderr, "preferences: could not move %s aside\n", path.c_str());
             return result;
         }
         attempt = SqlitePreferenceStore::open(path, vfs);
-        result.notice = "Your saved progress could not be read; it was kept as " + keptAs +
-                        " and a fresh save was started.";
+        result.notice = foreign ? "The file in your save's place (" + path +
+                                      ") is not a save of this game; it was kept as " + keptAs +
+                                      " and a fresh save was started."
+                                : "Your saved progress could not be read; it was kept as " + keptAs +
+                                      " and a fresh save was started.";
     }
     if (attempt.store && !attempt.store->isReadOnly()) {
         attempt.store->lock_ = lock.descriptor;

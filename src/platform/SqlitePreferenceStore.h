@@ -19,6 +19,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     struct OpenAttempt {
         std::unique_ptr<SqlitePreferenceStore> store; // null when the file could not be used
         bool damaged = false;                         // the file is not a database or is corrupt
+        bool foreign = false;                         // a sound database of something else
         std::string error;                            // what went wrong, for the log
     };
 
@@ -34,6 +35,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     void setInt(const std::string& key, int value) override;
     std::string getString(const std::string& key, const std::string& defaultValue = "") const override;
     void setString(const std::string& key, const std::string& value) override;
+    void setIntRelaxed(const std::string& key, int value) override;
     bool hasKey(const std::string& key) const override;
 
     bool allWritesSaved() const override { return unsaved_.empty(); }
@@ -41,9 +43,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
     // True when the file could only be opened for reading, so nothing written will be kept.
     bool isReadOnly() const;
 
-    // What saving has cost so far: commits that reached the disk (each one synced) and the time spent
-    // writing, failed attempts included.
+    // What saving has cost so far: commits that reached the disk, those that were synced (the rest carried
+    // only relaxed writes), and the time spent writing, failed attempts included.
     struct WriteCost {
+        int commits = 0;
         int syncedCommits = 0;
         double seconds = 0;
     };
@@ -57,7 +60,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
     SqlitePreferenceStore(sqlite3* db, sqlite3_stmt* upsert, std::string path,
                           std::map<std::string, Value> values);
-    void store(const std::string& key, Value value);
+    void store(const std::string& key, Value value, bool wantsSync = true);
     void saveUnsaved();
     bool writeUnsaved();
     bool writeUnsavedRows();
@@ -68,7 +71,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
     std::map<std::string, Value> values_;
     std::set<std::string> unsaved_;
     bool failureReported_ = false;
-    int lock_ = -1; // the save's single-writer lock, released on close
+    bool syncWanted_ = false; // some unsaved write is not bookkeeping
+    bool syncing_ = true;     // the connection's synchronous setting is FULL
+    int lock_ = -1;           // the save's single-writer lock, released on close
     friend StoreOpenResult openSqliteStore(const std::string& path, const std::string& vfs);
     WriteCost writeCost_;
 };

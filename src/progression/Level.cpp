@@ -62,6 +62,7 @@ void Level::playAnimations(int levelsDone) {
     // An earlier build completed levels without a key spin: a level played through to its end has
     // certainly earned its key, so it is given now and the spinner is not offered for nothing.
     if (n <= levelsDone && subLevelNumbers >= 3 && p.getInt(GameConstants::spinKey(n), 0) == 0) {
+        engine::StoreTransaction grant;
         p.setInt(GameConstants::spinKey(n), 1);
         p.setInt(GameConstants::keyNumberKey(n), 2);
         p.setInt(GameConstants::keyGotKey(n), 1);
@@ -80,9 +81,11 @@ void Level::playAnimations(int levelsDone) {
         keyAndButtonStatus();
     }
     if (n <= levelsDone) {
-        if (p.getInt(GameConstants::keyGotKey(n), 0) == 1 && p.getInt(GameConstants::keyAddedKey(n), 0) == 0) {
+        if (progress::keyOfLevel(n) == 1 && p.getInt(GameConstants::keyAddedKey(n), 0) == 0) {
+            // The flag and the count land together: a kill between them would lose the key for good.
+            engine::StoreTransaction addKey;
             p.setInt(GameConstants::keyAddedKey(n), 1);
-            p.setInt(GameConstants::keyValue, p.getInt(GameConstants::keyValue, 0) + 1);
+            p.setInt(GameConstants::keyValue, progress::keys() + 1);
             keyAddAnimation();
         }
         const int count = std::clamp(p.getInt(GameConstants::subLevelKey(n), 1), 1, 3);
@@ -149,8 +152,8 @@ void Level::selectLevel() {
     auto load = [&] {
         GameEconomy* econ = GameEconomy::instance;
         if (!econ || !econ->initializeData(levelNumber, subLevelNumbers)) return false;
-        p.setInt(GameConstants::selectedLevelNumber, levelNumber);
-        p.setInt(GameConstants::selectedSubLevelNumber, subLevelNumbers);
+        p.setIntRelaxed(GameConstants::selectedLevelNumber, levelNumber);
+        p.setIntRelaxed(GameConstants::selectedSubLevelNumber, subLevelNumbers);
         return true;
     };
     if (p.getInt(GameConstants::spinKey(levelNumber), 0) != 0) {

@@ -35,7 +35,7 @@ void LevelManager::playAnimationsOfLevel() {
         l->playAnimations(levelsDone);
     }
     if (p.getInt(GameConstants::coinsAndGemsAnimationPlay, 0) == 1) {
-        p.setInt(GameConstants::coinsAndGemsAnimationPlay, 0);
+        p.setIntRelaxed(GameConstants::coinsAndGemsAnimationPlay, 0);
         // The stone after the one just played, which is the played one itself after the last level.
         const int played = std::clamp(p.getInt(GameConstants::selectedLevelNumber, 1), 1, std::max(1, int(level.size())));
         const int after = std::min(played + 1, int(level.size()));

@@ -1,6 +1,7 @@
 #include "progression/RealTimeCountdown.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/PreferenceStore.h"
 #include "platform/WallClock.h"
@@ -35,6 +36,10 @@ void RealTimeCountdown::save() const {
     if (!running_) return;
     const int left = remainingSeconds();
     auto& p = engine::prefs();
+    // The stored pair already names this due instant when nothing re-based it: saving again costs a sync.
+    const int64_t storedDue = engine::parseInstant(p.getString(instantKey_, ""), INT64_MIN / 2) +
+                              int64_t(p.getInt(secondsKey_, 0)) * 1000;
+    if (storedDue == dueMilliseconds_) return;
     // The instant that goes with a whole number of seconds left, so nothing is rounded away.
     p.setString(instantKey_, engine::formatInstant(dueMilliseconds_ - int64_t(left) * 1000));
     p.setInt(secondsKey_, left);

@@ -104,8 +104,11 @@ engine::Routine SpinnerKey::spin(float angle) {
         if (name == "1" || name == "2" || name == "3") result = name[0] - '0';
     }
     const int level = GameConstants::current_level_number_orun;
-    engine::prefs().setInt(GameConstants::keyNumberKey(level), result - 1);
-    engine::prefs().setInt(GameConstants::spinKey(level), 1);
+    {
+        engine::StoreTransaction spin;
+        engine::prefs().setInt(GameConstants::keyNumberKey(level), result - 1);
+        engine::prefs().setInt(GameConstants::spinKey(level), 1);
+    }
     key_nunmber = result;
     spinning_ = false;
     spun_ = true;

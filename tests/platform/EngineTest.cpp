@@ -5,6 +5,7 @@
 #include "platform/Components.h"
 #include "platform/Effects.h"
 #include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Tween.h"
 #include "support/EngineFixture.h"
 
@@ -436,4 +437,59 @@ TEST_F(EngineFixture, OpenUrlOnlyTakesWebAddresses) {
     EXPECT_FALSE(e.openUrl("https://x.org/\"; rm -rf ~"));
     EXPECT_FALSE(e.openUrl("javascript:alert(1)"));
     EXPECT_EQ(e.openedUrls.size(), 1u);
+}
+
+namespace {
+
+// A memory store that counts the commits the engine asks of it.
+class CommitCounter final : public PreferenceStore {
+  public:
+    int commits = 0;
+    int getInt(const std::string& k, int d) const override { return inner_->getInt(k, d); }
+    void setInt(const std::string& k, int v) override {
+        inner_->setInt(k, v);
+        if (!inTransaction()) ++commits;
+    }
+    std::string getString(const std::string& k, const std::string& d) const override {
+        return inner_->getString(k, d);
+    }
+    void setString(const std::string& k, const std::string& v) override { inner_->setString(k, v); }
+    bool hasKey(const std::string& k) const override { return inner_->hasKey(k); }
+
+  protected:
+    void commitTransaction() override { ++commits; }
+
+  private:
+    std::unique_ptr<PreferenceStore> inner_ = makeMemoryStore();
+};
+
+// Writes two keys from its update, and one more from a routine, in every frame.
+struct Writer : Behaviour {
+    ENGINE_CLONEABLE(Writer)
+    int frame = 0;
+    void start() override { startRoutine(tick()); }
+    void update() override {
+        prefs().setInt("TotalCoins", ++frame);
+        prefs().setInt("TotalGemsOfTheGame", frame);
+    }
+    Routine tick() {
+        for (;;) {
+            prefs().setInt("AdsCounter", frame);
+            co_await nextFrame();
+        }
+    }
+};
+
+} // namespace
+
+// Whatever one frame writes is one commit: one sync per frame that wrote, and none for a frame that did not.
+TEST_F(EngineFixture, EveryWriteOfOneFrameIsOneCommit) {
+    CommitCounter store;
+    setPrefs(&store);
+    createObject("writer")->addComponent<Writer>();
+    run(10 * kFrame);
+    EXPECT_EQ(store.commits, 10);
+    EXPECT_EQ(store.getInt("TotalCoins", 0), 10);
+    EXPECT_FALSE(store.inTransaction());
+    setPrefs(nullptr);
 }

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -533,3 +534,129 @@ TEST(DataDirectoryTest, UsesAnAbsoluteXdgDataHomeElseTheHomeDirectory) {
 }
 
 } // namespace
+
+// Two paths to one file (a symbolic link to the save, or to where it will be made) meet at one lock, so
+// two copies of the game never write one save together.
+TEST(SqlitePreferenceStoreTest, EveryPathToOneSaveMeetsAtItsOneLock) {
+    struct Case {
+        const char* name;
+        bool saveExists;
+    };
+    for (const Case c :
+         {Case{"a link to an existing save", true}, Case{"a link to a save not made yet", false}}) {
+        SCOPED_TRACE(c.name);
+        TempDirectory dir;
+        fs::create_directory(dir.file("x"));
+        fs::create_directory(dir.file("y"));
+        const std::string real = dir.file("x/preferences.sqlite");
+        const std::string linked = dir.file("y/preferences.sqlite");
+        if (c.saveExists) openSqliteStore(real).store->setInt("TotalCoins", 1);
+        fs::create_symlink(real, linked);
+
+        StoreOpenResult first = openSqliteStore(linked);
+        ASSERT_NE(first.store, nullptr) << first.notice;
+        StoreOpenResult second = openSqliteStore(real);
+        EXPECT_EQ(second.store, nullptr);
+        EXPECT_NE(second.notice.find("in use by another copy of the game"), std::string::npos)
+            << second.notice;
+        first.store->setInt("TotalCoins", 7);
+        first.store.reset();
+        EXPECT_TRUE(fs::is_symlink(linked)) << "the link is left as the player made it";
+        EXPECT_EQ(openSqliteStore(real).store->getInt("TotalCoins"), 7);
+    }
+}
+
+// The lock file is written (the holder's process id), so it must be a plain file of ours: a link to
+// another file, a second name of one, or a pipe is refused with a line naming it, and nothing is written.
+TEST(SqlitePreferenceStoreTest, ALockFileThatIsNotAPlainFileOfOursIsRefusedUntouched) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& lock, const std::string& victim)> plant;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a symbolic link", [](auto& lock, auto& victim) { fs::create_symlink(victim, lock); },
+         "symbolic link"},
+        {"a hard link", [](auto& lock, auto& victim) { fs::create_hard_link(victim, lock); }, "hard links"},
+        {"a named pipe", [](auto& lock, auto&) { mkfifo(lock.c_str(), 0600); }, "not a plain file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDirectory dir;
+        const std::string save = dir.file("preferences.sqlite");
+        const std::string victim = dir.file("victim.txt");
+        writeBytes(victim, "precious\n");
+        c.plant(save + ".lock", victim);
+
+        testing::internal::CaptureStderr();
+        StoreOpenResult opened = openSqliteStore(save);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(opened.store, nullptr);
+        EXPECT_NE(opened.notice.find("lock file " + save + ".lock cannot be trusted"), std::string::npos)
+            << opened.notice;
+        EXPECT_NE(opened.notice.find(c.why), std::string::npos) << opened.notice;
+        EXPECT_EQ(readBytes(victim), "precious\n");
+        EXPECT_FALSE(fs::exists(save)) << "no save is made next to a lock we refuse";
+    }
+}
+
+// A sound database of something else in the save's place is not written into: it is kept under a name
+// that says so and a fresh save starts. An empty file (a save made but never written) is simply used.
+TEST(SqlitePreferenceStoreTest, ADatabaseOfSomethingElseIsKeptAsideNotWrittenInto) {
+    TempDirectory dir;
+    const std::string path = dir.file("preferences.sqlite");
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('shopping list')", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+    const std::string original = readBytes(path);
+
+    testing::internal::CaptureStderr();
+    StoreOpenResult opened = openSqliteStore(path);
+    testing::internal::GetCapturedStderr();
+    const std::vector<std::string> kept = filesContaining(dir.path(), ".not-a-save-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(readBytes(kept[0]), original);
+    EXPECT_NE(opened.notice.find("is not a save of this game; it was kept as " + kept[0]), std::string::npos)
+        << opened.notice;
+    ASSERT_NE(opened.store, nullptr);
+    opened.store->setInt("TotalCoins", 3);
+    opened.store.reset();
+    EXPECT_EQ(openSqliteStore(path).store->getInt("TotalCoins"), 3);
+
+    TempDirectory other;
+    writeBytes(other.file("preferences.sqlite"), "");
+    StoreOpenResult empty = openSqliteStore(other.file("preferences.sqlite"));
+    EXPECT_EQ(empty.notice, "");
+    EXPECT_TRUE(filesContaining(other.path(), ".not-a-save-").empty());
+}
+
+// What a write costs: writing the value the file holds costs nothing, a relaxed write is committed (a
+// reopened store reads it) without a sync of its own, and it rides with the next synced commit.
+TEST(SqlitePreferenceStoreTest, UnchangedWritesCostNothingAndRelaxedOnesNoSync) {
+    TempDirectory dir;
+    const std::string path = dir.file("prefs.db");
+    SqlitePreferenceStore::OpenAttempt attempt = SqlitePreferenceStore::open(path);
+    ASSERT_NE(attempt.store, nullptr);
+    SqlitePreferenceStore& store = *attempt.store;
+    store.setInt("TotalCoins", 5);
+    const SqlitePreferenceStore::WriteCost before = store.writeCost();
+    store.setInt("TotalCoins", 5);
+    EXPECT_EQ(store.writeCost().commits, before.commits);
+
+    store.setIntRelaxed("AdsCounter", 1);
+    EXPECT_EQ(store.writeCost().commits, before.commits + 1);
+    EXPECT_EQ(store.writeCost().syncedCommits, before.syncedCommits);
+    EXPECT_EQ(rowsOnDisk(path, "AdsCounter"), 1);
+    {
+        StoreTransaction frame(store);
+        store.setIntRelaxed("AdsCounter", 2);
+        store.setInt("TotalCoins", 6);
+    }
+    EXPECT_EQ(store.writeCost().syncedCommits, before.syncedCommits + 1) << "a frame with progress is synced";
+    attempt.store.reset();
+    StoreOpenResult reopened = openSqliteStore(path);
+    EXPECT_EQ(reopened.store->getInt("AdsCounter"), 2);
+    EXPECT_EQ(reopened.store->getInt("TotalCoins"), 6);
+}

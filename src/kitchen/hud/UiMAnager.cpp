@@ -309,7 +309,7 @@ engine::Routine UiMAnager::loadSceneRoutine(std::string sceneName) {
         VantorAds::Show_Mediation_Interstatial();
         adsShown = 0;
     }
-    engine::prefs().setInt(GameConstants::adsCounter, adsShown + 1);
+    engine::prefs().setIntRelaxed(GameConstants::adsCounter, adsShown + 1);
     stopRoutine(tipsRoutine_);
     tipsRoutine_ = startRoutine(tipsRoutine());
     engine::Engine& e = engine::Engine::get();

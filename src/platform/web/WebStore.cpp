@@ -55,6 +55,9 @@ void WebStore::setInt(const std::string& key, int value) { store(key, value); }
 void WebStore::setString(const std::string& key, const std::string& value) { store(key, value); }
 
 void WebStore::store(const std::string& key, Value value) {
+    // Writing what the browser already holds would only cost a transaction.
+    const auto found = values_.find(key);
+    if (found != values_.end() && found->second == value && unsaved_.count(key) == 0) return;
     values_[key] = std::move(value);
     unsaved_.insert(key);
     if (!inTransaction()) handOver();
