@@ -1,9 +1,12 @@
 #include "platform/PreferenceStore.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <pwd.h>
+#include <set>
 #include <unistd.h>
 #include <variant>
 
@@ -13,7 +16,7 @@ namespace {
 
 class MemoryPreferenceStore final : public PreferenceStore {
   public:
-    int getInt(const std::string& key, int defaultValue) const override {
+    int readInt(const std::string& key, int defaultValue) const override {
         const auto found = values_.find(key);
         if (found == values_.end()) return defaultValue;
         const int* value = std::get_if<int>(&found->second);
@@ -46,6 +49,7 @@ std::string homeDirectory() {
 }
 
 PreferenceStore* installedStore = nullptr;
+const StoredRanges* installedRanges = nullptr;
 
 } // namespace
 
@@ -61,6 +65,23 @@ std::string defaultDataDirectory(const std::string& gameName) {
     std::error_code ignored;
     std::filesystem::create_directories(directory, ignored);
     return directory;
+}
+
+void setStoredRanges(const StoredRanges* ranges) {
+    installedRanges = ranges;
+}
+
+int PreferenceStore::getInt(const std::string& key, int defaultValue) const {
+    const int stored = readInt(key, defaultValue);
+    int low = 0, high = 0;
+    if (!installedRanges || !installedRanges->rangeOf(key, low, high)) return stored;
+    if ((stored >= low && stored <= high) || !hasKey(key)) return stored;
+    const int value = std::clamp(stored, low, high);
+    static std::set<std::string> reported;
+    if (reported.insert(key).second)
+        std::fprintf(stderr, "preferences: \"%s\" holds %d, outside %d to %d; it is read as %d\n",
+                     key.c_str(), stored, low, high, value);
+    return value;
 }
 
 PreferenceStore& prefs() {

@@ -10,10 +10,23 @@
 
 namespace engine {
 
+// The range each stored integer may hold, by key: the game installs its table, so that a damaged or
+// hand-edited value never reaches the code that reads it.
+class StoredRanges {
+  public:
+    virtual ~StoredRanges() = default;
+    // False when the key has no range (any integer is fine).
+    virtual bool rangeOf(const std::string& key, int& low, int& high) const = 0;
+};
+void setStoredRanges(const StoredRanges* ranges);
+
 class PreferenceStore {
   public:
     virtual ~PreferenceStore() = default;
-    virtual int getInt(const std::string& key, int defaultValue = 0) const = 0;
+    // The stored integer, or `defaultValue` when the key is absent. A stored value outside the key's
+    // range (see StoredRanges) reads as the nearest end of it, reported once per key on stderr; nothing is
+    // written back.
+    int getInt(const std::string& key, int defaultValue = 0) const;
     virtual void setInt(const std::string& key, int value) = 0;
     virtual std::string getString(const std::string& key, const std::string& defaultValue = "") const = 0;
     virtual void setString(const std::string& key, const std::string& value) = 0;
@@ -36,6 +49,8 @@ class PreferenceStore {
     bool firstNotice(const std::string& notice) { return notices_.insert(notice).second; }
 
   protected:
+    // The stored integer as it is, or `defaultValue` when absent.
+    virtual int readInt(const std::string& key, int defaultValue) const = 0;
     // Called when the outermost transaction ends: make everything written since it began durable, as one
     // commit. Stores that keep nothing on disk have nothing to do.
     virtual void commitTransaction() {}

@@ -250,7 +250,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
     if (lock_ >= 0) close(lock_);
 }
 
-int SqlitePreferenceStore::getInt(const std::string& key, int defaultValue) const {
+int SqlitePreferenceStore::readInt(const std::string& key, int defaultValue) const {
     const auto found = values_.find(key);
     if (found == values_.end()) return defaultValue;
     const int* value = std::get_if<int>(&found->second);

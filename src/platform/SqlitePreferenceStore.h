@@ -31,7 +31,6 @@ class SqlitePreferenceStore final : public PreferenceStore {
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
-    int getInt(const std::string& key, int defaultValue = 0) const override;
     void setInt(const std::string& key, int value) override;
     std::string getString(const std::string& key, const std::string& defaultValue = "") const override;
     void setString(const std::string& key, const std::string& value) override;
@@ -53,6 +52,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     const WriteCost& writeCost() const { return writeCost_; }
 
   protected:
+    int readInt(const std::string& key, int defaultValue) const override;
     void commitTransaction() override;
 
   private:

@@ -7,6 +7,7 @@
 #include "platform/Singleton.h"
 #include "state/GameConstants.h"
 #include "state/LevelFile.h"
+#include "state/StoredRanges.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ GameEconomy::~GameEconomy() {
 
 void GameEconomy::awake() {
     if (!engine::adoptSingleton(instance, this)) return;
+    engine::setStoredRanges(&gameStoredRanges());
     if (!orderData) {
         LevelFileCheck check = checkLevelFile(levelFilePath);
         orderData = check.document;

@@ -11,16 +11,12 @@
 
 namespace progress {
 
-namespace {
-
-// The level file's last level; without a file there is no upper end to hold values to.
+// Without a level file there is no upper end to hold values to.
 int lastLevel() {
     if (GameEconomy::instance && GameEconomy::instance->levelCount() > 0)
         return GameEconomy::instance->levelCount();
     return INT_MAX;
 }
-
-} // namespace
 
 int readWithin(const std::string& key, int absent, int low, int high) {
     engine::PreferenceStore& store = engine::prefs();

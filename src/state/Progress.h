@@ -20,6 +20,9 @@ int keyOfLevel(int level);
 // Keys held: 0 to the number of levels (each level gives its key once).
 int keys();
 
+// The level file's last level (INT_MAX without a level file).
+int lastLevel();
+
 // The stored integer under `key`, clamped into [low, high] (reported once per key and store when it was
 // outside).
 int readWithin(const std::string& key, int absent, int low, int high);

@@ -445,7 +445,7 @@ namespace {
 class CommitCounter final : public PreferenceStore {
   public:
     int commits = 0;
-    int getInt(const std::string& k, int d) const override { return inner_->getInt(k, d); }
+    int readInt(const std::string& k, int d) const override { return inner_->getInt(k, d); }
     void setInt(const std::string& k, int v) override {
         inner_->setInt(k, v);
         if (!inTransaction()) ++commits;

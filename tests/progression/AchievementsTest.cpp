@@ -18,7 +18,7 @@ class WriteLog final : public engine::PreferenceStore {
   public:
     explicit WriteLog(engine::PreferenceStore& inner) : inner_(inner) {}
     std::vector<std::string> writes;
-    int getInt(const std::string& k, int d) const override { return inner_.getInt(k, d); }
+    int readInt(const std::string& k, int d) const override { return inner_.getInt(k, d); }
     void setInt(const std::string& k, int v) override {
         writes.push_back(k);
         inner_.setInt(k, v);

@@ -45,12 +45,13 @@ using test_support::kFrame;
 // Customer time of the test levels: a one-dish customer waits a third of it.
 constexpr int kPatience = 90;
 
-// Eleven levels so the one played (11) carries no tutorial; each sub-level sends `orders`, one per customer.
+// Twenty levels, so that every boost is unlocked at progress 20, and the one played (11) carries no
+// tutorial; each sub-level sends `orders`, one per customer.
 std::string levelFileWith(const std::vector<std::string>& orders) {
     std::vector<std::vector<std::string>> customers;
     for (const std::string& o : orders)
         customers.push_back({o});
-    return test_support::levelText({.customerTime = kPatience, .customers = customers});
+    return test_support::levelText({.levels = 20, .customerTime = kPatience, .customers = customers});
 }
 
 struct KitchenAfterTheMap : ::testing::Test {

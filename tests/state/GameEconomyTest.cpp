@@ -8,6 +8,7 @@
 #include "platform/PreferenceStore.h"
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
+#include "state/StoredRanges.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -155,13 +156,18 @@ TEST_F(GameEconomyTest, StockWritesAddAndSubtractionsMayGoBelowZero) {
     }
 }
 
-TEST_F(GameEconomyTest, StockStopsAtTheIntegerLimitsInsteadOfWrapping) {
+// A stock edited to the integer's ends reads as the far end of its range, where adding or taking a reward
+// neither wraps round nor leaves the range for long.
+TEST_F(GameEconomyTest, StockStopsFarFromTheIntegerLimitsInsteadOfWrapping) {
+    testing::internal::CaptureStderr();
     store->setInt("TotalCoins", INT_MAX - 5);
+    EXPECT_EQ(econ().SET_GET_TOTAL_COINS_OF_GAME(), kMostOfAStock);
     econ().SET_GET_TOTAL_COINS_OF_GAME(100);
-    EXPECT_EQ(econ().SET_GET_TOTAL_COINS_OF_GAME(), INT_MAX);
+    EXPECT_EQ(econ().SET_GET_TOTAL_COINS_OF_GAME(), kMostOfAStock);
     store->setInt("TotalGemsOfTheGame", INT_MIN + 5);
     econ().SUBTRACT_TOTAL_GEMS_OF_GAME(100);
-    EXPECT_EQ(econ().SET_GET_TOTAL_GEMS_OF_GAME(), INT_MIN);
+    EXPECT_EQ(econ().SET_GET_TOTAL_GEMS_OF_GAME(), -kMostOfAStock);
+    testing::internal::GetCapturedStderr();
 }
 
 TEST_F(GameEconomyTest, CupCakeDeliveryStartsFromTheBaseSizeAndItsCountKeyHasALeadingBlank) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "scenes/UpgradeTiles.h"
 #include "state/GameEconomy.h"
 #include "state/ProductsGame.h"
+#include "stations/UpgradeSteps.h"
 #include "upgrades/UpgradeClasses.h"
 #include "upgrades/UpgradeItemsManager.h"
 #include "upgrades/UpgradeRows.h"
@@ -291,18 +293,26 @@ TEST_F(UpgradeFixture, TutorialPriceOnlyAtItsOwnProgress) {
     EXPECT_FALSE(tile->isRecommendationAvailable);
 }
 
-TEST_F(UpgradeFixture, AStoredStepOutsideTheRangeLeavesTheTileAsDrawn) {
-    for (int damaged : {-1, 3, 99}) {
-        engine::prefs().setInt("UPGRADE_TABLE_1_JUICER_MACHINE_", damaged);
+// A damaged step reads as the nearest real one: below the first it is a tile not yet bought, which sells
+// its first step; past the last it is a finished tile, which sells nothing.
+TEST_F(UpgradeFixture, AStoredStepOutsideTheRangeReadsAsTheNearestStep) {
+    struct Case {
+        int damaged, readAs, afterClick;
+    };
+    testing::internal::CaptureStderr();
+    for (const Case c : {Case{-1, 0, 1}, Case{3, 2, 2}, Case{99, 2, 2}, Case{INT_MAX, 2, 2}}) {
+        engine::prefs().setInt("UPGRADE_TABLE_1_JUICER_MACHINE_", c.damaged);
+        EXPECT_EQ(storedUpgradeStep("UPGRADE_TABLE_1_JUICER_MACHINE_"), c.readAs) << c.damaged;
         UpgradeItems* tile = tileOf("Table1_Juicer_MachineUpgrade");
         auto* juicer = static_cast<Table1_Juicer_MachineUpgrade*>(tile);
         juicer->glassCoinsUpgrade = static_cast<Table1_Glass_CoinsUpgrade*>(tileOf("Table1_Glass_CoinsUpgrade"));
         tile->updateStatusOfUpgrade();
         const int timer = economy->TIMER_OF_TABLE_1_JUICER_MACHINE();
         tile->upgradeClickedItem();
-        EXPECT_EQ(economy->TIMER_OF_TABLE_1_JUICER_MACHINE(), timer) << damaged;
-        EXPECT_EQ(engine::prefs().getInt("UPGRADE_TABLE_1_JUICER_MACHINE_", 0), damaged);
+        EXPECT_EQ(economy->TIMER_OF_TABLE_1_JUICER_MACHINE() == timer, c.readAs == 2) << c.damaged;
+        EXPECT_EQ(engine::prefs().getInt("UPGRADE_TABLE_1_JUICER_MACHINE_", 0), c.afterClick) << c.damaged;
     }
+    testing::internal::GetCapturedStderr();
 }
 
 TEST_F(UpgradeFixture, AMakerShowsItsCurrentProductOnItsValueTile) {

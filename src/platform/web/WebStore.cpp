@@ -34,7 +34,7 @@ std::unique_ptr<WebStore> WebStore::open(const std::string& recordsJson, bool av
     return s;
 }
 
-int WebStore::getInt(const std::string& key, int defaultValue) const {
+int WebStore::readInt(const std::string& key, int defaultValue) const {
     const auto found = values_.find(key);
     if (found == values_.end()) return defaultValue;
     const int* value = std::get_if<int>(&found->second);

@@ -26,7 +26,6 @@ class WebStore final : public PreferenceStore {
     // player. When the page has no database (`available` false) the store keeps its values in memory.
     static std::unique_ptr<WebStore> open(const std::string& recordsJson, bool available, std::string& notice);
 
-    int getInt(const std::string& key, int defaultValue = 0) const override;
     void setInt(const std::string& key, int value) override;
     std::string getString(const std::string& key, const std::string& defaultValue = "") const override;
     void setString(const std::string& key, const std::string& value) override;
@@ -35,6 +34,7 @@ class WebStore final : public PreferenceStore {
     void retryUnsavedWrites() override;
 
   protected:
+    int readInt(const std::string& key, int defaultValue) const override;
     void commitTransaction() override;
 
   private:
