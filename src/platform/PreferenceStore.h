@@ -35,6 +35,7 @@ class PreferenceStore {
     // level last selected): committed like any other, so a killed game keeps it, but it asks for no sync
     // of its own and reaches the platter with the next write that does. Never for progress or stock.
     virtual void setIntRelaxed(const std::string& key, int value) { setInt(key, value); }
+    virtual void setStringRelaxed(const std::string& key, const std::string& value) { setString(key, value); }
 
     // True while a StoreTransaction on this store is open.
     bool inTransaction() const { return openTransactions_ > 0; }

@@ -284,6 +284,10 @@ void SqlitePreferenceStore::setIntRelaxed(const std::string& key, int value) {
     store(key, value, false);
 }
 
+void SqlitePreferenceStore::setStringRelaxed(const std::string& key, const std::string& value) {
+    store(key, value, false);
+}
+
 void SqlitePreferenceStore::store(const std::string& key, Value value, bool wantsSync) {
     // Writing what the file already holds would only cost a sync.
     const auto found = values_.find(key);

@@ -35,6 +35,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     std::string getString(const std::string& key, const std::string& defaultValue = "") const override;
     void setString(const std::string& key, const std::string& value) override;
     void setIntRelaxed(const std::string& key, int value) override;
+    void setStringRelaxed(const std::string& key, const std::string& value) override;
     bool hasKey(const std::string& key) const override;
 
     bool allWritesSaved() const override { return unsaved_.empty(); }

@@ -6,6 +6,7 @@
 #include "platform/Animation.h"
 #include "platform/PreferenceStore.h"
 #include "platform/WallClock.h"
+#include "progression/CountdownClock.h"
 #include "services/NotificationsHandler.h"
 #include "services/SoundManager.h"
 #include "services/UI.h"
@@ -21,7 +22,7 @@ engine::PreferenceStore& store() {
 }
 
 int64_t now() {
-    return engine::wallClock().nowMilliseconds();
+    return countdown_clock::now();
 }
 
 int64_t storedInstant(const std::string& key, int64_t fallback) {
@@ -91,6 +92,7 @@ void EnergyHandler::onDestroy() {
 // ---- restore ----
 
 void EnergyHandler::calculateEnergy() {
+    countdown_clock::remember();
     if (store().getInt(GC::isTimerRunningForEnergy, 0) == 1) {
         currentMiliSeconds = now();
         const int64_t runStart = store().getInt(GC::isEnergyTimeInMiliSecondsStoreForDifference, 0) == 1
@@ -240,6 +242,8 @@ void EnergyHandler::raiseToFull() {
 
 void EnergyHandler::saveEnergyValuesOnApllicationQuit() {
     if (!engine::prefs().getInt(GC::isTimerRunningForEnergy, 0)) return;
+    engine::StoreTransaction saved;
+    countdown_clock::remember();
     store().setString(GC::energyTimeInMiliSecondsToStore, engine::formatInstant(now()));
     store().setInt(GC::energyTimeToStore, minForCountDown * 60 + secForCountDown);
 }

@@ -94,7 +94,8 @@ class GameStoredRanges final : public engine::StoredRanges {
             {G::tutorialLevel1Status, "", kFlag},
             {G::runtutorialForSideTarget, "", kFlag},
             {G::levelUpgradeClicked, "", kFlag},
-            {"", "TutorialPlayed", kFlag}, // every tutorial flag, the joined ones too
+            // Every tutorial flag, the joined ones too: shown is 1, or 4 for the tikka stove's steps.
+            {"", "TutorialPlayed", {0, 4}},
             {G::coinsUpgraded, "", kStep},
             {"UPGRADE_TABLE_", "", kStep},
             {"UNLOCK_TABLE_", "", kStep},

@@ -187,6 +187,25 @@ TEST_F(EnergyFlow, AClosedGameResumesItsCountdownAfterTheTimeAwayWhateverTheCloc
     }
 }
 
+// A start with the clock set back a day, then one at the true time three minutes on: the refill is where
+// three minutes (and the seconds the set-back visit was open) put it, not a day further: the set-back
+// start must not re-base the saved instant.
+TEST_F(EnergyFlow, AClockSetBackAndForthNeverRefillsSooner) {
+    open(withEnergy(4));
+    run(2.5 * 60); // 7:30 left on the first unit's countdown
+    const int64_t left = clock.nowMilliseconds();
+    closeFor(-24 * 60);
+    open();
+    EXPECT_EQ(timer(), "Time to Refill: 7:30");
+    app.reset();
+    clock.set(left + 3 * 60 * 1000);
+    open();
+    EXPECT_EQ(stock(), 4);
+    const int secondsLeft = energy().minForCountDown * 60 + energy().secForCountDown;
+    EXPECT_LE(secondsLeft, 4 * 60 + 30);
+    EXPECT_GE(secondsLeft, 4 * 60 + 28);
+}
+
 TEST_F(EnergyFlow, UnitsAlreadyHandedOutInARunAreNeverHandedOutAgain) {
     // Two units missing from minute 0: full at minute 30 however often the game is opened in between.
     open(withEnergy(2));

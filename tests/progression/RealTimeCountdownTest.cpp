@@ -86,7 +86,7 @@ TEST_F(Countdown, RestoreReadsTheStoredWaitAndNeverWaitsLongerThanTheLength) {
     const Case cases[] = {
         {2 * 3600 + 600, 600, 2 * 3600, "2h:0m:0"}, // 2 h 10 min left, back 10 minutes later
         {100, 3 * 86400, 0, "0h:0m:0"},             // a long absence: due at once
-        {3600, -86400, 4 * 3600, "4h:0m:0"},        // a clock set back a day waits the full length at most
+        {3600, -86400, 3600, "1h:0m:0"},            // a clock set back a day: no time has passed
     };
     for (const auto& c : cases) {
         store->setInt("running", 1);
