@@ -77,8 +77,7 @@ int PreferenceStore::getInt(const std::string& key, int defaultValue) const {
     if (!installedRanges || !installedRanges->rangeOf(key, low, high)) return stored;
     if ((stored >= low && stored <= high) || !hasKey(key)) return stored;
     const int value = std::clamp(stored, low, high);
-    static std::set<std::string> reported;
-    if (reported.insert(key).second)
+    if (firstNotice("out of range: " + key))
         std::fprintf(stderr, "preferences: \"%s\" holds %d, outside %d to %d; it is read as %d\n",
                      key.c_str(), stored, low, high, value);
     return value;

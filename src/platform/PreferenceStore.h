@@ -42,12 +42,15 @@ class PreferenceStore {
 
     // False while some write has not reached the disk (it stays readable and is retried).
     virtual bool allWritesSaved() const { return true; }
+    // Why the unsaved writes could not be saved, in the player's words ("the disk is full"); empty when
+    // all is saved or the store cannot tell.
+    virtual std::string unsavedReason() const { return ""; }
     // Tries again to save what earlier writes could not; nothing to do when all is saved.
     virtual void retryUnsavedWrites() {}
 
     // True the first time `notice` is asked about on this store, so a complaint about a stored value is
     // said once per opened save, not once per read.
-    bool firstNotice(const std::string& notice) { return notices_.insert(notice).second; }
+    bool firstNotice(const std::string& notice) const { return notices_.insert(notice).second; }
 
   protected:
     // The stored integer as it is, or `defaultValue` when absent.
@@ -59,7 +62,7 @@ class PreferenceStore {
   private:
     friend class StoreTransaction;
     int openTransactions_ = 0;
-    std::set<std::string> notices_;
+    mutable std::set<std::string> notices_; // asked from const reads too
 };
 
 // Several writes committed as one unit: while a transaction is open, writes are readable at once but

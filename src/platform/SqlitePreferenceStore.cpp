@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace engine {
@@ -29,6 +30,20 @@ const char* const createTable = "CREATE TABLE IF NOT EXISTS preferences ("
 const char* const selectAll = "SELECT key, int_value, text_value FROM preferences";
 const char* const upsertRow =
     "INSERT OR REPLACE INTO preferences (key, int_value, text_value) VALUES (?1, ?2, ?3)";
+
+// Below this much free space next to the save, every commit is folded into the file at once.
+constexpr unsigned long long lowSpaceBytes = 1ull << 20;
+
+bool lowOnSpace(const std::string& path) {
+    struct statvfs disk {};
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (statvfs(folder.empty() ? "." : folder.c_str(), &disk) != 0) return false;
+    return (unsigned long long)disk.f_bavail * disk.f_frsize < lowSpaceBytes;
+}
+
+bool isOutOfSpace(int code) {
+    return (code & 0xff) == SQLITE_FULL || code == SQLITE_IOERR_SHMSIZE;
+}
 
 bool isDamage(int code) {
     const int primary = code & 0xff;
@@ -146,7 +161,7 @@ bool readValuesOnly(const std::string& path, const std::string& vfs,
 
 // In the player's words where we can tell, else SQLite's.
 std::string whyNotUsable(int code) {
-    if (code == SQLITE_FULL || code == SQLITE_IOERR_SHMSIZE) return "the disk is full";
+    if (isOutOfSpace(code)) return "the disk is full";
     const int primary = code & 0xff;
     if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM)
         return "it or its folder is read-only";
@@ -213,6 +228,9 @@ SqlitePreferenceStore::OpenAttempt SqlitePreferenceStore::open(const std::string
         // A read-only file cannot switch to WAL; it still opens, and its writes fail visibly later.
         execute(db, "PRAGMA journal_mode=WAL");
         execute(db, "PRAGMA synchronous=FULL");
+        // The journal stays small: folded into the file every few dozen pages and cut back afterwards.
+        execute(db, "PRAGMA wal_autocheckpoint=32");
+        execute(db, "PRAGMA journal_size_limit=65536");
     }
     const bool writable = db && sqlite3_db_readonly(db, "main") == 0;
     if (problem == SQLITE_OK && writable && !execute(db, createTable)) problem = sqlite3_errcode(db);
@@ -276,6 +294,11 @@ void SqlitePreferenceStore::setString(const std::string& key, const std::string&
     store(key, value);
 }
 
+std::string SqlitePreferenceStore::unsavedReason() const {
+    if (unsaved_.empty() || lastFailure_ == 0) return "";
+    return isOutOfSpace(lastFailure_) ? "the disk is full" : whyNotUsable(lastFailure_);
+}
+
 bool SqlitePreferenceStore::isReadOnly() const {
     return sqlite3_db_readonly(db_, "main") == 1;
 }
@@ -324,7 +347,15 @@ void SqlitePreferenceStore::saveUnsaved() {
 bool SqlitePreferenceStore::writeUnsaved() {
     const auto started = std::chrono::steady_clock::now();
     const bool synced = syncWanted_;
-    const bool written = writeUnsavedRows();
+    bool written = writeUnsavedRows();
+    // Out of space: folding the journal into the file and emptying it frees what it held; then once more.
+    if (!written && isOutOfSpace(sqlite3_extended_errcode(db_)) &&
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK)
+        written = writeUnsavedRows();
+    lastFailure_ = written ? 0 : sqlite3_extended_errcode(db_);
+    // On a nearly full disk the journal must not take the room the file needs to take its pages in.
+    if (written && lowOnSpace(path_))
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     writeCost_.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (written) ++writeCost_.commits;
     if (written && synced) ++writeCost_.syncedCommits;

@@ -39,6 +39,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     bool hasKey(const std::string& key) const override;
 
     bool allWritesSaved() const override { return unsaved_.empty(); }
+    std::string unsavedReason() const override;
     void retryUnsavedWrites() override;
     // True when the file could only be opened for reading, so nothing written will be kept.
     bool isReadOnly() const;
@@ -73,6 +74,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     std::set<std::string> unsaved_;
     bool failureReported_ = false;
     bool syncWanted_ = false; // some unsaved write is not bookkeeping
+    int lastFailure_ = 0;     // SQLite's code for the last write that failed, 0 after one succeeds
     bool syncing_ = true;     // the connection's synchronous setting is FULL
     int lock_ = -1;           // the save's single-writer lock, released on close
     friend StoreOpenResult openSqliteStore(const std::string& path, const std::string& vfs);

@@ -21,7 +21,8 @@ void SaveNotice::update() {
     if (failing != failing_) {
         failing_ = failing;
         nextRetry_ = now + kRetrySeconds;
-        show(failing ? failingText : recoveredText, kShowSeconds);
+        const bool full = failing && store.unsavedReason() == "the disk is full";
+        show(failing ? (full ? diskFullText : failingText) : recoveredText, kShowSeconds);
     }
     if (panel && panel->activeSelf() && now >= hideAt_) panel->setActive(false);
 }

@@ -19,6 +19,8 @@ class SaveNotice : public engine::Behaviour {
     static constexpr double kRetrySeconds = 5;
     static inline const std::string failingText =
         "Your progress could not be saved just now. The game keeps trying.";
+    static inline const std::string diskFullText = "Your progress could not be saved just now: the disk is "
+                                                   "full. Free some space; the game keeps trying.";
     static inline const std::string recoveredText = "Your progress is being saved again.";
 
     engine::Ref<engine::GameObject> panel;

@@ -51,6 +51,7 @@ const std::string* const kFirstRunKeys[] = {
 
 GameEconomy::~GameEconomy() {
     // The engine may be torn down without destroying its objects first; never leave a dangling instance.
+    if (instance == this) engine::setStoredRanges(nullptr);
     engine::releaseSingleton(instance, this);
 }
 
@@ -67,6 +68,8 @@ void GameEconomy::awake() {
 }
 
 void GameEconomy::onDestroy() {
+    // The ranges hold while the game that installed them runs.
+    if (instance == this) engine::setStoredRanges(nullptr);
     engine::releaseSingleton(instance, this);
 }
 

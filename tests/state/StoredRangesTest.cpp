@@ -31,6 +31,7 @@ struct HostileSave : ::testing::Test {
     }
     void TearDown() override {
         GameEconomy::preparsedLevelFile = savedFile;
+        engine::setStoredRanges(nullptr);
         engine::setPrefs(nullptr);
     }
 };
