@@ -660,3 +660,50 @@ TEST(SqlitePreferenceStoreTest, UnchangedWritesCostNothingAndRelaxedOnesNoSync) 
     EXPECT_EQ(reopened.store->getInt("AdsCounter"), 2);
     EXPECT_EQ(reopened.store->getInt("TotalCoins"), 6);
 }
+
+// A nearly full disk: a journal that has no room to grow is folded into the file and emptied, and the
+// write tried again at once, so a long session on little space loses nothing; a disk with no room at all
+// keeps the writes readable, says the disk is full, and saves them once space is freed.
+TEST(SqlitePreferenceStoreTest, ANearlyFullDiskLosesNothing) {
+    TempDirectory dir;
+    const std::string path = dir.file("preferences.sqlite");
+    {
+        StoreOpenResult earlier = openSqliteStore(path); // a save of a player some way into the game
+        StoreTransaction first(*earlier.store);
+        for (int k = 0; k < 600; ++k)
+            earlier.store->setInt("key" + std::to_string(k), -1);
+    }
+    faulty_files::Faults faults;
+    StoreOpenResult opened = openSqliteStore(path, faulty_files::name);
+    ASSERT_NE(opened.store, nullptr);
+    PreferenceStore& store = *opened.store;
+    faults.spaceLeft = 64 * 1024; // less than a journal of 32 pages takes before it is folded in
+    testing::internal::CaptureStderr();
+    for (int action = 0; action < 400; ++action) {
+        StoreTransaction one(store);
+        for (int k = 0; k < 12; ++k)
+            store.setInt("key" + std::to_string((action * 7 + k) % 600), action);
+    }
+    EXPECT_TRUE(store.allWritesSaved()) << "a commit was refused for space and not retried; left "
+                                        << faults.spaceLeft << " " << fs::file_size(path);
+
+    faults.spaceLeft = 0; // nothing left at all
+    store.setInt("TotalCoins", 1234);
+    for (int k = 0; k < 200; ++k)
+        store.setInt("more" + std::to_string(k), k);
+    EXPECT_FALSE(store.allWritesSaved());
+    EXPECT_EQ(store.unsavedReason(), "the disk is full");
+    EXPECT_EQ(store.getInt("TotalCoins"), 1234);
+    faults.spaceLeft = -1; // the player frees some space
+    store.retryUnsavedWrites();
+    EXPECT_TRUE(store.allWritesSaved());
+    EXPECT_EQ(store.unsavedReason(), "");
+    testing::internal::GetCapturedStderr();
+
+    opened.store.reset();
+    StoreOpenResult reopened = openSqliteStore(path);
+    EXPECT_EQ(reopened.store->getInt("TotalCoins"), 1234);
+    EXPECT_EQ(reopened.store->getInt("more199"), 199);
+    EXPECT_EQ(reopened.store->getInt("key" + std::to_string((399 * 7) % 600)), 399);
+    EXPECT_LE(fs::file_size(path + "-wal"), 33u * 4096 + 32) << "the journal stays small";
+}

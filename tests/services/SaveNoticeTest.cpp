@@ -65,7 +65,7 @@ TEST_F(NoticeOnScreen, SaysOnceWhenSavingFailsAndAgainWhenItWorks) {
     engine::prefs().setInt("TotalCoins", 120);
     run(0.1);
     EXPECT_TRUE(shown());
-    EXPECT_EQ(text(), SaveNotice::failingText);
+    EXPECT_EQ(text(), SaveNotice::diskFullText) << "a full disk is named as the cause";
     run(SaveNotice::kShowSeconds);
     EXPECT_FALSE(shown()) << "the notice goes after a few seconds";
     engine::prefs().setInt("TotalGemsOfTheGame", 9);

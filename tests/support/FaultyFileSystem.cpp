@@ -1,5 +1,6 @@
 #include "support/FaultyFileSystem.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 #include <string>
 #include <sys/stat.h>
@@ -48,10 +49,22 @@ int fileWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 
     if (active && active->beforeWrite) active->beforeWrite(writesSoFar);
     ++writesSoFar;
     if (active && active->diskFull) return SQLITE_FULL;
+    if (active && active->spaceLeft >= 0) {
+        sqlite3_int64 size = 0;
+        innerMethods(file)->xFileSize(faulty(file)->inner(), &size);
+        const long long growth = std::max<long long>(0, offset + amount - size);
+        if (growth > active->spaceLeft) return SQLITE_FULL;
+        active->spaceLeft -= growth;
+    }
     return innerMethods(file)->xWrite(faulty(file)->inner(), buffer, amount, offset);
 }
 int fileTruncate(sqlite3_file* file, sqlite3_int64 size) {
-    return innerMethods(file)->xTruncate(faulty(file)->inner(), size);
+    sqlite3_int64 before = 0;
+    innerMethods(file)->xFileSize(faulty(file)->inner(), &before);
+    const int rc = innerMethods(file)->xTruncate(faulty(file)->inner(), size);
+    if (rc == SQLITE_OK && active && active->spaceLeft >= 0 && before > size)
+        active->spaceLeft += before - size;
+    return rc;
 }
 int fileSync(sqlite3_file* file, int flags) {
     return innerMethods(file)->xSync(faulty(file)->inner(), flags);

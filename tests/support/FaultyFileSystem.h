@@ -22,6 +22,9 @@ class Faults {
 
     // Writes, truncations and growing the shared-memory index fail with SQLITE_FULL.
     bool diskFull = false;
+    // Bytes the files may still grow by (-1: no limit); a write that would grow them further fails with
+    // SQLITE_FULL, and cutting a file back gives its bytes back.
+    long long spaceLeft = -1;
     // The directory is read-only: files that do not exist yet cannot be created (the journal and the
     // shared-memory index included); existing files open for reading only.
     bool readOnlyDirectory = false;
