@@ -1,10 +1,14 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <system_error>
 
 #include "app/ArtSheet.h"
 
@@ -15,9 +19,18 @@ constexpr double kMaxSeconds = 24 * 60 * 60;
 // Levels come from the level file, which the game checks at start-up; this only keeps the number sane.
 constexpr uint64_t kMaxLevel = 9999;
 
-// A finite number from 0 to `most`; "inf", "nan", "1e300" and trailing junk are refused.
+// A plain decimal number from 0 to `most` ("30", "2.5"); blanks, signs, hexadecimal ("0x10"), exponents,
+// "inf", "nan" and trailing junk are refused.
 bool parseNumber(const std::string& text, double most, double& out) {
-    if (text.empty()) return false;
+    if (text.empty() || text.front() == '.' || text.back() == '.') return false;
+    int points = 0;
+    for (const char ch : text) {
+        if (ch == '.')
+            ++points;
+        else if (!std::isdigit(static_cast<unsigned char>(ch)))
+            return false;
+    }
+    if (points > 1) return false;
     char* end = nullptr;
     errno = 0;
     const double value = std::strtod(text.c_str(), &end);
@@ -41,6 +54,38 @@ bool parseLevel(const std::string& text, int& level, int& sub) {
     level = int(l);
     sub = int(s);
     return true;
+}
+
+// Why DIR cannot hold the saved game, in one line; empty when it can (it is a folder, or can be made).
+std::string dataDirProblem(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(dir, error);
+    if (error && error != std::errc::no_such_file_or_directory) return dir + ": " + error.message();
+    if (fs::exists(status)) {
+        if (fs::is_directory(status)) return "";
+        const char* kind = fs::is_regular_file(status)     ? "a file"
+                           : fs::is_character_file(status) ? "a device"
+                           : fs::is_block_file(status)     ? "a device"
+                           : fs::is_fifo(status)           ? "a pipe"
+                           : fs::is_socket(status)         ? "a socket"
+                                                           : "not a folder";
+        return dir + " is " + kind + ", not a folder";
+    }
+    fs::create_directories(dir, error);
+    if (error) return "cannot make the folder " + dir + ": " + error.message();
+    return "";
+}
+
+// Why the sound report cannot read DIR; empty when it can.
+std::string wavDirProblem(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(dir, error);
+    if (!fs::exists(status)) return dir + " does not exist";
+    if (!fs::is_directory(status)) return dir + " is not a folder";
+    fs::directory_iterator(dir, error);
+    return error ? dir + ": " + error.message() : "";
 }
 
 } // namespace
@@ -73,13 +118,18 @@ std::string usageText() {
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
     CommandLine c;
     auto fail = [](std::string msg) { return ParseResult{std::nullopt, std::move(msg)}; };
+    std::set<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // An option's value is the next word, unless that word is the next option.
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
             out = args[++i];
             return true;
         };
+        // Two of one option would leave one of them unheard.
+        if (a.rfind("--", 0) == 0 && !given.insert(a == "-h" ? "--help" : a).second)
+            return fail(a + " is given twice; give it once");
         std::string v;
         if (a == "--headless") {
             c.headless = true;
@@ -120,6 +170,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             c.seedGiven = true;
         } else if (a == "--data-dir") {
             if (!value(c.dataDir) || c.dataDir.empty()) return fail("--data-dir needs a directory");
+            if (const std::string problem = dataDirProblem(c.dataDir); !problem.empty())
+                return fail("--data-dir: " + problem);
         } else if (a == "--screenshot") {
             if (!value(c.screenshot) || c.screenshot.empty())
                 return fail("--screenshot needs a file name, e.g. out.png");
@@ -129,6 +181,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--sound-report") {
             c.soundReport = true;
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) c.soundReportDir = args[++i];
+            if (const std::string problem = c.soundReportDir.empty() ? "" : wavDirProblem(c.soundReportDir);
+                !problem.empty())
+                return fail("--sound-report: " + problem);
         } else if (a == "--export-icons") {
             if (!value(c.exportIcons) || c.exportIcons.empty())
                 return fail("--export-icons needs a directory");

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <vector>
 
 #include "platform/audio/Loudness.h"
@@ -84,8 +85,15 @@ int printSoundReport(const std::string& wavDir) {
             add(clip->name, clip->samples);
     } else {
         std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(wavDir))
-            if (entry.path().extension() == ".wav") files.push_back(entry.path());
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(wavDir, error), end; !error && it != end;
+             it.increment(error))
+            if (it->path().extension() == ".wav") files.push_back(it->path());
+        if (error) {
+            std::fprintf(stderr, "spice-street: cannot read %s: %s\n", wavDir.c_str(),
+                         error.message().c_str());
+            return 2;
+        }
         std::sort(files.begin(), files.end());
         for (const auto& f : files) {
             std::vector<int16_t> samples;

@@ -63,7 +63,7 @@ TEST(CommandLine, ParsesOptionsAndRejectsBadOnesWithOneLine) {
         {{"--headless", "--seconds", "2.5", "--seed", "7", "--screenshot", "a.png"}, true},
         {{"--bot", "--level", "3-2"}, true},
         {{"--art-sheet", "2"}, true},
-        {{"--level", "81-1"}, true},  // the level file decides whether level 81 exists
+        {{"--level", "81-1"}, true}, // the level file decides whether level 81 exists
         {{"--validate-levels", "--pace", "casual"}, true},
         {{"--pace", "slow"}, false},
         {{"--pace"}, false},
@@ -86,13 +86,19 @@ TEST(CommandLine, ParsesOptionsAndRejectsBadOnesWithOneLine) {
         {{"--art-sheet", "4294967295"}, false},
         {{"--art-sheet", "-1"}, false},
         {{"--art-sheet", "--headless"}, true},
-        {{"--screenshot", "a.png"}, false},  // only headless runs write screenshots
+        {{"--screenshot", "a.png"}, false}, // only headless runs write screenshots
         {{"--frobnicate"}, false},
         {{"--headless", "--bot", "--campaign", "--until", "20"}, true},
-        {{"--headless", "--campaign"}, false},                     // the campaign is the bot's
-        {{"--bot", "--campaign", "--level", "3-2"}, false},         // it starts from the main menu
+        {{"--headless", "--campaign"}, false},              // the campaign is the bot's
+        {{"--bot", "--campaign", "--level", "3-2"}, false}, // it starts from the main menu
         {{"--bot", "--campaign", "--until", "0"}, false},
-        {{"--bot", "--level", "3-2", "--until", "4"}, false},       // --until belongs to the campaign
+        {{"--bot", "--level", "3-2", "--until", "4"}, false}, // --until belongs to the campaign
+        {{"--headless", "--seconds", "0x10"}, false},         // plain decimal numbers only
+        {{"--headless", "--seconds", " 1"}, false},
+        {{"--headless", "--seconds", "1e3"}, false},
+        {{"--headless", "--seconds", "+1"}, false},
+        {{"--headless", "--seconds", "1."}, false},
+        {{"--headless", "--seconds", "0.5"}, true},
     };
     for (const auto& c : cases) {
         ParseResult r = parseCommandLine(c.args);
@@ -238,6 +244,44 @@ TEST(Host, AGameKilledWhileHoldingTheSaveDoesNotBlockTheNextStart) {
 }
 
 // Every numeric option refuses what it cannot use with one line and code 2, before anything runs.
+// Each fault of a command line stops the game with code 2 and one line that names that fault, not
+// another: a missing value (never the next option taken as one), a repeated option, a data folder that
+// is a file, a device or a loop of links, a sound folder that is missing or a file.
+TEST(Host, CommandLineFaultsExitWithCodeTwoAndOneLineNamingThem) {
+    test_support::TempDir dir("command-line");
+    const fs::path file = dir.path() / "file.txt";
+    std::ofstream(file) << "not a folder\n";
+    const fs::path loop = dir.path() / "loop";
+    fs::create_symlink(loop, loop);
+    struct Case {
+        std::string args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"--headless --screenshot --seed 3", "--screenshot needs a file name"},
+        {"--data-dir --headless", "--data-dir needs a directory"},
+        {"--headless --seed", "--seed needs a whole number"},
+        {"--headless --seed 3 --seed 4", "--seed is given twice"},
+        {"--headless --headless", "--headless is given twice"},
+        {"--headless --seconds 0x10", "--seconds needs a number"},
+        {"--headless --seconds ' 1'", "--seconds needs a number"},
+        {"--headless --seconds 0 --data-dir /dev/null", "--data-dir: /dev/null is a device, not a folder"},
+        {"--headless --seconds 0 --data-dir " + file.string(), file.string() + " is a file, not a folder"},
+        {"--headless --seconds 0 --data-dir " + loop.string(), "--data-dir: " + loop.string() + ": "},
+        {"--headless --seconds 0 --data-dir " + (file / "sub").string(), "file.txt/sub: Not a directory"},
+        {"--sound-report /nonexistent", "--sound-report: /nonexistent does not exist"},
+        {"--sound-report " + file.string(), file.string() + " is not a folder"},
+    };
+    for (const Case& c : cases) {
+        ProcessRun r = runBinary(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args << ": " << r.output;
+        EXPECT_EQ(gameLines(r.output), 1) << c.args << ": " << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << ": " << r.output;
+    }
+    EXPECT_FALSE(fs::exists("--headless")) << "no folder named after an option";
+    EXPECT_FALSE(fs::exists("--seed")) << "no picture named after an option";
+}
+
 TEST(Host, BadNumbersExitWithCodeTwoAndOneLine) {
     const char* const cases[] = {
         "--headless --seconds inf",          "--headless --seconds 1e300",
