@@ -83,6 +83,11 @@ int loadValues(sqlite3* db, std::map<std::string, StoredValue>& values) {
         if (sqlite3_column_type(select, 1) == SQLITE_INTEGER) {
             const sqlite3_int64 stored = sqlite3_column_int64(select, 1);
             values[std::move(key)] = static_cast<int>(std::clamp<sqlite3_int64>(stored, INT_MIN, INT_MAX));
+        } else if (sqlite3_column_type(select, 1) != SQLITE_NULL) {
+            // Text or a fraction where a whole number belongs: only an edited save holds one.
+            std::fprintf(stderr,
+                         "preferences: \"%s\" holds \"%s\", not a whole number; it is read as absent\n",
+                         key.c_str(), columnText(select, 1).c_str());
         } else if (sqlite3_column_type(select, 2) != SQLITE_NULL) {
             values[std::move(key)] = columnText(select, 2);
         }
