@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
@@ -16,22 +17,22 @@
 
 namespace {
 
+// The game's table is installed by the economy, which reads the shipped level file.
 struct HostileSave : ::testing::Test {
     std::unique_ptr<engine::PreferenceStore> store = engine::makeMemoryStore();
-    std::shared_ptr<const LevelDocument> savedFile = GameEconomy::preparsedLevelFile;
+    std::unique_ptr<engine::Engine> e;
     int lastLevel = 0;
 
     void SetUp() override {
         engine::setPrefs(store.get());
-        engine::setStoredRanges(&gameStoredRanges());
-        GameEconomy::preparsedLevelFile =
-            checkLevelFile(std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json").document;
-        ASSERT_NE(GameEconomy::preparsedLevelFile, nullptr);
-        lastLevel = int(GameEconomy::preparsedLevelFile->tree[0].size()) - 1;
+        auto file = checkLevelFile(std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json").document;
+        ASSERT_NE(file, nullptr);
+        lastLevel = file->levelCount();
+        e = std::make_unique<engine::Engine>();
+        engine::createObject("GameEconomy")->addComponent<GameEconomy>(file);
     }
     void TearDown() override {
-        GameEconomy::preparsedLevelFile = savedFile;
-        engine::setStoredRanges(nullptr);
+        e.reset();
         engine::setPrefs(nullptr);
     }
 };
@@ -84,7 +85,9 @@ TEST_F(HostileSave, EveryKeyFamilyReadsWithinItsRange) {
     for (const Family& f : families) {
         SCOPED_TRACE(f.what);
         const int high = f.high == kLast ? lastLevel : f.high;
-        EXPECT_EQ(store->getInt(f.key, -3), -3) << "an absent key keeps the caller's default";
+        if (!store->hasKey(f.key)) { // the economy's first-run defaults wrote some
+            EXPECT_EQ(store->getInt(f.key, -3), -3) << "an absent key keeps the caller's default";
+        }
         for (const int hostile : {INT_MIN, INT_MIN + 1, -5, -1, high + 1, INT_MAX - 1, INT_MAX}) {
             store->setInt(f.key, hostile);
             EXPECT_EQ(store->getInt(f.key), std::clamp(hostile, f.low, high)) << hostile;
