@@ -228,7 +228,7 @@ CupCakeHandler* buildCupCakeOven(GameObject& map, GameObject& dialogs, UI* ui, V
     GameObject* timer = engine::makeNode("OvenTimer", root, {0, 54}, {184, 40});
     timer->addComponent<engine::Image>("panel_hud")->tapTarget = false;
     picture(timer, "OvenTimerIcon", "icon_clock", {-70, 0}, {38, 38});
-    oven->textForMakerTimer = {text(timer, "OvenTimerText", "2h:0m:0", {16, 0}, {140, 40}, 22)};
+    oven->textForMakerTimer = {text(timer, "OvenTimerText", "2h:0m:0", {16, 0}, {140, 40}, 24)};
     oven->timerPart = timer;
 
     GameObject* badge = engine::makeNode("OvenStock", root, {44, -40}, {50, 50});
@@ -328,14 +328,14 @@ Achievment* buildEntry(GameObject* page, const rewards_tuning::AchievementEntry&
     picture(row, "Trophy", "icon_trophy", {-248, 0}, {62, 62});
     entry->nameOfAcievmentOrMission =
         text(row, "Name", data.name, {-52, -28}, {320, 32}, 22, kBrown, false, engine::TextAlign::Left);
-    entry->discription = text(row, "Description", data.description, {-62, 2}, {300, 26}, 20, kBrown, false,
+    entry->discription = text(row, "Description", data.description, {-62, 2}, {300, 26}, 21, kBrown, false,
                               engine::TextAlign::Left);
     picture(row, "BarTrack", "bar_track", {-62, 32}, {300, 24});
     auto* fill = picture(row, "BarFill", "bar_fill_green", {-62, 32}, {290, 16});
     fill->fillMethod = engine::FillMethod::Horizontal;
     fill->fillAmount = 0;
     entry->filler = fill;
-    entry->statusText = text(row, "Status", "0/0", {-62, 32}, {290, 24}, 20);
+    entry->statusText = text(row, "Status", "0/0", {-62, 32}, {290, 24}, 21);
 
     GameObject* reward = engine::makeNode("Reward", row, {150, 0}, {110, 80});
     entry->rewardGroup = reward;
@@ -440,7 +440,7 @@ engine::Button* buildMapButton(GameObject& parent, const std::string& name, cons
         auto* live = o->addComponent<MapBadge>();
         live->read = std::move(badge);
         live->bubble = b;
-        live->label = text(b, name + "BadgeText", "", {0, -1}, {42, 40}, 22);
+        live->label = text(b, name + "BadgeText", "", {0, -1}, {42, 40}, 24);
         b->setActive(false);
     }
     return button;
@@ -487,6 +487,7 @@ engine::Button* buildCupCakeChip(GameObject& parent, Vec2 at, GameObject* ovenPa
     picture(chip, "CupCakeChipIcon", "icon_cupcake", {-40, -2}, {56, 56});
     engine::Text* count = text(chip, "CupCakeChipCount", "0", {24, 0}, {76, 52}, 30);
     picture(chip, "CupCakeChipPlus", "icon_plus", {58, -24}, {30, 30});
+    engine::padTapArea(chip, {140, 88});
     auto* live = chip->addComponent<MapBadge>();
     live->read = [] {
         const GameEconomy* econ = GameEconomy::instance;

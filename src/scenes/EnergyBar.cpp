@@ -39,8 +39,9 @@ GameObject* buildPill(GameObject* parent, Vec2 at, EnergyHandler* energy) {
     energy->energyForShowOnBar = icon;
     GameObject* counts = engine::makeNode("EnergyCounts", pill, {0, 0}, {250, 68});
     energy->textForEnergy = label(counts, "EnergyCount", "5", {-44, -2}, {60, 50}, 32);
-    energy->textForBarTimer = label(counts, "EnergyTimer", "FULL", {34, -2}, {96, 40}, 22, layout::saffron);
+    energy->textForBarTimer = label(counts, "EnergyTimer", "FULL", {34, -2}, {96, 40}, 24, layout::saffron);
     engine::makePicture("EnergyPlus", pill, "icon_plus", {102, -2}, {44, 44});
+    engine::padTapArea(pill, {250, 88});
     onTap(pill->addComponent<engine::Button>(), energy,
           [](EnergyHandler& e) { e.clickOnBuyEnergyDialogue(); });
     return pill;
