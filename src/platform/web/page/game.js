@@ -302,11 +302,11 @@ const spiceHost = window.spiceHost = {
   emoji: { width: 0, height: 0, pixels: null },
   bootText(name) { const v = this.boot[name]; return v === undefined ? null : String(v); },
   audioRate() { startAudio(); return audio ? audio.sampleRate : 44100; },
-  firstFrame(made, rasterSeconds) {
+  firstFrame(shown, rasterSeconds) {
     stats.firstFrameAt = performance.now();
     stats.firstFrameFromStorage = Module._spice_sprite_counts(0);
     stats.firstFrameMade = Module._spice_sprite_counts(1);
-    stats.firstFrameSprites = made;
+    stats.firstFrameSprites = shown;
     stats.firstFrameRasterMs = Math.round(rasterSeconds * 1000);
     document.getElementById('loading').style.display = 'none';
     noteFirstScreen();
