@@ -265,97 +265,125 @@ void hsvToRgb(float h, float s, float v, float& r, float& g, float& b) {
     r = rr + m, g = gg + m, b = bb + m;
 }
 
+// One pixel's colour through a filter; `lum` is its luminance, (x, y) its place (for the burnt embers).
+struct FilterPixel {
+    float r, g, b, lum;
+    int x, y;
+};
+
+struct FilterLook {
+    Colour colour; // the layer's filter colour
+    float amount;  // the layer's filter amount
+    float hue;     // Recolor: the hue that is replaced
+    float h, s, v; // the filter colour as hue, saturation and value
+};
+
+void tint(FilterPixel& p, const FilterLook& f) {
+    float k = 0.35f + 1.3f * p.lum;
+    p.r += (std::min(f.colour.r * k, 1.0f) - p.r) * f.amount;
+    p.g += (std::min(f.colour.g * k, 1.0f) - p.g) * f.amount;
+    p.b += (std::min(f.colour.b * k, 1.0f) - p.b) * f.amount;
+}
+
+void cooked(FilterPixel& p, const FilterLook& f) {
+    float k = 0.35f + 1.35f * p.lum;
+    float t = 0.7f * f.amount;
+    p.r += (std::min(0.62f * k, 1.0f) - p.r) * t;
+    p.g += (std::min(0.34f * k, 1.0f) - p.g) * t;
+    p.b += (std::min(0.14f * k, 1.0f) - p.b) * t;
+    float dark = 1.0f - 0.12f * f.amount;
+    p.r *= dark, p.g *= dark, p.b *= dark;
+}
+
+void burnt(FilterPixel& p) {
+    float k = 0.45f + 1.1f * p.lum;
+    float cr = 0.17f * k, cg = 0.11f * k, cb = 0.08f * k;
+    float ember = hash2(p.x / 3, p.y / 3);
+    if (ember > 0.93f) cr += 0.35f * (ember - 0.93f) / 0.07f, cg += 0.1f * (ember - 0.93f) / 0.07f;
+    p.r += (cr - p.r) * 0.9f, p.g += (cg - p.g) * 0.9f, p.b += (cb - p.b) * 0.9f;
+}
+
+void golden(FilterPixel& p, const FilterLook& f) {
+    float h, s, v;
+    rgbToHsv(p.r, p.g, p.b, h, s, v);
+    s = std::min(1.0f, s * (1.0f + 0.45f * f.amount));
+    v = std::min(1.0f, v * (1.0f + 0.12f * f.amount));
+    hsvToRgb(h, s, v, p.r, p.g, p.b);
+    p.r = std::min(1.0f, p.r + 0.06f * f.amount);
+    p.b = std::max(0.0f, p.b - 0.04f * f.amount);
+}
+
+void pale(FilterPixel& p, const FilterLook& f) {
+    float t = 0.6f * f.amount;
+    p.r += (std::min(p.lum * 1.0f + 0.22f, 1.0f) - p.r) * t;
+    p.g += (std::min(p.lum * 0.96f + 0.2f, 1.0f) - p.g) * t;
+    p.b += (std::min(p.lum * 0.88f + 0.16f, 1.0f) - p.b) * t;
+}
+
+void grey(FilterPixel& p, const FilterLook& f) {
+    float gl = p.lum * 0.7f + 0.05f;
+    p.r += (gl - p.r) * f.amount, p.g += (gl - p.g) * f.amount, p.b += (gl - p.b) * f.amount;
+}
+
+void hueShift(FilterPixel& p, const FilterLook& f) {
+    float h, s, v;
+    rgbToHsv(p.r, p.g, p.b, h, s, v);
+    hsvToRgb(h + f.amount, s, v, p.r, p.g, p.b);
+}
+
+void recolor(FilterPixel& p, const FilterLook& f) {
+    float h, s, v;
+    rgbToHsv(p.r, p.g, p.b, h, s, v);
+    float dist = std::fabs(std::remainder(h - f.hue, 360.0f));
+    float w = (s > 0.2f) ? (1.0f - smoothstep(22.0f, 34.0f, dist)) * smoothstep(0.2f, 0.35f, s) : 0.0f;
+    if (w > 0) {
+        float nr, ng, nb;
+        hsvToRgb(f.h, std::min(1.0f, f.s * (0.6f + 0.5f * s)), std::min(1.0f, v * (f.v / 0.8f)), nr, ng, nb);
+        p.r += (nr - p.r) * w, p.g += (ng - p.g) * w, p.b += (nb - p.b) * w;
+    }
+}
+
+void filterPixel(EmojiFilter filter, FilterPixel& p, const FilterLook& f) {
+    switch (filter) {
+    case EmojiFilter::Tint:
+        return tint(p, f);
+    case EmojiFilter::Cooked:
+        return cooked(p, f);
+    case EmojiFilter::Burnt:
+        return burnt(p);
+    case EmojiFilter::Golden:
+        return golden(p, f);
+    case EmojiFilter::Pale:
+        return pale(p, f);
+    case EmojiFilter::Grey:
+        return grey(p, f);
+    case EmojiFilter::HueShift:
+        return hueShift(p, f);
+    case EmojiFilter::Recolor:
+        return recolor(p, f);
+    case EmojiFilter::Silhouette:
+        p.r = f.colour.r, p.g = f.colour.g, p.b = f.colour.b;
+        return;
+    case EmojiFilter::None:
+        return;
+    }
+}
+
 void applyFilter(Image& img, const Layer& l) {
     if (l.filter == EmojiFilter::None) return;
-    Colour fc = toColour(l.filterColor);
-    float amt = l.filterAmount;
-    float targetH = 0, targetS = 0, targetV = 0;
-    rgbToHsv(fc.r, fc.g, fc.b, targetH, targetS, targetV);
+    FilterLook look{toColour(l.filterColor), l.filterAmount, l.filterHue, 0, 0, 0};
+    rgbToHsv(look.colour.r, look.colour.g, look.colour.b, look.h, look.s, look.v);
     for (int y = 0; y < img.h; ++y) {
         for (int x = 0; x < img.w; ++x) {
-            float* p = img.at(x, y);
-            float a = p[3];
+            float* px = img.at(x, y);
+            float a = px[3];
             if (a <= 0) continue;
-            float r = p[0] / a, g = p[1] / a, b = p[2] / a;
-            float lum = 0.299f * r + 0.587f * g + 0.114f * b;
-            switch (l.filter) {
-            case EmojiFilter::Tint: {
-                float k = 0.35f + 1.3f * lum;
-                r += (std::min(fc.r * k, 1.0f) - r) * amt;
-                g += (std::min(fc.g * k, 1.0f) - g) * amt;
-                b += (std::min(fc.b * k, 1.0f) - b) * amt;
-                break;
-            }
-            case EmojiFilter::Cooked: {
-                float k = 0.35f + 1.35f * lum;
-                float t = 0.7f * amt;
-                r += (std::min(0.62f * k, 1.0f) - r) * t;
-                g += (std::min(0.34f * k, 1.0f) - g) * t;
-                b += (std::min(0.14f * k, 1.0f) - b) * t;
-                float dark = 1.0f - 0.12f * amt;
-                r *= dark, g *= dark, b *= dark;
-                break;
-            }
-            case EmojiFilter::Burnt: {
-                float k = 0.45f + 1.1f * lum;
-                float cr = 0.17f * k, cg = 0.11f * k, cb = 0.08f * k;
-                float ember = hash2(x / 3, y / 3);
-                if (ember > 0.93f)
-                    cr += 0.35f * (ember - 0.93f) / 0.07f, cg += 0.1f * (ember - 0.93f) / 0.07f;
-                r += (cr - r) * 0.9f, g += (cg - g) * 0.9f, b += (cb - b) * 0.9f;
-                break;
-            }
-            case EmojiFilter::Golden: {
-                float h, s, v;
-                rgbToHsv(r, g, b, h, s, v);
-                s = std::min(1.0f, s * (1.0f + 0.45f * amt));
-                v = std::min(1.0f, v * (1.0f + 0.12f * amt));
-                hsvToRgb(h, s, v, r, g, b);
-                r = std::min(1.0f, r + 0.06f * amt);
-                b = std::max(0.0f, b - 0.04f * amt);
-                break;
-            }
-            case EmojiFilter::Pale: {
-                float t = 0.6f * amt;
-                r += (std::min(lum * 1.0f + 0.22f, 1.0f) - r) * t;
-                g += (std::min(lum * 0.96f + 0.2f, 1.0f) - g) * t;
-                b += (std::min(lum * 0.88f + 0.16f, 1.0f) - b) * t;
-                break;
-            }
-            case EmojiFilter::Grey: {
-                float gl = lum * 0.7f + 0.05f;
-                r += (gl - r) * amt, g += (gl - g) * amt, b += (gl - b) * amt;
-                break;
-            }
-            case EmojiFilter::HueShift: {
-                float h, s, v;
-                rgbToHsv(r, g, b, h, s, v);
-                hsvToRgb(h + amt, s, v, r, g, b);
-                break;
-            }
-            case EmojiFilter::Recolor: {
-                float h, s, v;
-                rgbToHsv(r, g, b, h, s, v);
-                float dist = std::fabs(std::remainder(h - l.filterHue, 360.0f));
-                float w =
-                    (s > 0.2f) ? (1.0f - smoothstep(22.0f, 34.0f, dist)) * smoothstep(0.2f, 0.35f, s) : 0.0f;
-                if (w > 0) {
-                    float nr, ng, nb;
-                    hsvToRgb(targetH, std::min(1.0f, targetS * (0.6f + 0.5f * s)),
-                             std::min(1.0f, v * (targetV / 0.8f)), nr, ng, nb);
-                    r += (nr - r) * w, g += (ng - g) * w, b += (nb - b) * w;
-                }
-                break;
-            }
-            case EmojiFilter::Silhouette:
-                r = fc.r, g = fc.g, b = fc.b;
-                break;
-            case EmojiFilter::None:
-                break;
-            }
-            p[0] = clamp01(r) * a;
-            p[1] = clamp01(g) * a;
-            p[2] = clamp01(b) * a;
+            FilterPixel p{px[0] / a, px[1] / a, px[2] / a, 0, x, y};
+            p.lum = 0.299f * p.r + 0.587f * p.g + 0.114f * p.b;
+            filterPixel(l.filter, p, look);
+            px[0] = clamp01(p.r) * a;
+            px[1] = clamp01(p.g) * a;
+            px[2] = clamp01(p.b) * a;
         }
     }
 }
