@@ -98,6 +98,20 @@ class Table1Strategy final : public BotStrategy {
     bool plan(BotLook& look) override;
 
   private:
+    using PerKind = std::array<int, 2>; // steak, tikka
+
+    // The steps of a plan, in order; each but the first chooses a tap and says so.
+    void assignPlates(std::vector<BotLook::Demand>& demands);
+    bool plateCookedFood(BotLook& look, const std::vector<CookingItem*>& cooked, const PerKind& freePlates);
+    bool addNextAddOn(BotLook& look, PlateManager& plateManager, ItemManager& itemManager);
+    bool cookForUncoveredDishes(BotLook& look, ItemManager& itemManager, const StoveCensus& census,
+                                const PerKind& waiting);
+    bool startCakeMaker(BotLook& look);
+    bool throwAwayUnwantedPlate(BotLook& look, const PerKind& waiting, const PerKind& freePlates);
+
+    PerKind freePlates() const;
+    PerKind waitingDishes(const std::vector<BotLook::Demand>& demands) const;
+
     std::vector<Recipe> recipes_; // one per demand
     std::vector<PlateView> plates_;
     int lassiComing_ = 0, cakesComing_ = 0, freeCakeHolders_ = 0;
@@ -145,23 +159,15 @@ void Table1Strategy::readKitchen(BotLook& look) {
     }
 }
 
-bool Table1Strategy::plan(BotLook& look) {
-    Table& table = look.table;
-    PlateManager* plateManager = table.plateManager.get();
-    StoveManager* stoveManager = table.stoveManager.get();
-    ItemManager* itemManager = table.itemManager.get();
-    if (!plateManager || !stoveManager || !itemManager) return false;
-    std::vector<BotLook::Demand>& demands = look.demands;
-    std::vector<PlateView>& plates = plates_;
-
-    // ---- plates in the making: each takes the most urgent dish it can still become ----
+// Plates in the making: each takes the most urgent dish it can still become.
+void Table1Strategy::assignPlates(std::vector<BotLook::Demand>& demands) {
     for (size_t i = 0; i < demands.size(); ++i) {
         BotLook::Demand& d = demands[i];
         const Recipe& recipe = recipes_[i];
         if (d.covered || (recipe.kind != kSteak && recipe.kind != kTikka)) continue;
         PlateView* best = nullptr;
         size_t bestFill = 0;
-        for (PlateView& v : plates) {
+        for (PlateView& v : plates_) {
             if (!v.idle || v.demand >= 0 || v.kind != recipe.kind) continue;
             if (!canBecome(v.plate->orderNames, recipe.products)) continue;
             if (!best || v.plate->orderNames.size() > bestFill) {
@@ -174,98 +180,134 @@ bool Table1Strategy::plan(BotLook& look) {
             d.covered = true;
         }
     }
+}
 
-    // ---- the stoves ----
-    StoveCensus census = takeStoveCensus(*stoveManager, 2, stoveKind);
-    std::vector<int>& pending = census.pending;
-    std::vector<int>& freeStoves = census.freeStoves;
-    std::vector<CookingItem*>& cooked = census.cooked;
-    std::array<int, 2> freePlates{0, 0};
-    for (const PlateView& v : plates) {
+Table1Strategy::PerKind Table1Strategy::freePlates() const {
+    PerKind free{0, 0};
+    for (const PlateView& v : plates_) {
         if (v.kind == kNone) continue;
-        if (!v.plate->isMainItemPlaced) ++freePlates[v.kind];
+        if (!v.plate->isMainItemPlaced) ++free[v.kind];
     }
+    return free;
+}
 
-    // ---- 2. a cooked item goes to a free plate before it burns ----
+// A cooked item goes to a free plate before it burns.
+bool Table1Strategy::plateCookedFood(BotLook& look, const std::vector<CookingItem*>& cooked,
+                                     const PerKind& freePlates) {
     for (CookingItem* food : cooked) {
         const int kind = food->nameOfItem == C::table1Steak ? kSteak : kTikka;
         if (freePlates[kind] > 0 && look.offer(food->gameObject())) return true;
     }
+    return false;
+}
 
-    // ---- 3. the next add-on of each plate in the making, when the plates' routing brings it there ----
-    auto templateOf = [&](const std::string& product) -> Item* {
-        for (const auto& ref : itemManager->items) {
-            Item* item = ref.get();
-            if (item && item->nameOfItem == product) return item;
-        }
-        return nullptr;
-    };
-    for (const PlateView& v : plates) {
+Item* templateOf(ItemManager& itemManager, const std::string& product) {
+    for (const auto& ref : itemManager.items) {
+        Item* item = ref.get();
+        if (item && item->nameOfItem == product) return item;
+    }
+    return nullptr;
+}
+
+// The next add-on of each plate in the making, when the plates' routing brings it there.
+bool Table1Strategy::addNextAddOn(BotLook& look, PlateManager& plateManager, ItemManager& itemManager) {
+    for (const PlateView& v : plates_) {
         if (v.demand < 0) continue;
         const Recipe& target = recipes_[size_t(v.demand)];
         for (const std::string* product : addOnOrder(v.kind)) {
             if (!contains(target.products, *product) || contains(v.plate->orderNames, *product)) continue;
             // The add-on lands on the first plate of its kind with that slot free.
             const Table1_Plate* receiver = nullptr;
-            for (const auto& ref : plateManager->plates) {
+            for (const auto& ref : plateManager.plates) {
                 auto* p = dynamic_cast<Table1_Plate*>(ref.get());
                 if (p && plateKind(p) == v.kind && slotFree(*p, *product)) {
                     receiver = p;
                     break;
                 }
             }
-            Item* item = templateOf(*product);
+            Item* item = templateOf(itemManager, *product);
             if (receiver == v.plate && item && item->isClickable && look.offer(item->gameObject()))
                 return true;
             break;
         }
     }
+    return false;
+}
 
-    // ---- 4. cook for the dishes no plate is making yet ----
-    std::array<int, 2> waiting{0, 0};
+Table1Strategy::PerKind Table1Strategy::waitingDishes(const std::vector<BotLook::Demand>& demands) const {
+    PerKind waiting{0, 0};
     for (size_t i = 0; i < demands.size(); ++i) {
         const int kind = recipes_[i].kind;
         if (!demands[i].covered && (kind == kSteak || kind == kTikka)) ++waiting[kind];
     }
+    return waiting;
+}
+
+// Cook for the dishes no plate is making yet.
+bool Table1Strategy::cookForUncoveredDishes(BotLook& look, ItemManager& itemManager,
+                                            const StoveCensus& census, const PerKind& waiting) {
+    const std::vector<BotLook::Demand>& demands = look.demands;
     for (size_t i = 0; i < demands.size(); ++i) {
         const int kind = recipes_[i].kind;
         if (demands[i].covered || (kind != kSteak && kind != kTikka)) continue;
-        if (waiting[kind] <= pending[kind] || freeStoves[kind] == 0) continue;
+        if (waiting[kind] <= census.pending[kind] || census.freeStoves[kind] == 0) continue;
         // Where a burn or a throw-away costs the level, nothing cooks that no plate will take in time.
-        const int plateRoom = int(std::count_if(plates.begin(), plates.end(), [&](const PlateView& v) {
+        const int plateRoom = int(std::count_if(plates_.begin(), plates_.end(), [&](const PlateView& v) {
             return v.kind == kind && (!v.plate->isMainItemPlaced || v.demand >= 0);
         }));
-        if (look.careAboutBurns && pending[kind] >= plateRoom) continue;
-        Item* raw = templateOf(kind == kSteak ? C::table1Steak : C::table1Tikka);
+        if (look.careAboutBurns && census.pending[kind] >= plateRoom) continue;
+        Item* raw = templateOf(itemManager, kind == kSteak ? C::table1Steak : C::table1Tikka);
         if (raw && look.offer(raw->gameObject())) return true;
     }
+    return false;
+}
 
-    // ---- 5. the cake maker, for cake orders the lassi pot will not cover ----
+// The cake maker, for cake orders the lassi pot will not cover.
+bool Table1Strategy::startCakeMaker(BotLook& look) {
     int cakeOrders = 0;
-    for (size_t i = 0; i < demands.size(); ++i)
-        if (!demands[i].covered && recipes_[i].kind == kCake) ++cakeOrders;
-    if (cakeOrders > lassiComing_ + cakesComing_ && freeCakeHolders_ > 0 && table.makerManager) {
-        for (const auto& ref : table.makerManager->makers) {
-            auto* maker = dynamic_cast<Table1_CakeMaker*>(ref.get());
-            if (maker && !maker->isWorking && maker->isClickable && look.offer(maker->gameObject()))
-                return true;
-        }
-    }
-
-    // ---- 6. burnt food goes to the bin (a throw-away where that is forbidden stays) ----
-    if (binBurntFood(look, census.burnt)) return true;
-
-    // ---- 7. a plate that no waiting customer can get is thrown away when a dish of its kind needs it ----
-    if (look.mayThrowAway) {
-        for (const PlateView& v : plates) {
-            if (!v.idle || v.demand >= 0 || v.kind == kNone) continue;
-            const bool needed = waiting[v.kind] > 0 && freePlates[v.kind] == 0;
-            if (!needed) continue;
-            if (look.justServed(v.plate->gameObject())) continue;
-            if (look.offerDoubleTap(v.plate->gameObject())) return true;
-        }
+    for (size_t i = 0; i < look.demands.size(); ++i)
+        if (!look.demands[i].covered && recipes_[i].kind == kCake) ++cakeOrders;
+    if (cakeOrders <= lassiComing_ + cakesComing_ || freeCakeHolders_ <= 0 || !look.table.makerManager)
+        return false;
+    for (const auto& ref : look.table.makerManager->makers) {
+        auto* maker = dynamic_cast<Table1_CakeMaker*>(ref.get());
+        if (maker && !maker->isWorking && maker->isClickable && look.offer(maker->gameObject())) return true;
     }
     return false;
+}
+
+// A plate that no waiting customer can get is thrown away when a dish of its kind needs it.
+bool Table1Strategy::throwAwayUnwantedPlate(BotLook& look, const PerKind& waiting,
+                                            const PerKind& freePlates) {
+    if (!look.mayThrowAway) return false;
+    for (const PlateView& v : plates_) {
+        if (!v.idle || v.demand >= 0 || v.kind == kNone) continue;
+        const bool needed = waiting[v.kind] > 0 && freePlates[v.kind] == 0;
+        if (!needed) continue;
+        if (look.justServed(v.plate->gameObject())) continue;
+        if (look.offerDoubleTap(v.plate->gameObject())) return true;
+    }
+    return false;
+}
+
+bool Table1Strategy::plan(BotLook& look) {
+    Table& table = look.table;
+    PlateManager* plateManager = table.plateManager.get();
+    StoveManager* stoveManager = table.stoveManager.get();
+    ItemManager* itemManager = table.itemManager.get();
+    if (!plateManager || !stoveManager || !itemManager) return false;
+
+    assignPlates(look.demands);
+    const StoveCensus census = takeStoveCensus(*stoveManager, 2, stoveKind);
+    const PerKind free = freePlates();
+    if (plateCookedFood(look, census.cooked, free)) return true;
+    if (addNextAddOn(look, *plateManager, *itemManager)) return true;
+    const PerKind waiting = waitingDishes(look.demands);
+    if (cookForUncoveredDishes(look, *itemManager, census, waiting)) return true;
+    if (startCakeMaker(look)) return true;
+    // Burnt food goes to the bin (a throw-away where that is forbidden stays).
+    if (binBurntFood(look, census.burnt)) return true;
+    return throwAwayUnwantedPlate(look, waiting, free);
 }
 
 } // namespace
