@@ -56,7 +56,8 @@ Recipe recipeOf(const std::string& id) {
 // plate meant for the full dish takes its pasta before the sauce: lobster and sauce alone are a smaller
 // dish that another customer might take, and the pasta cooked for that plate would then burn on its stove.
 const std::vector<const std::string*>& partsInOrder(int kind) {
-    static const std::vector<const std::string*> octopus{&C::table2Mince, &C::table2Cucumber, &C::table2Onion};
+    static const std::vector<const std::string*> octopus{&C::table2Mince, &C::table2Cucumber,
+                                                         &C::table2Onion};
     static const std::vector<const std::string*> lobster{&C::table2Pasta, &C::table2SauceWhite};
     return kind == kOctopus ? octopus : lobster;
 }
@@ -89,10 +90,10 @@ int stoveKind(const Stove* stove) {
 struct PlateView {
     Table2_Plate* plate = nullptr;
     int kind = kNone;
-    bool idle = false;   // standing ready for a tap
-    bool inUse = false;  // holds its main item and stays on the counter, tappable or not: a tutorial step
-                         // may hold the numbered plate still while it is being filled
-    int demand = -1;     // the dish it is being made into
+    bool idle = false;  // standing ready for a tap
+    bool inUse = false; // holds its main item and stays on the counter, tappable or not: a tutorial step
+                        // may hold the numbered plate still while it is being filled
+    int demand = -1;    // the dish it is being made into
 };
 
 class Table2Strategy final : public BotStrategy {
@@ -102,8 +103,23 @@ class Table2Strategy final : public BotStrategy {
     bool plan(BotLook& look) override;
 
   private:
+    using PerKind = std::array<int, 2>; // octopus, lobster
+
     bool tapRaw(BotLook& look, const std::string& product);
     Item* templateOf(BotLook& look, const std::string& product) const;
+
+    // The steps of a plan, in order; each but the first chooses a tap and says so.
+    void assignPlates(std::vector<BotLook::Demand>& demands, StoveManager& stoveManager);
+    bool plateCookedFood(BotLook& look, const std::vector<CookingItem*>& cooked, const PerKind& freePlates);
+    // Also counts the pastas the plates in the making want now.
+    bool addNextPart(BotLook& look, PlateManager& plateManager, const std::vector<CookingItem*>& cooked,
+                     int& pastasWanted);
+    bool prepareAhead(BotLook& look, const StoveCensus& census, int pastasWanted);
+    bool cookForUncoveredDishes(BotLook& look, const StoveCensus& census, const PerKind& waiting);
+    bool startCupMaker(BotLook& look);
+    bool throwAwayUnwantedPlate(BotLook& look, const PerKind& waiting, const PerKind& freePlates);
+
+    PerKind waitingDishes(const std::vector<BotLook::Demand>& demands) const;
 
     std::vector<Recipe> recipes_; // one per demand
     std::vector<PlateView> plates_;
@@ -134,12 +150,14 @@ void Table2Strategy::readKitchen(BotLook& look) {
                 GameObject* contents = tray->parentOfItems.get();
                 if (!contents || !botSees(tray->gameObject())) continue;
                 for (const auto& child : contents->children())
-                    if (auto* piece = child->getComponent<Table2_Salad_Cucumber>(); piece && botSees(child.get()))
+                    if (auto* piece = child->getComponent<Table2_Salad_Cucumber>();
+                        piece && botSees(child.get()))
                         pieces_.push_back(piece);
                 continue;
             }
             auto* p = dynamic_cast<Table2_Plate*>(ref.get());
-            if (!p || p->isLocked || !p->gameObject()->parent() || !p->gameObject()->parent()->activeInHierarchy())
+            if (!p || p->isLocked || !p->gameObject()->parent() ||
+                !p->gameObject()->parent()->activeInHierarchy())
                 continue;
             const bool inUse = botSees(p->gameObject()) && p->isMainItemPlaced && !p->isLeavingCounter();
             plates_.push_back({p, plateKind(p), idleServable(p) && p->isMainItemPlaced, inUse});
@@ -176,17 +194,11 @@ bool Table2Strategy::tapRaw(BotLook& look, const std::string& product) {
     return look.offer(raw->gameObject());
 }
 
-bool Table2Strategy::plan(BotLook& look) {
-    Table& table = look.table;
-    PlateManager* plateManager = table.plateManager.get();
-    StoveManager* stoveManager = table.stoveManager.get();
-    if (!plateManager || !stoveManager || !table.itemManager) return false;
-    std::vector<BotLook::Demand>& demands = look.demands;
-
-    // ---- plates in the making: each takes the most urgent dish it can still become; pasta on its way
-    // keeps lobster plates for the dishes that need it, or it would burn on its stove ----
+// Plates in the making: each takes the most urgent dish it can still become; pasta on its way keeps
+// lobster plates for the dishes that need it, or it would burn on its stove.
+void Table2Strategy::assignPlates(std::vector<BotLook::Demand>& demands, StoveManager& stoveManager) {
     int pastaOnTheWay = 0;
-    for (const auto& ref : stoveManager->stoves)
+    for (const auto& ref : stoveManager.stoves)
         if (Stove* s = ref.get(); s && stoveKind(s) == kPasta && !s->isFree) ++pastaOnTheWay;
     auto assign = [&](bool pastaFirst) {
         for (size_t i = 0; i < demands.size(); ++i) {
@@ -196,7 +208,8 @@ bool Table2Strategy::plan(BotLook& look) {
             if (pastaFirst && (pastaOnTheWay <= 0 || !contains(recipe.products, C::table2Pasta))) continue;
             PlateView* best = nullptr;
             for (PlateView& v : plates_) {
-                if (!v.inUse || v.demand >= 0 || v.kind != recipe.kind || !canBecome(v.plate->orderNames, recipe.products))
+                if (!v.inUse || v.demand >= 0 || v.kind != recipe.kind ||
+                    !canBecome(v.plate->orderNames, recipe.products))
                     continue;
                 if (!best || v.plate->orderNames.size() > best->plate->orderNames.size()) best = &v;
             }
@@ -208,34 +221,29 @@ bool Table2Strategy::plan(BotLook& look) {
     };
     assign(true);
     assign(false);
+}
 
-    // ---- the stoves ----
-    StoveCensus census = takeStoveCensus(*stoveManager, 3, stoveKind);
-    std::vector<int>& pending = census.pending;
-    std::vector<int>& freeStoves = census.freeStoves;
-    std::vector<CookingItem*>& cooked = census.cooked;
-    std::array<int, 2> freePlates{0, 0};
-    if (auto* octopus = dynamic_cast<Table2_Octopus*>(templateOf(look, C::table2Octopus)); octopus && octopus->isWorking)
-        ++pending[kOctopus];
-    for (const PlateView& v : plates_)
-        if (v.kind != kNone && !v.plate->isMainItemPlaced) ++freePlates[size_t(v.kind)];
-
-    // ---- a cooked octopus or lobster goes to a free plate before it burns ----
+// A cooked octopus or lobster goes to a free plate before it burns.
+bool Table2Strategy::plateCookedFood(BotLook& look, const std::vector<CookingItem*>& cooked,
+                                     const PerKind& freePlates) {
     for (CookingItem* food : cooked) {
         if (food->nameOfItem == C::table2Pasta) continue;
         const int kind = food->nameOfItem == C::table2Octopus ? kOctopus : kLobster;
         if (freePlates[size_t(kind)] > 0 && look.offer(food->gameObject())) return true;
     }
+    return false;
+}
 
-    // ---- the next part of each plate in the making, when the plates' routing brings it there ----
-    int pastasWanted = 0;
+// The next part of each plate in the making, when the plates' routing brings it there.
+bool Table2Strategy::addNextPart(BotLook& look, PlateManager& plateManager,
+                                 const std::vector<CookingItem*>& cooked, int& pastasWanted) {
     for (const PlateView& v : plates_) {
         if (v.demand < 0) continue;
         const Recipe& target = recipes_[size_t(v.demand)];
         for (const std::string* product : partsInOrder(v.kind)) {
             if (!contains(target.products, *product) || contains(v.plate->orderNames, *product)) continue;
             const Plate* receiver = nullptr;
-            for (const auto& ref : plateManager->plates) {
+            for (const auto& ref : plateManager.plates) {
                 Plate* p = ref.get();
                 if (p && plateKind(p) == v.kind && placeFree(*p, *product)) {
                     receiver = p;
@@ -256,8 +264,12 @@ bool Table2Strategy::plan(BotLook& look) {
             break;
         }
     }
+    return false;
+}
 
-    // ---- cut and cook ahead for the parts the dishes will need ----
+// Cut and cook ahead for the parts the dishes will need.
+bool Table2Strategy::prepareAhead(BotLook& look, const StoveCensus& census, int pastasWanted) {
+    const std::vector<BotLook::Demand>& demands = look.demands;
     int cucumberDishes = 0, pastaDishes = 0;
     for (size_t i = 0; i < demands.size(); ++i) {
         if (contains(recipes_[i].products, C::table2Cucumber)) ++cucumberDishes;
@@ -268,54 +280,91 @@ bool Table2Strategy::plan(BotLook& look) {
             look.offer(cucumber->gameObject()))
             return true;
     }
-    const int pastaMissing = std::max(pastasWanted, pastaDishes) - pending[kPasta];
-    if (pastaMissing > 0 && freeStoves[kPasta] > 0 && (!look.careAboutBurns || pastasWanted > pending[kPasta]) &&
-        tapRaw(look, C::table2Pasta))
-        return true;
+    const int pastaMissing = std::max(pastasWanted, pastaDishes) - census.pending[kPasta];
+    return pastaMissing > 0 && census.freeStoves[kPasta] > 0 &&
+           (!look.careAboutBurns || pastasWanted > census.pending[kPasta]) && tapRaw(look, C::table2Pasta);
+}
 
-    // ---- cook for the dishes no plate is making yet ----
-    std::array<int, 2> waiting{0, 0};
+Table2Strategy::PerKind Table2Strategy::waitingDishes(const std::vector<BotLook::Demand>& demands) const {
+    PerKind waiting{0, 0};
     for (size_t i = 0; i < demands.size(); ++i) {
         const int kind = recipes_[i].kind;
         if (!demands[i].covered && (kind == kOctopus || kind == kLobster)) ++waiting[size_t(kind)];
     }
+    return waiting;
+}
+
+// Cook for the dishes no plate is making yet.
+bool Table2Strategy::cookForUncoveredDishes(BotLook& look, const StoveCensus& census,
+                                            const PerKind& waiting) {
+    const std::vector<BotLook::Demand>& demands = look.demands;
     for (size_t i = 0; i < demands.size(); ++i) {
         const int kind = recipes_[i].kind;
         if (demands[i].covered || (kind != kOctopus && kind != kLobster)) continue;
-        if (waiting[size_t(kind)] <= pending[size_t(kind)] || freeStoves[size_t(kind)] == 0) continue;
+        if (waiting[size_t(kind)] <= census.pending[size_t(kind)] || census.freeStoves[size_t(kind)] == 0)
+            continue;
         const int plateRoom = int(std::count_if(plates_.begin(), plates_.end(), [&](const PlateView& v) {
             return v.kind == kind && (!v.plate->isMainItemPlaced || v.demand >= 0);
         }));
-        if (look.careAboutBurns && pending[size_t(kind)] >= plateRoom) continue;
+        if (look.careAboutBurns && census.pending[size_t(kind)] >= plateRoom) continue;
         if (tapRaw(look, kind == kOctopus ? C::table2Octopus : C::table2Lobster)) return true;
     }
+    return false;
+}
 
-    // ---- the cup maker, for cup orders the holders will not cover ----
+// The cup maker, for cup orders the holders will not cover.
+bool Table2Strategy::startCupMaker(BotLook& look) {
     int cupOrders = 0;
-    for (size_t i = 0; i < demands.size(); ++i)
-        if (!demands[i].covered && recipes_[i].kind == kCup) ++cupOrders;
-    if (cupOrders > cupsComing_ && freeCupHolders_ > 0 && table.makerManager) {
-        for (const auto& ref : table.makerManager->makers) {
-            auto* maker = dynamic_cast<Table2_Vegi_CupMaker*>(ref.get());
-            if (maker && !maker->isWorking && maker->isClickable && botSees(maker->gameObject()) &&
-                look.offer(maker->gameObject()))
-                return true;
-        }
-    }
-
-    // ---- burnt food goes to the bin (a throw-away where that is forbidden stays) ----
-    if (binBurntFood(look, census.burnt)) return true;
-
-    // ---- a plate that no waiting customer can get is thrown away when a dish of its kind needs it ----
-    if (look.mayThrowAway) {
-        for (const PlateView& v : plates_) {
-            if (!v.idle || v.demand >= 0 || v.kind == kNone) continue;
-            if (waiting[size_t(v.kind)] == 0 || freePlates[size_t(v.kind)] > 0) continue;
-            if (look.justServed(v.plate->gameObject())) continue;
-            if (look.offerDoubleTap(v.plate->gameObject())) return true;
-        }
+    for (size_t i = 0; i < look.demands.size(); ++i)
+        if (!look.demands[i].covered && recipes_[i].kind == kCup) ++cupOrders;
+    if (cupOrders <= cupsComing_ || freeCupHolders_ <= 0 || !look.table.makerManager) return false;
+    for (const auto& ref : look.table.makerManager->makers) {
+        auto* maker = dynamic_cast<Table2_Vegi_CupMaker*>(ref.get());
+        if (maker && !maker->isWorking && maker->isClickable && botSees(maker->gameObject()) &&
+            look.offer(maker->gameObject()))
+            return true;
     }
     return false;
+}
+
+// A plate that no waiting customer can get is thrown away when a dish of its kind needs it.
+bool Table2Strategy::throwAwayUnwantedPlate(BotLook& look, const PerKind& waiting,
+                                            const PerKind& freePlates) {
+    if (!look.mayThrowAway) return false;
+    for (const PlateView& v : plates_) {
+        if (!v.idle || v.demand >= 0 || v.kind == kNone) continue;
+        if (waiting[size_t(v.kind)] == 0 || freePlates[size_t(v.kind)] > 0) continue;
+        if (look.justServed(v.plate->gameObject())) continue;
+        if (look.offerDoubleTap(v.plate->gameObject())) return true;
+    }
+    return false;
+}
+
+bool Table2Strategy::plan(BotLook& look) {
+    Table& table = look.table;
+    PlateManager* plateManager = table.plateManager.get();
+    StoveManager* stoveManager = table.stoveManager.get();
+    if (!plateManager || !stoveManager || !table.itemManager) return false;
+
+    assignPlates(look.demands, *stoveManager);
+    StoveCensus census = takeStoveCensus(*stoveManager, 3, stoveKind);
+    if (auto* octopus = dynamic_cast<Table2_Octopus*>(templateOf(look, C::table2Octopus));
+        octopus && octopus->isWorking)
+        ++census.pending[kOctopus];
+    PerKind freePlates{0, 0};
+    for (const PlateView& v : plates_)
+        if (v.kind != kNone && !v.plate->isMainItemPlaced) ++freePlates[size_t(v.kind)];
+
+    if (plateCookedFood(look, census.cooked, freePlates)) return true;
+    int pastasWanted = 0;
+    if (addNextPart(look, *plateManager, census.cooked, pastasWanted)) return true;
+    if (prepareAhead(look, census, pastasWanted)) return true;
+    const PerKind waiting = waitingDishes(look.demands);
+    if (cookForUncoveredDishes(look, census, waiting)) return true;
+    if (startCupMaker(look)) return true;
+    // Burnt food goes to the bin (a throw-away where that is forbidden stays).
+    if (binBurntFood(look, census.burnt)) return true;
+    return throwAwayUnwantedPlate(look, waiting, freePlates);
 }
 
 } // namespace
