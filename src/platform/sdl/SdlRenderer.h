@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/DrawList.h"
 #include "platform/Letterbox.h"
@@ -27,15 +28,25 @@ class SdlRenderer : public engine::Renderer {
     static std::unique_ptr<SdlRenderer> prepareForWindow(SDL_Window* window, std::string* error = nullptr,
                                                          bool useSpriteCache = false);
     bool startDrawing(std::string* error = nullptr);
-    // Draws into a 1280 x 720 RGBA surface; needs no window and no video driver.
-    static std::unique_ptr<SdlRenderer> createOffscreen(std::string* error = nullptr, bool useSpriteCache = false);
+    // Draws into a 1280 x 720 RGBA surface; needs no window and no video driver. With `batched` it draws as
+    // it does on an accelerated renderer: sprites on shared pages, each run of one page's sprites in one
+    // call.
+    static std::unique_ptr<SdlRenderer> createOffscreen(std::string* error = nullptr,
+                                                        bool useSpriteCache = false, bool batched = false);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // One whole frame: clears, draws the list back to front, and presents it in a window. Sprites of the
     // list that are not made yet are made first (in parallel), so the frame waits rather than shows a gap.
+    // An accelerated renderer gets the sprites as textured triangles, one call for each run of sprites on
+    // one page; the software renderer (whose pixels the reference pictures are) copies sprite by sprite.
     void draw(const engine::DrawList& list) override;
+    struct FrameStats {
+        int quads = 0; // textured rectangles (a radial fill counts its triangles as halves)
+        int calls = 0; // drawing calls handed to SDL
+    };
+    const FrameStats& lastFrame() const { return lastFrame_; }
     // The last frame as a PNG file. False, with the reason in `why`, unless every byte reached the file.
     bool savePng(const std::string& path, std::string* why = nullptr) const;
     // Where the canvas sits in the window now, to map mouse and touch positions onto it.
@@ -51,8 +62,14 @@ class SdlRenderer : public engine::Renderer {
   private:
     SdlRenderer() = default;
     bool prepare(float density, bool useSpriteCache, std::string* error);
-    bool attach(SDL_Renderer* renderer, std::string* error);
+    bool attach(SDL_Renderer* renderer, bool batched, std::string* error);
+    void clearFrame();
     void drawSprite(const engine::DrawCommand& c);
+    void copySprite(const engine::DrawCommand& c, const SpriteAtlas::Sprite& s, float w, float h, bool flipX,
+                    bool flipY, float amount);
+    void batchSprite(const engine::DrawCommand& c, const SpriteAtlas::Sprite& s, float w, float h, bool flipX,
+                     bool flipY, float amount);
+    void flushBatch();
     void drawRadial(const engine::DrawCommand& c, const SpriteAtlas::Sprite& s, float w, float h, bool flip);
     void drawText(const engine::DrawCommand& c);
     void drawMissing(const engine::DrawCommand& c);
@@ -63,6 +80,10 @@ class SdlRenderer : public engine::Renderer {
     std::unique_ptr<SpriteAtlas> atlas_;
     std::unique_ptr<TextCache> text_;
     float density_ = 1; // output pixels per canvas unit
+    bool batched_ = false;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> batch_; // triangles, three vertices each
+    FrameStats frame_, lastFrame_;
     engine::Color background_ = engine::Color::rgba(58, 32, 18);
     bool ttfStarted_ = false;
 };

@@ -51,7 +51,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::create(SDL_Renderer* renderer, float s
     if (!font) return nullptr;
     returnLargeBuffersWhenFreed();
     std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
-    atlas->renderer_ = renderer;
+    atlas->attach(renderer);
     atlas->scale_ = scale;
     atlas->cache_ = std::make_unique<SpriteCache>(cacheDir, spriteCacheKey(scale, font->identity()));
     atlas->glyphs_ = std::make_unique<GlyphCache>(std::move(font));
@@ -60,7 +60,8 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::create(SDL_Renderer* renderer, float s
     atlas->state_.assign(recipes.size(), State::Idle);
     for (size_t i = 0; i < recipes.size(); ++i) {
         atlas->indexOf_.emplace(recipes[i].name, i);
-        atlas->sprites_[i] = Sprite{nullptr, 0, 0, recipes[i].w, recipes[i].h, recipes[i].slice};
+        Sprite& s = atlas->sprites_[i];
+        s.w = recipes[i].w, s.h = recipes[i].h, s.slice = recipes[i].slice;
     }
     for (unsigned i = 0; i < workerCount(); ++i)
         atlas->workers_.emplace_back([a = atlas.get()] { a->work(); });
@@ -77,8 +78,18 @@ SpriteAtlas::~SpriteAtlas() {
     workAvailable_.notify_all();
     for (auto& t : workers_)
         t.join();
+    if (sharesPages_) {
+        for (SDL_Texture* page : pageTextures_)
+            SDL_DestroyTexture(page);
+        return;
+    }
     for (Sprite& s : sprites_)
         if (s.texture) SDL_DestroyTexture(s.texture);
+}
+
+void SpriteAtlas::attach(SDL_Renderer* renderer, bool sharePages) {
+    renderer_ = renderer;
+    sharesPages_ = sharePages;
 }
 
 // Bands of sprites already started go first (a scene is waiting for them), then the queue. A band starts
@@ -259,6 +270,7 @@ void SpriteAtlas::collect() {
 }
 
 bool SpriteAtlas::upload(Made& made) {
+    if (sharesPages_) return uploadToPage(made);
     SDL_Surface* s = surfaceOver(made.rgba, made.w, made.h);
     SDL_Texture* tex = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
     if (s) SDL_FreeSurface(s);
@@ -267,7 +279,32 @@ bool SpriteAtlas::upload(Made& made) {
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     Sprite& sprite = sprites_[made.index];
     sprite.texture = tex;
+    sprite.pixelW = sprite.textureW = made.w;
+    sprite.pixelH = sprite.textureH = made.h;
+    return true;
+}
+
+bool SpriteAtlas::uploadToPage(Made& made) {
+    const engine::SpritePages::Place at = pages_.place(made.w, made.h);
+    if (at.newPage) {
+        SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                              at.pageW, at.pageH);
+        if (page) {
+            SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
+        }
+        pageTextures_.push_back(page);
+    }
+    SDL_Texture* page = pageTextures_[at.page];
+    if (!page) return false;
+    const std::vector<uint8_t> padded = engine::withRepeatedEdges(made.rgba, made.w, made.h);
+    const SDL_Rect box{at.boxX, at.boxY, made.w + 2, made.h + 2};
+    if (SDL_UpdateTexture(page, &box, padded.data(), box.w * 4) != 0) return false;
+    Sprite& sprite = sprites_[made.index];
+    sprite.texture = page;
+    sprite.px = at.x(), sprite.py = at.y();
     sprite.pixelW = made.w, sprite.pixelH = made.h;
+    sprite.textureW = at.pageW, sprite.textureH = at.pageH;
     return true;
 }
 
@@ -280,6 +317,14 @@ const SpriteAtlas::Sprite* SpriteAtlas::find(const std::string& name) const {
 
 size_t SpriteAtlas::textureBytes() const {
     size_t bytes = 0;
+    if (sharesPages_) {
+        for (SDL_Texture* page : pageTextures_) {
+            int w = 0, h = 0;
+            if (page && SDL_QueryTexture(page, nullptr, nullptr, &w, &h) == 0)
+                bytes += size_t(w) * size_t(h) * 4;
+        }
+        return bytes;
+    }
     for (const Sprite& s : sprites_)
         if (s.texture) bytes += size_t(s.pixelW) * size_t(s.pixelH) * 4;
     return bytes;

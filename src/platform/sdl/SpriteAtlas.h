@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/SpritePages.h"
 #include "platform/SpriteRaster.h"
 #include "platform/SpriteSupply.h"
 #include "platform/sdl/SpriteCache.h"
@@ -25,8 +26,10 @@ namespace host {
 class SpriteAtlas final : public engine::SpriteSupply {
   public:
     struct Sprite {
-        SDL_Texture* texture = nullptr; // null until made
-        int pixelW = 0, pixelH = 0;     // texture size
+        SDL_Texture* texture = nullptr; // its page, or a texture of its own; null until made
+        int px = 0, py = 0;             // top left of its pixels on the texture
+        int pixelW = 0, pixelH = 0;     // its size, texture pixels
+        int textureW = 0, textureH = 0; // the whole texture's size
         float w = 0, h = 0;             // native size, canvas units
         float slice = 0;                // nine-slice inset, canvas units
     };
@@ -37,7 +40,10 @@ class SpriteAtlas final : public engine::SpriteSupply {
     static std::unique_ptr<SpriteAtlas> create(SDL_Renderer* renderer, float scale,
                                                const std::string& cacheDir, std::string* error);
     // The renderer the textures are made in. Until there is one, sprites are made but none is ready.
-    void attach(SDL_Renderer* renderer) { renderer_ = renderer; }
+    // With `sharePages` sprites share page textures (see SpritePages.h), so that a renderer can draw a
+    // page's sprites in one call; otherwise each sprite has a texture of its own.
+    void attach(SDL_Renderer* renderer, bool sharePages = false);
+    bool sharesPages() const { return sharesPages_; }
     ~SpriteAtlas() override;
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
@@ -92,6 +98,7 @@ class SpriteAtlas final : public engine::SpriteSupply {
     // A sprite whose float working set is larger than this is split into bands.
     static constexpr size_t kBandBytes = size_t(6) << 20;
     static constexpr int kMinBandRows = 16;
+    static constexpr int kPageSize = 2048;
 
     SpriteAtlas() = default;
     void work();
@@ -101,8 +108,12 @@ class SpriteAtlas final : public engine::SpriteSupply {
     bool loadCached(size_t index);
     bool enqueue(const std::string& name, bool urgent);
     bool upload(Made& made);
+    bool uploadToPage(Made& made);
 
     SDL_Renderer* renderer_ = nullptr;
+    bool sharesPages_ = false;
+    engine::SpritePages pages_{kPageSize};
+    std::vector<SDL_Texture*> pageTextures_;
     float scale_ = 1;
     std::unique_ptr<GlyphCache> glyphs_;
     std::unique_ptr<SpriteCache> cache_;

@@ -49,8 +49,8 @@ std::unique_ptr<WebSpriteAtlas> WebSpriteAtlas::create(float scale, std::string*
 }
 
 WebSpriteAtlas::~WebSpriteAtlas() {
-    for (Page& p : pages_)
-        glDeleteTextures(1, &p.texture);
+    for (unsigned texture : pageTextures_)
+        glDeleteTextures(1, &texture);
 }
 
 void WebSpriteAtlas::request(const std::vector<std::string>& names) {
@@ -140,49 +140,29 @@ bool WebSpriteAtlas::make(size_t index, bool wait) {
     return true;
 }
 
-// Each sprite sits on its page with its edge pixels repeated one pixel outwards, so filtering at its edges
-// reads its own colours (as a texture of its own would) and never a neighbour's.
 void WebSpriteAtlas::place(size_t index, int w, int h, const std::vector<uint8_t>& rgba) {
-    const int bw = w + 2, bh = h + 2;
-    Page* page = nullptr;
-    for (Page& p : pages_) {
-        if (p.x + bw > p.w) p.x = 0, p.y += p.shelf, p.shelf = 0;
-        if (p.x + bw <= p.w && p.y + bh <= p.h) {
-            page = &p;
-            break;
-        }
-    }
-    if (!page) {
-        Page p;
-        p.w = std::max(kPageSize, bw), p.h = std::max(kPageSize, bh);
-        glGenTextures(1, &p.texture);
-        glBindTexture(GL_TEXTURE_2D, p.texture);
+    const engine::SpritePages::Place at = pages_.place(w, h);
+    if (at.newPage) {
+        unsigned texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, p.w, p.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        pages_.push_back(p);
-        page = &pages_.back();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, at.pageW, at.pageH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        pageTextures_.push_back(texture);
     }
-    std::vector<uint8_t> padded(size_t(bw) * size_t(bh) * 4);
-    for (int y = 0; y < bh; ++y) {
-        const int sy = std::clamp(y - 1, 0, h - 1);
-        for (int x = 0; x < bw; ++x) {
-            const int sx = std::clamp(x - 1, 0, w - 1);
-            std::copy_n(&rgba[(size_t(sy) * size_t(w) + size_t(sx)) * 4], 4, &padded[(size_t(y) * size_t(bw) + size_t(x)) * 4]);
-        }
-    }
-    glBindTexture(GL_TEXTURE_2D, page->texture);
+    const std::vector<uint8_t> padded = engine::withRepeatedEdges(rgba, w, h);
+    glBindTexture(GL_TEXTURE_2D, pageTextures_[at.page]);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, page->x, page->y, bw, bh, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.boxX, at.boxY, w + 2, h + 2, GL_RGBA, GL_UNSIGNED_BYTE,
+                    padded.data());
     Sprite& s = sprites_[index];
-    s.page = page->texture, s.pageW = page->w, s.pageH = page->h;
-    s.px = page->x + 1, s.py = page->y + 1, s.pixelW = w, s.pixelH = h;
+    s.page = pageTextures_[at.page], s.pageW = at.pageW, s.pageH = at.pageH;
+    s.px = at.x(), s.py = at.y(), s.pixelW = w, s.pixelH = h;
     s.ready = true;
     ++readyCount_;
-    page->x += bw;
-    page->shelf = std::max(page->shelf, bh);
 }
 
 } // namespace host

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/SpritePages.h"
 #include "platform/SpriteRaster.h"
 #include "platform/SpriteSupply.h"
 
@@ -48,18 +49,13 @@ class WebSpriteAtlas final : public engine::SpriteSupply {
 
     float scale() const { return scale_; }
     size_t readyCount() const { return readyCount_; }
-    size_t pageCount() const { return pages_.size(); }
+    size_t pageCount() const { return pages_.pageCount(); }
     double rasterSeconds() const { return rasterSeconds_; }
     size_t fromStorage() const { return fromStorage_; }
     size_t made() const { return made_; }
     size_t waitingToKeep() const { return toKeep_.size(); }
 
   private:
-    struct Page {
-        unsigned texture = 0;
-        int w = 0, h = 0;
-        int x = 0, y = 0, shelf = 0; // shelf packing cursor
-    };
     static constexpr int kPageSize = 2048;
 
     WebSpriteAtlas() = default;
@@ -82,7 +78,8 @@ class WebSpriteAtlas final : public engine::SpriteSupply {
     };
     std::deque<Made> toKeep_; // made here, to hand to the page's storage once nothing waits
     uint64_t key_ = 0;
-    std::vector<Page> pages_;
+    engine::SpritePages pages_{kPageSize};
+    std::vector<unsigned> pageTextures_; // GL texture names, by page
     size_t readyCount_ = 0;
     double rasterSeconds_ = 0;
     size_t fromStorage_ = 0, made_ = 0;

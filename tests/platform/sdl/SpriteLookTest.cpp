@@ -120,6 +120,45 @@ TEST(SpriteLook, CanvasesMatchTheirReferences) {
 
 } // namespace
 
+// Mirrored, flipped and mirrored nine-slice sprites, filled from either side.
+DrawList mirrorCanvas() {
+    DrawList list{sprite("bg_kitchen_1", 640, 360, -1280, 720), sprite("customer_3", 150, 330, -160, 300),
+                  sprite("panel_dialog", 640, 200, -700, -260), sprite("steak_raw", 420, 420, 96, -96)};
+    DrawCommand bar = sprite("bar_fill_green", 640, 600, -300, 32);
+    bar.fill = FillMethod::Horizontal;
+    bar.fillOrigin = 1;
+    bar.fillAmount = 0.7f;
+    list.push_back(bar);
+    DrawCommand ring = sprite("ring_timer", 900, 500, 96, 96);
+    ring.fill = FillMethod::Radial;
+    ring.fillAmount = 0.3f;
+    ring.flipX = true;
+    list.push_back(ring);
+    return list;
+}
+
+// A window's renderer draws each run of sprites on one shared page in one call; drawn that way on the
+// software renderer, every canvas has the pixels of the sprite-by-sprite copies (mirrors within rounding).
+TEST(SpriteLook, BatchedPagesDrawWhatSpriteBySpriteCopiesDraw) {
+    const struct {
+        const char* name;
+        DrawList list;
+    } canvases[] = {{"kitchen", kitchenCanvas()}, {"menu", menuCanvas()}, {"mirrors", mirrorCanvas()}};
+    for (const auto& c : canvases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto copies = host::SdlRenderer::createOffscreen(&error);
+        ASSERT_NE(copies, nullptr) << error;
+        auto batched = host::SdlRenderer::createOffscreen(&error, /*useSpriteCache=*/false, /*batched=*/true);
+        ASSERT_NE(batched, nullptr) << error;
+        copies->draw(c.list);
+        batched->draw(c.list);
+        const Difference d = compare(copies->offscreenSurface(), batched->offscreenSurface(), 2);
+        EXPECT_EQ(d.pixelsOver, 0) << "largest channel difference " << d.largest;
+        EXPECT_LT(batched->lastFrame().calls, copies->lastFrame().calls);
+    }
+}
+
 // A large sprite is made in bands of rows, on several workers, so its float buffers stay small. The bands
 // must join into exactly the bytes of the whole image, also where a shadow, glow or outline crosses a band's
 // edge and at density 2, where those reach further; in whatever order the bands are made.
