@@ -217,8 +217,10 @@ void Engine::onObjectDeactivated(GameObject* object) {
     // The object itself is already marked hidden; walk it as if it were still shown.
     const bool saved = object->active_;
     object->active_ = true;
+    object->forgetActiveInHierarchy();
     callDisable(object);
     object->active_ = saved;
+    object->forgetActiveInHierarchy();
 }
 
 void Engine::setApplicationPaused(bool paused) {
@@ -677,6 +679,7 @@ void Engine::advanceSceneLoads() {
         std::vector<GameObject*> moved;
         for (auto& c : load.staged->children_) {
             c->parent_ = sceneRoot_.get();
+            c->forgetActiveInHierarchy();
             moved.push_back(c.get());
             sceneRoot_->children_.push_back(std::move(c));
         }

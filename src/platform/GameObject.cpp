@@ -20,19 +20,31 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    // Only objects under one of the engine's roots are live; a detached subtree is not.
-    if (!Engine::exists()) return false;
-    const GameObject* top = this;
-    while (top->parent_) top = top->parent_;
-    return top == &Engine::get().sceneRoot() || top == &Engine::get().persistentRoot();
+    if (activeInHierarchy_ >= 0) return activeInHierarchy_ == 1;
+    bool live = false;
+    if (parent_) {
+        live = parent_->activeInHierarchy() && active_;
+    } else {
+        // Only objects under one of the engine's roots are live; a detached subtree is not.
+        live = active_ && Engine::exists() &&
+               (this == &Engine::get().sceneRoot() || this == &Engine::get().persistentRoot());
+    }
+    activeInHierarchy_ = live ? 1 : 0;
+    return live;
+}
+
+void GameObject::forgetActiveInHierarchy() {
+    if (activeInHierarchy_ < 0) return;
+    activeInHierarchy_ = -1;
+    for (const auto& c : children_)
+        c->forgetActiveInHierarchy();
 }
 
 void GameObject::setActive(bool active) {
     if (active_ == active) return;
     const bool was = activeInHierarchy();
     active_ = active;
+    forgetActiveInHierarchy();
     const bool now = activeInHierarchy();
     if (was != now) propagateActivation(now);
 }
@@ -66,6 +78,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
     if (!self) return;  // only objects owned by the tree can move
     parent_ = newParent;
     newParent->children_.push_back(std::move(self));
+    forgetActiveInHierarchy();
     if (keepWorldPosition) {
         setWorldPosition(before.position);
         const WorldTransform p = newParent->world();

@@ -5,6 +5,7 @@
 // Everything else refers to objects through Ref<T>, a weak handle that reads null once the object is gone.
 // Cloning copies a subtree; any Ref copied during the clone that pointed inside the original subtree
 // points into the copy (also inside std::function captures and containers), others stay shared.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -126,9 +127,10 @@ public:
     Vec2 visualScale{1, 1};
     float visualRotation = 0;
 
-    // Shown/hidden.
-    bool activeSelf() const { return active_; }
+    // Shown/hidden. activeInHierarchy: shown, with every ancestor, under one of the engine's roots; kept
+    // from one ask to the next until the object, an ancestor or their place in the tree changes.
     bool activeInHierarchy() const;
+    bool activeSelf() const { return active_; }
     void setActive(bool active);
 
     // Hierarchy.
@@ -181,9 +183,13 @@ private:
     friend class Engine;
     Component* attach(std::unique_ptr<Component> component);
     void propagateActivation(bool becameActive);
+    // Drops the kept activeInHierarchy of this object and its descendants. Only an object whose value is
+    // kept can have descendants with one, since working it out keeps every ancestor's as well.
+    void forgetActiveInHierarchy();
 
     bool active_ = true;
     bool destroyPending_ = false;
+    mutable int8_t activeInHierarchy_ = -1; // -1 not known, else 0 or 1
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
@@ -214,6 +220,10 @@ T* Ref<T>::get() const {
     if (!anchor_ || !anchor_->object) return nullptr;
     if constexpr (std::is_base_of_v<GameObject, T>) {
         return static_cast<T*>(anchor_->object);
+    } else if constexpr (std::is_base_of_v<Component, T>) {
+        // The slot holds the very component the handle was made from (components are never removed), or in
+        // a clone the copy of it, of the same type: no cast needs checking.
+        return static_cast<T*>(anchor_->object->componentAt(index_));
     } else {
         return dynamic_cast<T*>(anchor_->object->componentAt(index_));
     }

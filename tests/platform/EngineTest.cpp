@@ -1,6 +1,8 @@
 // The engine behaviours the kitchen leans on, driven the way the game uses them.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Animation.h"
 #include "platform/Components.h"
 #include "platform/Effects.h"
@@ -252,6 +254,42 @@ TEST_F(EngineFixture, CloneReferencesPointIntoTheCopy) {
 
     copy->getComponent<Button>()->onTap();
     EXPECT_EQ(lastTapped, copy);
+}
+
+// activeInHierarchy is kept between asks: every change above an object (hiding, showing, moving it or an
+// ancestor) must reach it, however deep it sits, and so must a copy going live.
+TEST_F(EngineFixture, ActiveInHierarchyFollowsEveryChangeAbove) {
+    GameObject* a = createObject("a");
+    GameObject* b = createObject("b", a);
+    GameObject* c = createObject("c", b);
+    GameObject* shelf = createObject("shelf");
+    shelf->setActive(false);
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool cShown, bShown;
+    } steps[] = {
+        {"all shown", [] {}, true, true},
+        {"grandparent hidden", [&] { a->setActive(false); }, false, false},
+        {"grandparent shown again", [&] { a->setActive(true); }, true, true},
+        {"moved under a hidden object", [&] { c->setParent(shelf); }, false, true},
+        {"that object shown", [&] { shelf->setActive(true); }, true, true},
+        {"its parent hidden, then moved back", [&] { shelf->setActive(false), c->setParent(b); }, true, true},
+        {"parent hidden", [&] { b->setActive(false); }, false, false},
+        {"parent moved under the shown shelf and shown",
+         [&] { shelf->setActive(true), b->setParent(shelf), b->setActive(true); }, true, true},
+        {"the shelf hidden", [&] { shelf->setActive(false); }, false, false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        EXPECT_EQ(c->activeInHierarchy(), s.cShown);
+        EXPECT_EQ(b->activeInHierarchy(), s.bShown);
+    }
+    // A copy of the hidden branch, placed under a shown object, is shown; one under a hidden object is not.
+    b->setActive(true);
+    EXPECT_TRUE(instantiate(*b, a)->find("c")->activeInHierarchy());
+    EXPECT_FALSE(instantiate(*b, shelf)->find("c")->activeInHierarchy());
 }
 
 TEST_F(EngineFixture, TapsReachTheTopmostTapTargetAndSkipHiddenAndNonTargets) {
