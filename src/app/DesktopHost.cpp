@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 
 #include "app/ArtSheet.h"
@@ -64,11 +66,11 @@ struct Window {
         SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
 
+    // The video system is left for SDL_Quit, which comes after the audio system's shutdown has finished.
     ~Window() {
         engine::setSpriteSupply(nullptr);
         renderer.reset();
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 };
 
@@ -113,6 +115,50 @@ bool pumpEvents(Window& w, host::SdlPointer& pointer, OnPointer onPointer, OnBac
     return true;
 }
 
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// SPICE_FRAME_REPORT="W,S" (for the frame benchmark): a --bot run lets its level play W seconds, then
+// counts S seconds of frames (the process's CPU time, and what each frame drew), prints them and ends.
+class FrameReport {
+  public:
+    FrameReport() {
+        const char* v = std::getenv("SPICE_FRAME_REPORT");
+        wanted_ = v && std::sscanf(v, "%lf,%lf", &warmup_, &seconds_) == 2 && seconds_ > 0;
+    }
+    bool wanted() const { return wanted_; }
+    // After each drawn frame; true once the report is printed and the run should end.
+    bool afterFrame(double realtime, const host::SdlRenderer& renderer) {
+        if (startedAt_ < 0) {
+            if (realtime < warmup_) return false;
+            startedAt_ = realtime;
+            cpuAtStart_ = processCpuSeconds();
+            return false;
+        }
+        ++frames_;
+        quads_ += renderer.lastFrame().quads;
+        calls_ += renderer.lastFrame().calls;
+        if (realtime - startedAt_ < seconds_) return false;
+        const double cpu = processCpuSeconds() - cpuAtStart_;
+        std::fprintf(
+            stderr,
+            "spice-street: frame report: %ld frames in %.1f s, %.3f ms CPU per frame, %.1f quads and "
+            "%.1f draw calls per frame\n",
+            frames_, realtime - startedAt_, cpu * 1000 / double(frames_), double(quads_) / double(frames_),
+            double(calls_) / double(frames_));
+        return true;
+    }
+
+  private:
+    bool wanted_ = false;
+    double warmup_ = 0, seconds_ = 0;
+    double startedAt_ = -1, cpuAtStart_ = 0;
+    long frames_ = 0, quads_ = 0, calls_ = 0;
+};
+
 int runArtSheet(const CommandLine& options) {
     Window w;
     std::string error;
@@ -155,7 +201,11 @@ int runDesktop(const CommandLine& options) {
         return 1;
     }
     struct SdlQuit {
-        ~SdlQuit() { SDL_Quit(); }
+        engine::AudioSystemShutdown audio;
+        ~SdlQuit() {
+            audio.wait();
+            SDL_Quit();
+        }
     } quitAtEnd;
     if (options.artSheet) return runArtSheet(options);
 
@@ -176,6 +226,8 @@ int runDesktop(const CommandLine& options) {
         std::fprintf(stderr, "spice-street: %s\n", error.c_str());
         return 1;
     }
+    // Silent for the whole run: the audio system can go now, while the game plays.
+    if (!engine::isAudioDevice(audio.get())) quitAtEnd.audio.begin(nullptr);
 
     engine::Engine& e = app.engine();
     engine::DrawList list;
@@ -188,6 +240,8 @@ int runDesktop(const CommandLine& options) {
     std::unique_ptr<Bot> bot = options.bot ? std::make_unique<Bot>(options.seed) : nullptr;
     constexpr double kBotLimitSeconds = 30 * 60, kResultShownSeconds = 2;
     double decidedAt = -1;
+    FrameReport frameReport;
+    double levelShownAt = -1;
     while (running && !e.quitRequested()) {
         running = pumpEvents(
             w, pointer, [&](const engine::PointerInput& in) { e.pointer(in); },
@@ -208,6 +262,10 @@ int runDesktop(const CommandLine& options) {
         }
         e.draw(list);
         w.renderer->draw(list);
+        if (bot && frameReport.wanted() && app.firstSceneLoaded()) {
+            if (levelShownAt < 0) levelShownAt = e.realtime();
+            if (frameReport.afterFrame(e.realtime() - levelShownAt, *w.renderer)) break;
+        }
         if (reportStartup && !bot && app.firstSceneLoaded()) {
             std::fprintf(stderr,
                          "spice-street: start-up report: first scene drawn; %s; %d sound clips synthesized\n",
@@ -216,6 +274,7 @@ int runDesktop(const CommandLine& options) {
         }
     }
     app.setAudio(nullptr);
+    quitAtEnd.audio.begin(std::move(audio));
     if (reportStartup && bot)
         std::fprintf(stderr, "spice-street: start-up report: after the bot's level; %s\n",
                      w.renderer->atlas().summary().c_str());

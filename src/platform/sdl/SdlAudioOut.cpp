@@ -47,8 +47,8 @@ std::unique_ptr<SdlAudioOut> SdlAudioOut::open() {
     SDL_AudioSpec have{};
     out->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
                                        SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    // Without a device the audio system is left for SDL_Quit: quitting it here would wait for SDL's ALSA
-    // hot-plug thread to wake (up to 100 ms) on the way to the first frame.
+    // Without a device the audio system is left running: quitting it here would wait for SDL's ALSA
+    // hot-plug thread to wake (up to 100 ms) on the way to the first frame (see AudioSystemShutdown).
     if (out->device_ == 0) return nullptr;
     // A new device starts paused, so the audio thread does not pull before the mixer exists.
     out->mixer_ = std::make_unique<audio::Mixer>(have.freq, have.channels, kEffectVoices, kCeilingDb);
@@ -85,6 +85,22 @@ void SdlAudioOut::stopMusic() {
 void SdlAudioOut::setMusicVolume(float volume) {
     DeviceLock lock(device_);
     mixer_->setMusicVolume(volume);
+}
+
+bool isAudioDevice(const AudioOut* out) {
+    return dynamic_cast<const SdlAudioOut*>(out) != nullptr;
+}
+
+void AudioSystemShutdown::begin(std::unique_ptr<AudioOut> out) {
+    if (thread_.joinable()) return;
+    thread_ = std::thread([out = std::move(out)]() mutable {
+        out.reset();
+        if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    });
+}
+
+void AudioSystemShutdown::wait() {
+    if (thread_.joinable()) thread_.join();
 }
 
 std::unique_ptr<AudioOut> makeDesktopAudioOut() {

@@ -5,6 +5,7 @@
 #include "platform/audio/Mixer.h"
 
 #include <memory>
+#include <thread>
 
 namespace engine {
 
@@ -31,5 +32,22 @@ class SdlAudioOut final : public AudioOut {
 
 // The device when one opens, otherwise silence; never fails.
 std::unique_ptr<AudioOut> makeDesktopAudioOut();
+// Whether `out` is a device (and not the silence makeDesktopAudioOut falls back to).
+bool isAudioDevice(const AudioOut* out);
+
+// Lets SDL's audio system go on a thread of its own. Quitting it waits for the ALSA back-end's hot-plug
+// thread, which sleeps in 100 ms steps: run alongside the rest of a window's teardown (or, without a device,
+// alongside the game) that wait costs nothing. While it runs no other thread may start or quit an SDL
+// subsystem; wait() before SDL_Quit.
+class AudioSystemShutdown {
+  public:
+    // Closes the device of `out` (if any) and quits the audio system, in the background.
+    void begin(std::unique_ptr<AudioOut> out);
+    void wait();
+    ~AudioSystemShutdown() { wait(); }
+
+  private:
+    std::thread thread_;
+};
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numeric>
 #include <unistd.h>
 
 #include "platform/sdl/SdlRenderer.h"
@@ -35,7 +36,9 @@ void editFile(const std::string& path, const std::function<void(std::string&)>& 
 TEST(SpriteCache, ReadsBackWhatItStoredAndRefusesDamagedOrStaleFiles) {
     const fs::path dir = freshDir("files");
     const host::SpriteCache cache(dir.string(), 42);
-    const std::vector<uint8_t> pixels{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+    // 9 x 2 pixels: whole words of the checksum and a tail of bytes after them.
+    std::vector<uint8_t> pixels(9 * 2 * 4);
+    std::iota(pixels.begin(), pixels.end(), uint8_t(1));
     struct Case {
         const char* label;
         std::function<void(std::string&)> damage; // null: left as written
@@ -45,7 +48,11 @@ TEST(SpriteCache, ReadsBackWhatItStoredAndRefusesDamagedOrStaleFiles) {
     const Case cases[] = {
         {"as written", nullptr, 42, true},
         {"cut short", [](std::string& b) { b.resize(b.size() / 2); }, 42, false},
-        {"a pixel byte flipped", [](std::string& b) { b.back() ^= 0x40; }, 42, false},
+        {"the last pixel byte flipped", [](std::string& b) { b.back() ^= 0x40; }, 42, false},
+        {"a pixel byte in the middle flipped", [](std::string& b) { b[b.size() - 40] ^= 0x01; }, 42, false},
+        {"two pixel words swapped",
+         [](std::string& b) { std::swap_ranges(&b[b.size() - 72], &b[b.size() - 64], &b[b.size() - 64]); },
+         42, false},
         {"bytes appended", [](std::string& b) { b += "more"; }, 42, false},
         {"not a sprite file", [](std::string& b) { b = "hello"; }, 42, false},
         {"a size beyond reason", [](std::string& b) { std::memset(&b[4], 0xff, 4); }, 42, false},
@@ -53,13 +60,13 @@ TEST(SpriteCache, ReadsBackWhatItStoredAndRefusesDamagedOrStaleFiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        cache.store("icon_heart", 3, 2, pixels);
+        cache.store("icon_heart", 9, 2, pixels);
         if (c.damage) editFile(cache.pathOf("icon_heart"), c.damage);
         int w = 0, h = 0;
         std::vector<uint8_t> read;
         EXPECT_EQ(host::SpriteCache(dir.string(), c.readKey).load("icon_heart", w, h, read), c.usable);
         if (c.usable) {
-            EXPECT_EQ(w, 3);
+            EXPECT_EQ(w, 9);
             EXPECT_EQ(h, 2);
             EXPECT_EQ(read, pixels);
         }
