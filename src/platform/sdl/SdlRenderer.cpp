@@ -99,7 +99,7 @@ bool SdlRenderer::attach(SDL_Renderer* renderer, bool batched, std::string* erro
     batched_ = batched;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     atlas_->attach(renderer_, batched);
-    text_ = std::make_unique<TextCache>();
+    text_ = std::make_unique<TextCache>(size_t(double(TextCache::kByteBudget) * density_ * density_));
     return text_->init(renderer_, error);
 }
 
@@ -109,6 +109,14 @@ SdlRenderer::~SdlRenderer() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (ttfStarted_) TTF_Quit();
+}
+
+size_t SdlRenderer::textCount() const {
+    return text_ ? text_->size() : 0;
+}
+
+size_t SdlRenderer::textBytes() const {
+    return text_ ? text_->bytes() : 0;
 }
 
 engine::Letterbox SdlRenderer::letterbox() const {

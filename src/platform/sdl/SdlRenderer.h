@@ -47,6 +47,9 @@ class SdlRenderer : public engine::Renderer {
         int calls = 0; // drawing calls handed to SDL
     };
     const FrameStats& lastFrame() const { return lastFrame_; }
+    // The rendered texts kept for later frames, and the bytes of their pixels.
+    size_t textCount() const;
+    size_t textBytes() const;
     // The last frame as a PNG file. False, with the reason in `why`, unless every byte reached the file.
     bool savePng(const std::string& path, std::string* why = nullptr) const;
     // Where the canvas sits in the window now, to map mouse and touch positions onto it.

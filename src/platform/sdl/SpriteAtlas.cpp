@@ -30,6 +30,14 @@ void returnLargeBuffersWhenFreed() {
 #endif
 }
 
+// A scene load frees the old scene and passes the new one's sprites through short-lived buffers; the main
+// heap keeps the freed memory unless told to hand it back.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 // Rasterizing leaves the main thread free for frames: one core is kept for it where there are several.
 unsigned workerCount() {
     const unsigned cores = usableCores();
@@ -266,7 +274,16 @@ void SpriteAtlas::collect() {
                     SDL_GetError());
         state_[m.index] = State::Ready;
         ++readyCount_;
+        uploadedSinceTrim_ += m.rgba.size();
     }
+    finished.clear();
+    if (uploadedSinceTrim_ < kTrimAfterBytes) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!queue_.empty() || !jobs_.empty() || !made_.empty() || floatBytesInFlight_ > 0) return;
+    }
+    uploadedSinceTrim_ = 0;
+    returnFreedMemory();
 }
 
 bool SpriteAtlas::upload(Made& made) {

@@ -98,7 +98,12 @@ class SpriteAtlas final : public engine::SpriteSupply {
     // A sprite whose float working set is larger than this is split into bands.
     static constexpr size_t kBandBytes = size_t(6) << 20;
     static constexpr int kMinBandRows = 16;
+    // A kitchen's sprites share a few pages (a run of sprites on one page is one draw call); the last,
+    // partly filled page is the memory this costs.
     static constexpr int kPageSize = 2048;
+    // Once the atlas has no work left and this much was uploaded since, the freed heap goes back.
+    static constexpr size_t kTrimAfterBytes = size_t(4) << 20;
+    size_t uploadedSinceTrim_ = 0;
 
     SpriteAtlas() = default;
     void work();

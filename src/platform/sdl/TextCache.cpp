@@ -156,12 +156,15 @@ const TextCache::Entry* TextCache::get(const std::string& text, int sizePx, bool
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
 
-    while (entries_.size() >= kCapacity) {
+    const size_t bytes = size_t(e.w) * size_t(e.h) * 4;
+    while (!entries_.empty() && (entries_.size() >= kCapacity || bytes_ + bytes > byteBudget_)) {
         auto victim = entries_.find(order_.back());
+        bytes_ -= size_t(victim->second.entry.w) * size_t(victim->second.entry.h) * 4;
         SDL_DestroyTexture(victim->second.entry.texture);
         entries_.erase(victim);
         order_.pop_back();
     }
+    bytes_ += bytes;
     order_.push_front(key);
     auto [slot, inserted] = entries_.emplace(key, Slot{e, order_.begin()});
     return &slot->second.entry;
