@@ -31,6 +31,8 @@ public:
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool /*paused*/) {}
 
+    Behaviour* asBehaviour() override { return this; }
+
     void setEnabled(bool on);
     bool isActiveAndEnabled() const;
 

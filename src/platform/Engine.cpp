@@ -114,7 +114,7 @@ GameObject* Engine::instantiate(const GameObject& original, GameObject* parent) 
     p->children_.push_back(std::move(copy));
     for (auto& [src, dst] : pairs)
         for (int i = 0; i < dst->componentCount(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(dst->componentAt(i))) registerBehaviour(b);
+            if (auto* b = dst->componentAt(i)->asBehaviour()) registerBehaviour(b);
     if (raw->activeInHierarchy()) callAwakeAndEnable(raw);
     return raw;
 }
@@ -165,7 +165,7 @@ void Engine::forgetBehaviour(Behaviour* b) {
 }
 
 void Engine::onComponentAttached(GameObject* object, Component* component) {
-    auto* b = dynamic_cast<Behaviour*>(component);
+    auto* b = component->asBehaviour();
     if (!b) return;
     registerBehaviour(b);
     if (object->activeInHierarchy()) {
@@ -184,7 +184,7 @@ void Engine::callAwakeAndEnable(GameObject* object) {
     if (!object->activeSelf()) return;
     // Indexing, not iterators: awake() may add components or children.
     for (int i = 0; i < object->componentCount(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(object->componentAt(i));
+        auto* b = object->componentAt(i)->asBehaviour();
         if (!b || b->destroyed_) continue;
         registerBehaviour(b);
         if (!b->awoken_) {
@@ -202,7 +202,7 @@ void Engine::callAwakeAndEnable(GameObject* object) {
 void Engine::callDisable(GameObject* object) {
     if (!object->activeSelf()) return;
     for (int i = 0; i < object->componentCount(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(object->componentAt(i));
+        auto* b = object->componentAt(i)->asBehaviour();
         if (!b || !b->enabledCalled_) continue;
         b->enabledCalled_ = false;
         b->onDisable();
@@ -290,7 +290,7 @@ void Engine::destroyNow(GameObject* object) {
             o->destroyPending_ = true;
             for (int i = 0; i < o->childCount(); ++i) walk(o->child(i));
             for (int i = 0; i < o->componentCount(); ++i) {
-                auto* b = dynamic_cast<Behaviour*>(o->componentAt(i));
+                auto* b = o->componentAt(i)->asBehaviour();
                 if (!b || b->destroyed_) continue;
                 b->destroyed_ = true;
                 if (b->awoken_) b->onDestroy();
@@ -456,7 +456,7 @@ std::vector<Handler*> enabledHandlersOn(const GameObject& o) {
         Component* c = o.componentAt(i);
         auto* h = dynamic_cast<Handler*>(c);
         if (!h || !c->enabled) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+        if (auto* b = c->asBehaviour(); b && !b->isActiveAndEnabled()) continue;
         out.push_back(h);
     }
     return out;

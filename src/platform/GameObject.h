@@ -20,6 +20,7 @@ namespace engine {
 
 class GameObject;
 class Component;
+class Behaviour;
 class Engine;
 
 struct ObjectAnchor {
@@ -86,6 +87,8 @@ public:
     virtual bool catchesTaps() const { return false; }
     // Every sprite this component may draw, so a scene load can have them made before the scene shows.
     virtual void listSprites(std::vector<std::string>& /*out*/) const {}
+    // The engine's lifecycle walks ask this of every component they pass: cheaper than a dynamic_cast.
+    virtual Behaviour* asBehaviour() { return nullptr; }
 
     bool enabled = true;
 
