@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs, when missing, every Debian package the game needs to build, run and test.
-# Usage: tools/bootstrap.sh [web]
+# Usage: tools/bootstrap.sh [web|bench]
 set -euo pipefail
 packages=(build-essential cmake pkg-config python3
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           nlohmann-json3-dev libsqlite3-dev libgtest-dev libbenchmark-dev
           fonts-noto-color-emoji fonts-comfortaa fonts-quicksand
           desktop-file-utils dpkg-dev)
+# tools/bootstrap.sh bench: also what the benchmarks' windowed and disk measures need (Xvfb, strace).
+if [ "${1:-}" = bench ]; then
+  packages+=(xvfb strace)
+fi
 # tools/bootstrap.sh web: also what the browser build and its test need (Emscripten, Chromium).
 if [ "${1:-}" = web ]; then
   packages+=(emscripten chromium)
