@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "MapFixture.h"
+#include "boosts/Shop.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "progression/CupCakeHandler.h"
 #include "progression/EnergyHandler.h"
 #include "progression/SpinWheel.h"
 #include "state/GameEconomy.h"
@@ -216,6 +218,33 @@ TEST_F(MapActionsOnDisk, AKillAtAnyWriteOfAnActionLeavesItWholeOrNotBegun) {
              t.tapOn(energy->buyButtonOfBuyEnergy.get(), 1.0);
          },
          {GameConstants::totalGems, GameConstants::totalEnergy, GameConstants::isTimerRunningForEnergy}},
+        {"a boost pack bought in the shop",
+         [](PreferenceStore& p) {
+             returning(p);
+             noFreeSpin(p);
+         },
+         [](MapActionsOnDisk& t) { t.startOnFile(); },
+         [](MapActionsOnDisk& t, auto&) {
+             t.app().engine().findComponent<Shop>(true)->buyNoBurntBoost(40);
+             t.run(0.5);
+         },
+         {GameConstants::totalGems, GameConstants::numberOfNoBurnBoosts}},
+        {"the oven's batch bought at once with gems, then collected",
+         [](PreferenceStore& p) {
+             returning(p);
+             noFreeSpin(p);
+         },
+         [](MapActionsOnDisk& t) { t.startOnFile(); },
+         [](MapActionsOnDisk& t, const std::function<void()>& step) {
+             CupCakeHandler* oven = t.app().engine().findComponent<CupCakeHandler>(true);
+             ASSERT_TRUE(oven->buyInstantDelivery());
+             t.run(0.5);
+             step(); // paid for, the batch waits to be collected
+             oven->collectCupCakes();
+             t.run(0.5);
+         },
+         {GameConstants::totalGems, GameConstants::totalCupCakes,
+          GameConstants::isTimerRunningForCupCakeMaker, GameConstants::cupCakeMakerTimeToStore}},
     };
     for (const Action& action : actions) {
         SCOPED_TRACE(action.name);
