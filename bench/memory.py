@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Peak memory of a windowed session (menu, map and the three sub-levels of one level, played by the campaign
-bot; build/release/spice_window_session) as a ratio to the bare frame program's (bench/floor_frame.c, its
+bot; build/bench/spice_window_session) as a ratio to the bare frame program's (bench/floor_frame.c, its
 window and one 2048 x 2048 texture), run in pairs in the same session.
 
-    DISPLAY=:57 python3 bench/memory.py [--game build/release/spice_window_session] [--level 20]
+    DISPLAY=:57 python3 bench/memory.py [--game build/bench/spice_window_session] [--level 20]
                                         [--pairs 7] [--draw-every 4] [--cores 0,1]
 
 Every session starts from a fresh save, with the sprite cache a first uncounted session filled (as on any
@@ -24,7 +24,7 @@ def run(cmd, cores, env):
 
 
 def main():
-    ap = parser(__doc__, program="spice_window_session")
+    ap = parser(__doc__, program="spice_window_session", build="bench")
     ap.add_argument("--level", type=int, default=20)
     ap.add_argument("--draw-every", type=int, default=4)
     args = ap.parse_args()

@@ -15,10 +15,10 @@ def build_floor(name, out_dir):
     return exe
 
 
-def parser(doc, program="spice-street"):
-    """--game (the program measured, in build/release by default), --pairs and --cores."""
+def parser(doc, program="spice-street", build="release"):
+    """--game (the program measured, in build/<build> by default), --pairs and --cores."""
     ap = argparse.ArgumentParser(description=doc, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--game", default=os.path.join(ROOT, "build", "release", program))
+    ap.add_argument("--game", default=os.path.join(ROOT, "build", build, program))
     ap.add_argument("--pairs", type=int, default=7)
     ap.add_argument("--cores", default="", help="run everything on these cores only (taskset -c)")
     return ap
@@ -28,7 +28,7 @@ def check(args, display=False):
     if display and not os.environ.get("DISPLAY"):
         sys.exit("needs a display: for example `Xvfb :57 &` and DISPLAY=:57")
     if not os.path.exists(args.game):
-        sys.exit(f"nothing at {args.game}: build the release first (see README)")
+        sys.exit(f"nothing at {args.game}: build it first (see the README's benchmark section)")
 
 
 def pinned(cmd, cores):
