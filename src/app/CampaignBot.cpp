@@ -30,7 +30,9 @@ using engine::GameObject;
 
 namespace {
 
-bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+bool shown(const GameObject* o) {
+    return o && o->activeInHierarchy();
+}
 
 // A stone counts as in view when its whole box is on the canvas, clear of the top bar.
 constexpr float kViewLeft = 90, kViewRight = 1190;
@@ -41,7 +43,11 @@ const std::string kMapScene = "Levels Upgrades";
 CampaignBot::CampaignBot(int untilLevel, uint64_t seed, BotPace pace)
     : until_(untilLevel), seed_(seed), pace_(pace),
       spending_([this](GameObject* o) { return tapIfReachable(engine::Engine::get(), o); },
-                [this](GameObject* o) { return settled(engine::Engine::get(), o); }) {}
+                [this](GameObject* o) { return settled(engine::Engine::get(), o); }) {
+    spending_.onPurchase = [this](const std::string& line) {
+        if (onEconomy) onEconomy(line);
+    };
+}
 
 // The goal level is reached once every one of its sub-levels is done, not only its first.
 bool CampaignBot::reachedGoal() const {
@@ -55,12 +61,13 @@ bool CampaignBot::reachedGoal() const {
 std::string CampaignBot::summary() const {
     const int level = engine::prefs().getInt(GameConstants::levelNumber, 0);
     const int keys = engine::prefs().getInt(GameConstants::keyValue, 0);
-    std::string line = "campaign: reached level " + std::to_string(level) + " (" + std::to_string(subLevels_) +
-                       " sub-levels, " + std::to_string(energyWaits_) + " energy waits, " + std::to_string(keys) +
-                       " keys, " + std::to_string(freeSpins_) + " free spins, " + std::to_string(cupCakesCollected_) +
-                       " cup-cakes collected, " + std::to_string(achievementsClaimed_) + " achievements claimed, " +
-                       std::to_string(giftsOpened_) + " gifts opened, " + std::to_string(upgradesBought()) + " upgrades, " +
-                       std::to_string(boostsUsed_) + " boosts)";
+    std::string line = "campaign: reached level " + std::to_string(level) + " (" +
+                       std::to_string(subLevels_) + " sub-levels, " + std::to_string(energyWaits_) +
+                       " energy waits, " + std::to_string(keys) + " keys, " + std::to_string(freeSpins_) +
+                       " free spins, " + std::to_string(cupCakesCollected_) + " cup-cakes collected, " +
+                       std::to_string(achievementsClaimed_) + " achievements claimed, " +
+                       std::to_string(giftsOpened_) + " gifts opened, " + std::to_string(upgradesBought()) +
+                       " upgrades, " + std::to_string(boostsUsed_) + " boosts)";
     if (!failure_.empty()) line += "; stopped: " + failure_;
     return line;
 }
@@ -123,7 +130,8 @@ bool CampaignBot::tendRewards(engine::Engine& e) {
     // The coins of a win fly in first, and a gift box that opens shows its stones: a player watches.
     if (GiftManager* gifts = e.findComponent<GiftManager>()) {
         for (const auto& gift : gifts->gift)
-            if (gift && gift->isOpening() && giftsSeenOpening_.insert(gift->giftNumber).second) ++giftsOpened_;
+            if (gift && gift->isOpening() && giftsSeenOpening_.insert(gift->giftNumber).second)
+                ++giftsOpened_;
         if (gifts->isOpening()) return true;
     }
     if (LevelManager* map = e.findComponent<LevelManager>(); map && map->isFlyInPlaying()) return true;
@@ -132,11 +140,13 @@ bool CampaignBot::tendRewards(engine::Engine& e) {
         GameObject* claim = wheel->ClaimingPanel.get();
         if (shown(claim)) {
             engine::Button* collect = wheel->collectButton.get();
-            if (wheel->state() == SpinWheel::State::Claiming && collect && collect->interactable && settled(e, claim))
+            if (wheel->state() == SpinWheel::State::Claiming && collect && collect->interactable &&
+                settled(e, claim))
                 tapIfReachable(e, collect->gameObject());
             return true;
         }
-        if (wheel->state() == SpinWheel::State::Spinning || wheel->state() == SpinWheel::State::Stopping) return true;
+        if (wheel->state() == SpinWheel::State::Spinning || wheel->state() == SpinWheel::State::Stopping)
+            return true;
         GameObject* dialog = wheel->spinWheelDialogue.get();
         if (shown(dialog)) {
             if (!settled(e, dialog)) return true;
@@ -150,8 +160,9 @@ bool CampaignBot::tendRewards(engine::Engine& e) {
         }
     }
     AchievmentAndMissionManager* page = e.findComponent<AchievmentAndMissionManager>();
-    GameObject* pageDialog =
-        page && !page->achievmentsAndMissions.empty() && page->achievmentsAndMissions[0] ? page->achievmentsAndMissions[0]->parent() : nullptr;
+    GameObject* pageDialog = page && !page->achievmentsAndMissions.empty() && page->achievmentsAndMissions[0]
+                                 ? page->achievmentsAndMissions[0]->parent()
+                                 : nullptr;
     if (shown(pageDialog)) {
         if (!settled(e, pageDialog)) return true;
         for (const auto& entry : page->achivemnets) {
@@ -166,7 +177,8 @@ bool CampaignBot::tendRewards(engine::Engine& e) {
     }
     CupCakeHandler* oven = e.findComponent<CupCakeHandler>();
     if (oven && oven->isBatchReady() && tapIfReachable(e, oven->cupCakeAppear.get())) {
-        if (const GameEconomy* econ = GameEconomy::instance) cupCakesCollected_ += econ->SET_GET_DELIVERY_CUPCAKE_OF_GAME();
+        if (const GameEconomy* econ = GameEconomy::instance)
+            cupCakesCollected_ += econ->SET_GET_DELIVERY_CUPCAKE_OF_GAME();
         return true;
     }
     if (wheel && wheel->canSpin && tapIfReachable(e, e.find("DailySpinButton"))) return true;
@@ -177,9 +189,11 @@ bool CampaignBot::tendRewards(engine::Engine& e) {
 bool CampaignBot::comeBackLater(engine::Engine& e) {
     if (wentAway_ || !passTime) return false;
     double wait = 0;
-    if (CupCakeHandler* oven = e.findComponent<CupCakeHandler>(); oven && cupCakesCollected_ == 0 && oven->isBaking())
+    if (CupCakeHandler* oven = e.findComponent<CupCakeHandler>();
+        oven && cupCakesCollected_ == 0 && oven->isBaking())
         wait = std::max(wait, double(oven->remainingSeconds()) + 1);
-    if (SpinWheel* wheel = e.findComponent<SpinWheel>(); wheel && freeSpins_ == 0 && wheel->cooldown().isRunning())
+    if (SpinWheel* wheel = e.findComponent<SpinWheel>();
+        wheel && freeSpins_ == 0 && wheel->cooldown().isRunning())
         wait = std::max(wait, double(wheel->cooldown().remainingSeconds()) + 1);
     if (wait <= 0) return false;
     wentAway_ = true;
@@ -203,9 +217,11 @@ bool CampaignBot::onMap(engine::Engine& e) {
         SpinnerKey* spinner = map->KeyWheelSpinner->getComponent<SpinnerKey>();
         if (!spinner || spinner->isSpinning()) return false;
         if (spinner->okBtn && spinner->okBtn->interactable && shown(spinner->okBtn->gameObject()))
-            return settled(e, spinner->okBtn->gameObject()) && tapIfReachable(e, spinner->okBtn->gameObject());
+            return settled(e, spinner->okBtn->gameObject()) &&
+                   tapIfReachable(e, spinner->okBtn->gameObject());
         if (spinner->spin_btn && spinner->spin_btn->interactable)
-            return settled(e, map->KeyWheelSpinner.get()) && tapIfReachable(e, spinner->spin_btn->gameObject());
+            return settled(e, map->KeyWheelSpinner.get()) &&
+                   tapIfReachable(e, spinner->spin_btn->gameObject());
         return false; // cheering, then closing
     }
     // Before Play: upgrades bought and boosts armed, through the target screen, its dialogs and windows.
@@ -222,18 +238,16 @@ bool CampaignBot::onMap(engine::Engine& e) {
     EnergyHandler* energy = map->manager ? map->manager->energyHandler.get() : nullptr;
     if (energy && shown(energy->lowEnergyDialogue.get())) {
         if (!settled(e, energy->lowEnergyDialogue.get())) return false;
-        if (!waitingForEnergy_) ++energyWaits_;
-        waitingForEnergy_ = true;
+        startWaiting(e);
         return tapIfReachable(e, energy->lowEnergyDialogue->findDeep("LowEnergyDialogueCross"));
     }
     if (shown(ui->infoDialogue.get())) {
         if (!settled(e, ui->infoDialogue.get())) return false;
         if (shown(ui->getEnergyButton.get())) {
-            if (!waitingForEnergy_) ++energyWaits_;
-            waitingForEnergy_ = true;
+            startWaiting(e);
         } else {
-            stop("the map would not open level " + std::to_string(GameConstants::current_level_number_orun) + ": " +
-                 (ui->infoDialogueText ? ui->infoDialogueText->text : std::string()));
+            stop("the map would not open level " + std::to_string(GameConstants::current_level_number_orun) +
+                 ": " + (ui->infoDialogueText ? ui->infoDialogueText->text : std::string()));
             return false;
         }
         return tapIfReachable(e, ui->infoDialogue->findDeep("OkButton"));
@@ -253,6 +267,7 @@ bool CampaignBot::onMap(engine::Engine& e) {
         // The energy bar is on the screen; a player waits until it shows a unit again.
         if (!map->manager || !map->manager->canPlay()) return false;
         waitingForEnergy_ = false;
+        secondsWaiting_ += e.realtime() - waitingSince_;
     }
 
     // Every sub-level of a level before the next level.
@@ -291,24 +306,52 @@ bool CampaignBot::inKitchen(engine::Engine& e) {
     if (!levelBot_) {
         levelBot_ = std::make_unique<Bot>(seed_ + uint64_t(subLevels_) * 7919u, pace_);
         resultReported_ = false;
+        kitchenSince_ = e.realtime();
         return false;
     }
     if (!levelBot_->finished()) return false;
     if (!resultReported_) {
         resultReported_ = true;
+        secondsPlaying_ += e.realtime() - kitchenSince_;
         ++subLevels_;
         recordResult(levelBot_->result());
         if (onSubLevel) onSubLevel(levelBot_->result().line());
     }
-    // Back to the map: the complete dialog's next button once it has counted up, or the failed one's map button.
+    // Back to the map: the complete dialog's next button once it has counted up, or the failed one's map
+    // button.
     Table* table = e.findComponent<Table>();
     UiMAnager* hud = table ? table->uiManager.get() : nullptr;
     GameComplete* results = hud ? hud->gameComplete.get() : nullptr;
     if (!results) return false;
-    GameObject* dialog = levelBot_->result().complete ? results->levelCompleteDialogue.get() : results->levelFailDialogue.get();
+    GameObject* dialog = levelBot_->result().complete ? results->levelCompleteDialogue.get()
+                                                      : results->levelFailDialogue.get();
     if (!shown(dialog) || !settled(e, dialog)) return false;
     const char* button = levelBot_->result().complete ? "NextButton" : "HomeButton";
-    return tapIfReachable(e, dialog->findDeep(button));
+    if (!tapIfReachable(e, dialog->findDeep(button))) return false;
+    reportBank(levelBot_->result());
+    return true;
+}
+
+// What the run paid is in the bank once its result dialog has counted up.
+void CampaignBot::reportBank(const Bot::Result& result) const {
+    GameEconomy* econ = GameEconomy::instance;
+    if (!onEconomy || !econ) return;
+    int owned = 0, sold = 0;
+    for (const UpgradeRow& row : upgradeRows()) {
+        owned += std::clamp(engine::prefs().getInt(row.key, 0), 0, 2);
+        sold += (row.price1 > 0 ? 1 : 0) + (row.price2 > 0 ? 1 : 0);
+    }
+    onEconomy("bank after " + std::to_string(result.level) + "-" + std::to_string(result.subLevel) +
+              ": coins " + std::to_string(econ->SET_GET_TOTAL_COINS_OF_GAME()) + ", gems " +
+              std::to_string(econ->SET_GET_TOTAL_GEMS_OF_GAME()) + ", upgrades " + std::to_string(owned) +
+              " of " + std::to_string(sold));
+}
+
+void CampaignBot::startWaiting(engine::Engine& e) {
+    if (waitingForEnergy_) return;
+    ++energyWaits_;
+    waitingForEnergy_ = true;
+    waitingSince_ = e.realtime();
 }
 
 void CampaignBot::recordResult(const Bot::Result& result) {
@@ -319,7 +362,8 @@ void CampaignBot::recordResult(const Bot::Result& result) {
     }
     if (result.complete) {
         mostTries_ = std::max(mostTries_, tries_ + 1);
-        if (tries_ + 1 > 2) hardSubLevels_.push_back(std::to_string(result.level) + "-" + std::to_string(result.subLevel));
+        if (tries_ + 1 > 2)
+            hardSubLevels_.push_back(std::to_string(result.level) + "-" + std::to_string(result.subLevel));
         tries_ = 0;
     } else {
         ++tries_;
@@ -339,10 +383,11 @@ void CampaignBot::watchEconomy() {
     const int progress = engine::prefs().getInt(GameConstants::levelNumber, 0);
     if (progressSeen_ >= 0 && progress > progressSeen_ && onLevelDone) {
         int owned = 0;
-        for (const UpgradeRow& row : upgradeRows()) owned += std::clamp(engine::prefs().getInt(row.key, 0), 0, 2);
-        onLevelDone("economy after level " + std::to_string(progress) + ": coins earned " + std::to_string(coinsEarned_) +
-                    ", spent " + std::to_string(coinsSpent_) + ", held " + std::to_string(coins) + ", upgrades owned " +
-                    std::to_string(owned));
+        for (const UpgradeRow& row : upgradeRows())
+            owned += std::clamp(engine::prefs().getInt(row.key, 0), 0, 2);
+        onLevelDone("economy after level " + std::to_string(progress) + ": coins earned " +
+                    std::to_string(coinsEarned_) + ", spent " + std::to_string(coinsSpent_) + ", held " +
+                    std::to_string(coins) + ", upgrades owned " + std::to_string(owned));
     }
     progressSeen_ = progress;
 }

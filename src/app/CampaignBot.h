@@ -49,6 +49,9 @@ class CampaignBot {
     const std::string& failure() const { return failure_; }
     int subLevelsPlayed() const { return subLevels_; }
     int energyWaits() const { return energyWaits_; }
+    // Game seconds spent in the kitchens (from the level's load to its result), and waiting for energy.
+    double secondsPlaying() const { return secondsPlaying_; }
+    double secondsWaitingForEnergy() const { return secondsWaiting_; }
     int upgradesBought() const { return spending_.upgradesBought(); }
     int boostsUsed() const { return boostsUsed_; }
     // The most tries any sub-level took, and the sub-levels ("11-2") that took more than two.
@@ -57,7 +60,11 @@ class CampaignBot {
 
     // One line per sub-level played: the level bot's result line.
     std::function<void(const std::string&)> onSubLevel;
-    // One line per level completed: "economy after level N: coins earned E, spent S, held H, upgrades owned U".
+    // The bank after every sub-level, "bank after N-S: coins C, gems G, upgrades U of T" (T: every upgrade
+    // step the game sells), and one line per purchase, "bought KEY step K before N-S for P coins".
+    std::function<void(const std::string&)> onEconomy;
+    // One line per level completed: "economy after level N: coins earned E, spent S, held H, upgrades owned
+    // U".
     std::function<void(const std::string&)> onLevelDone;
     // Leaves the game in the background for that many seconds and comes back; false when time cannot
     // pass (playCampaign sets it to the app's simulated clock).
@@ -91,6 +98,8 @@ class CampaignBot {
     void stop(const std::string& why);
 
     void recordResult(const Bot::Result& result);
+    void startWaiting(engine::Engine& e);
+    void reportBank(const Bot::Result& result) const;
 
     int until_;
     uint64_t seed_;
@@ -109,6 +118,8 @@ class CampaignBot {
     engine::Ref<engine::GameObject> dialogSeen_;
     double dialogSeenAt_ = 0;
     bool waitingForEnergy_ = false;
+    double waitingSince_ = 0, kitchenSince_ = -1;
+    double secondsPlaying_ = 0, secondsWaiting_ = 0;
     int subLevels_ = 0, energyWaits_ = 0;
     int freeSpins_ = 0, cupCakesCollected_ = 0, achievementsClaimed_ = 0, giftsOpened_ = 0;
     std::set<int> giftsSeenOpening_;

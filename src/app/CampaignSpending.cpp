@@ -18,22 +18,28 @@ using engine::GameObject;
 
 namespace {
 
-bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+bool shown(const GameObject* o) {
+    return o && o->activeInHierarchy();
+}
 
-template <class T>
-bool shown(const engine::Ref<T>& r) {
+template <class T> bool shown(const engine::Ref<T>& r) {
     if constexpr (std::is_same_v<T, GameObject>)
         return shown(r.get());
     else
         return r && shown(r->gameObject());
 }
 
-int coinsHeld() { return GameEconomy::instance ? GameEconomy::instance->SET_GET_TOTAL_COINS_OF_GAME() : 0; }
-int gemsHeld() { return GameEconomy::instance ? GameEconomy::instance->SET_GET_TOTAL_GEMS_OF_GAME() : 0; }
+int coinsHeld() {
+    return GameEconomy::instance ? GameEconomy::instance->SET_GET_TOTAL_COINS_OF_GAME() : 0;
+}
+int gemsHeld() {
+    return GameEconomy::instance ? GameEconomy::instance->SET_GET_TOTAL_GEMS_OF_GAME() : 0;
+}
 
 } // namespace
 
-CampaignSpending::CampaignSpending(Tap tap, Settled settled) : tap_(std::move(tap)), settled_(std::move(settled)) {}
+CampaignSpending::CampaignSpending(Tap tap, Settled settled)
+    : tap_(std::move(tap)), settled_(std::move(settled)) {}
 
 void CampaignSpending::newVisit() {
     upgradesVisited_ = false;
@@ -42,7 +48,8 @@ void CampaignSpending::newVisit() {
 
 int CampaignSpending::armedBoosts() {
     int armed = 0;
-    for (const BoostKind& kind : boostKinds()) armed += engine::prefs().getInt(kind.armedKey, 0) == 1 ? 1 : 0;
+    for (const BoostKind& kind : boostKinds())
+        armed += engine::prefs().getInt(kind.armedKey, 0) == 1 ? 1 : 0;
     return armed;
 }
 
@@ -50,7 +57,7 @@ bool CampaignSpending::act(engine::Engine& /*engine*/, UpgradesAndLevelUI& ui, b
     if (UpgradeWindows* windows = ui.upgradeScreen.get(); windows && shown(windows->gameObject()))
         return inUpgradeWindow(ui, *windows);
     BoostsManager* boosts = BoostsManager::of(ui);
-    if (boosts && inBoostDialogs(*boosts)) return true;
+    if (boosts && inBoostDialogs(ui, *boosts)) return true;
     if (!shown(ui.targetScreen)) return false;
 
     // The mark on the upgrade button says something can be bought: one visit per target screen.
@@ -70,6 +77,8 @@ bool CampaignSpending::inUpgradeWindow(UpgradesAndLevelUI& ui, UpgradeWindows& w
         if (!settled_(windows.upgradeItemDialogue.get())) return true;
         if (windows.okStatus == 1 && coinsHeld() >= windows.upgradeReqCoins) {
             ++upgrades_;
+            if (const UpgradeItems* tile = windows.upgradeItemForRequest.get())
+                reportPurchase(ui, tile->row().key, tile->unlockedNumber, windows.upgradeReqCoins, "coins");
             return tap_(windows.upgradeItemDialogue->findDeep("BuyButton"));
         }
         return tap_(windows.upgradeItemDialogue->findDeep("UpgradeItemDialogueCross"));
@@ -83,7 +92,8 @@ bool CampaignSpending::inUpgradeWindow(UpgradesAndLevelUI& ui, UpgradeWindows& w
         return tap_(windows.infoDialogue->findDeep("OkButton"));
     }
     const int kitchen = ui.gamePlayNumber;
-    if (kitchen < 0 || kitchen >= int(windows.upgradeWindows.size()) || !windows.upgradeWindows[size_t(kitchen)])
+    if (kitchen < 0 || kitchen >= int(windows.upgradeWindows.size()) ||
+        !windows.upgradeWindows[size_t(kitchen)])
         return false;
     GameObject* window = windows.upgradeWindows[size_t(kitchen)].get();
 
@@ -116,11 +126,26 @@ bool CampaignSpending::inUpgradeWindow(UpgradesAndLevelUI& ui, UpgradeWindows& w
     return tap_(best->priceInfo.get());
 }
 
-bool CampaignSpending::inBoostDialogs(BoostsManager& boosts) {
+void CampaignSpending::reportPurchase(const UpgradesAndLevelUI& ui, const std::string& key, int step,
+                                      int price, const char* currency) {
+    if (!onPurchase) return;
+    onPurchase("bought " + key + " step " + std::to_string(step) + " before " +
+               std::to_string(ui.levelNumber) + "-" + std::to_string(ui.subLevelNumber + 1) + " for " +
+               std::to_string(price) + " " + currency);
+}
+
+bool CampaignSpending::inBoostDialogs(UpgradesAndLevelUI& ui, BoostsManager& boosts) {
     if (shown(boosts.bootsDialogue)) {
         if (!settled_(boosts.bootsDialogue.get())) return true;
         if (shown(boosts.getFreeButton)) return tap_(boosts.getFreeButton.get());
-        if (shown(boosts.buyBoostButton) && boosts.okStatus == 1) return tap_(boosts.buyBoostButton.get());
+        if (shown(boosts.buyBoostButton) && boosts.okStatus == 1) {
+            // A boost is one unit: its step is the stock it brings the player to.
+            if (const BoostKind* kind = boostByNumber(boosts.boostNumberSelected);
+                kind && GameEconomy::instance)
+                reportPurchase(ui, kind->className, (GameEconomy::instance->*(kind->stock))() + 1,
+                               boosts.boostsReqCoins, "gems");
+            return tap_(boosts.buyBoostButton.get());
+        }
         return tap_(boosts.bootsDialogue->findDeep("BoostDialogueCross"));
     }
     if (shown(boosts.dialogueInformation)) {
@@ -137,9 +162,12 @@ bool CampaignSpending::armBoosts(UpgradesAndLevelUI& ui, BoostsManager& boosts, 
         const int stock = icon->stock();
         const bool recommended = shown(icon->Recomended);
         const bool free = icon->isFirstTry && stock == 0;
-        // A second try at a sub-level takes every help there is, bought with gems if need be.
-        const bool wanted = free || (stock > 0 && (recommended || retry)) ||
-                            (retry && stock == 0 && gemsHeld() >= icon->priceOfBoost);
+        // A second try at a sub-level takes every help there is, bought with gems if need be; a first try
+        // buys what the level recommends while enough gems stay for a second try.
+        const bool affordable = stock == 0 && gemsHeld() >= icon->priceOfBoost;
+        const bool spare = stock == 0 && gemsHeld() >= icon->priceOfBoost + kGemsKeptForASecondTry;
+        const bool wanted =
+            free || (stock > 0 && (recommended || retry)) || (retry && affordable) || (recommended && spare);
         if (!wanted) continue;
         if (!settled_(ui.targetScreen.get())) return true;
         return tap_(icon->gameObject());

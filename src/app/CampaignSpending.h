@@ -2,8 +2,8 @@
 // What the campaign bot does on the target screen before it presses Play, as a player who spends what
 // the kitchen earns: it opens the upgrade window when the upgrade button's mark says something is
 // affordable and buys steps until the coins run short (recommended tiles first, then the cheapest), and
-// it arms boosts: the ones the level recommends, a boost offered free the first time, and on a second
-// try at a sub-level every boost it has or can buy with gems.
+// it arms boosts: the ones the level recommends (bought with gems while enough stay for a second try), a
+// boost offered free the first time, and on a second try at a sub-level every boost it has or can buy.
 //
 // Everything goes through taps on what the screen shows; one tap per call at most.
 //
@@ -34,12 +34,18 @@ class CampaignSpending {
     bool act(engine::Engine& engine, UpgradesAndLevelUI& ui, bool retry);
 
     int upgradesBought() const { return upgrades_; }
+    // Gems a first try leaves for the boosts of a second one.
+    static constexpr int kGemsKeptForASecondTry = 100;
+    // One line per purchase: "bought KEY step K before N-S for P coins" (a boost: "for G gems").
+    std::function<void(const std::string&)> onPurchase;
     // Boosts armed right now, to be used up when the level starts.
     static int armedBoosts();
 
   private:
     bool inUpgradeWindow(UpgradesAndLevelUI& ui, UpgradeWindows& windows);
-    bool inBoostDialogs(BoostsManager& boosts);
+    bool inBoostDialogs(UpgradesAndLevelUI& ui, BoostsManager& boosts);
+    void reportPurchase(const UpgradesAndLevelUI& ui, const std::string& key, int step, int price,
+                        const char* currency);
     bool armBoosts(UpgradesAndLevelUI& ui, BoostsManager& boosts, bool retry);
 
     Tap tap_;

@@ -107,9 +107,16 @@ std::string usageText() {
            "  --level-file FILE     read the levels from FILE instead of the shipped one\n"
            "  --scene NAME          start in the scene NAME (\"Main Menu\", \"Levels Upgrades\")\n"
            "  --validate-levels     play every sub-level with the bot and report the margins\n"
+           "  --seeds K             with --validate-levels: play every sub-level on K dice seeds (1 to "
+           "100);\n"
+           "                        reachable only when every seed clears it\n"
+           "  --upgrades expected|none\n"
+           "                        with --validate-levels: own the upgrades a player is expected to have\n"
+           "                        bought by each sub-level, or none (default)\n"
            "  --pace fast|casual    how quickly the bot taps (casual: 0.6-0.9 s between taps; default fast)\n"
            "  --export-sounds DIR   write every synthesized sound as a WAV file into DIR\n"
-           "  --sound-report [DIR]  print each sound's loudness, peak and phone-speaker loss (or those of DIR/*.wav)\n"
+           "  --sound-report [DIR]  print each sound's loudness, peak and phone-speaker loss (or those of "
+           "DIR/*.wav)\n"
            "  --export-icons DIR    write the game's icon as PNG files (32 to 256 pixels) into DIR\n"
            "  --export-web-art DIR  write the emoji glyphs and icons the browser build ships into DIR\n"
            "  --help                show this text\n";
@@ -199,6 +206,16 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--pace") {
             if (!value(v) || (v != "fast" && v != "casual")) return fail("--pace needs fast or casual");
             c.casualPace = v == "casual";
+        } else if (a == "--seeds") {
+            uint64_t n = 0;
+            if (!value(v) || !parseUnsigned(v, n) || n < 1 || n > 100)
+                return fail("--seeds needs a number of dice seeds from 1 to 100, e.g. --seeds 5");
+            c.validationSeeds = int(n);
+        } else if (a == "--upgrades") {
+            if (!value(v) || (v != "expected" && v != "none"))
+                return fail("--upgrades needs expected or none");
+            c.expectedUpgrades = v == "expected";
+            c.upgradesGiven = true;
         } else if (a == "--level-file") {
             if (!value(c.levelFile) || c.levelFile.empty()) return fail("--level-file needs a file name");
         } else {
@@ -209,5 +226,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (c.campaign && !c.bot) return fail("--campaign works with --bot");
     if (c.campaign && c.level > 0) return fail("--campaign starts from the main menu; leave out --level");
     if (c.until > 0 && !c.campaign) return fail("--until works with --bot --campaign");
+    if ((c.validationSeeds > 1 || c.upgradesGiven) && !c.validateLevels)
+        return fail("--seeds and --upgrades work with --validate-levels");
     return ParseResult{c, ""};
 }

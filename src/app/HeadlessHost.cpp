@@ -49,6 +49,8 @@ int runValidation(const CommandLine& options) {
     validation.levelFile = options.levelFile;
     validation.seed = options.seed;
     validation.pace = options.casualPace ? BotPace::casual() : BotPace::fast();
+    validation.seeds = options.validationSeeds;
+    validation.upgrades = options.expectedUpgrades ? ValidationUpgrades::Expected : ValidationUpgrades::None;
     validation.frameSeconds = kStep;
     validation.onReport = [](const SubLevelReport& r) {
         std::printf("%s\n", r.line().c_str());
@@ -60,7 +62,8 @@ int runValidation(const CommandLine& options) {
         return 2;
     }
     int reachable = 0;
-    for (const auto& r : validation.reports) reachable += r.reachable() ? 1 : 0;
+    for (const auto& r : validation.reports)
+        reachable += r.reachable() ? 1 : 0;
     std::printf("%d/%zu sub-levels reachable\n", reachable, validation.reports.size());
     return code;
 }
@@ -72,7 +75,8 @@ int runCampaign(const CommandLine& options) {
     if (!startForHost(app, settings)) return 2;
     const int levels = app.levels() ? app.levels()->levelCount() : 0;
     if (options.until > levels) {
-        std::fprintf(stderr, "spice-street: --until %d: the level file has %d levels\n", options.until, levels);
+        std::fprintf(stderr, "spice-street: --until %d: the level file has %d levels\n", options.until,
+                     levels);
         return 2;
     }
     CampaignBot campaign(options.until > 0 ? options.until : levels, options.seed,
@@ -82,14 +86,19 @@ int runCampaign(const CommandLine& options) {
         std::fflush(stdout);
     };
     campaign.onLevelDone = campaign.onSubLevel;
+    campaign.onEconomy = campaign.onSubLevel;
     const int goal = options.until > 0 ? options.until : levels;
-    playCampaign(app, campaign, kStep, options.seconds >= 0 ? options.seconds : kCampaignSecondsPerLevel * goal);
+    playCampaign(app, campaign, kStep,
+                 options.seconds >= 0 ? options.seconds : kCampaignSecondsPerLevel * goal);
     if (campaign.mostTries() > 0) {
         std::string hard;
-        for (const std::string& s : campaign.hardSubLevels()) hard += " " + s;
+        for (const std::string& s : campaign.hardSubLevels())
+            hard += " " + s;
         std::printf("tries: every sub-level in at most %d%s%s\n", campaign.mostTries(),
                     hard.empty() ? "" : "; more than two:", hard.c_str());
     }
+    std::printf("time: played %.1f min, waited %.1f min for energy\n", campaign.secondsPlaying() / 60,
+                campaign.secondsWaitingForEnergy() / 60);
     std::printf("%s\n", campaign.summary().c_str());
     if (!options.screenshot.empty() && !writeScreenshot(app.engine().draw(), options.screenshot)) return 1;
     return campaign.reachedGoal() ? 0 : 1;
@@ -125,16 +134,19 @@ int runHeadless(const CommandLine& options) {
         std::printf("%s\n", bot.result().line().c_str());
         if (!options.screenshot.empty()) {
             // Let the result dialog finish its entrance and counting before the picture is taken.
-            for (int i = 0; i < int(3.0 / kStep); ++i) app.step(kStep);
+            for (int i = 0; i < int(3.0 / kStep); ++i)
+                app.step(kStep);
             if (!writeScreenshot(e.draw(), options.screenshot)) return 1;
         }
         return bot.result().decided && bot.result().complete ? 0 : 1;
     }
     const double seconds = options.seconds >= 0 ? options.seconds : kDefaultSeconds;
     const long frames = long(seconds / kStep + 0.5);
-    for (long i = 0; i < frames && !e.quitRequested(); ++i) app.step(kStep);
+    for (long i = 0; i < frames && !e.quitRequested(); ++i)
+        app.step(kStep);
     // A picture always shows the first scene, however short the run.
-    for (int i = 0; i < kMaxLoadFrames && !app.firstSceneLoaded() && !e.quitRequested(); ++i) app.step(kStep);
+    for (int i = 0; i < kMaxLoadFrames && !app.firstSceneLoaded() && !e.quitRequested(); ++i)
+        app.step(kStep);
 
     if (!options.screenshot.empty() && !writeScreenshot(e.draw(), options.screenshot)) return 1;
     return 0;

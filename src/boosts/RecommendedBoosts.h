@@ -27,25 +27,17 @@ inline constexpr RecommendedBoost kRecommendedBoosts[] = {
     {"14-2", 0}, // no angry customer
     {"14-2", 2}, // instant cooking
     {"15-2", 0}, // no angry customer
-    {"15-2", 4}, // auto serve
     {"15-3", 1}, // no burning
     {"15-3", 2}, // instant cooking
-    {"16-2", 3}, // double coins
     {"16-3", 0}, // no angry customer
-    {"16-3", 3}, // double coins
-    {"16-3", 4}, // auto serve
     {"17-1", 2}, // instant cooking
     {"17-2", 1}, // no burning
-    {"17-2", 3}, // double coins
-    {"17-2", 4}, // auto serve
     {"17-3", 3}, // double coins
     {"18-2", 0}, // no angry customer
     {"18-3", 3}, // double coins
     {"18-3", 4}, // auto serve
-    {"19-1", 3}, // double coins
     {"19-2", 1}, // no burning
     {"19-2", 2}, // instant cooking
-    {"19-2", 4}, // auto serve
     {"19-3", 3}, // double coins
     {"20-1", 3}, // double coins
     {"20-1", 4}, // auto serve
@@ -69,37 +61,22 @@ inline constexpr RecommendedBoost kRecommendedBoosts[] = {
     {"32-2", 0}, // no angry customer
     {"32-2", 2}, // instant cooking
     {"33-2", 0}, // no angry customer
-    {"33-2", 4}, // auto serve
     {"33-3", 1}, // no burning
     {"33-3", 2}, // instant cooking
-    {"34-2", 3}, // double coins
     {"34-3", 0}, // no angry customer
-    {"34-3", 3}, // double coins
-    {"34-3", 4}, // auto serve
     {"35-1", 2}, // instant cooking
     {"35-2", 1}, // no burning
-    {"35-2", 3}, // double coins
-    {"35-2", 4}, // auto serve
     {"35-3", 3}, // double coins
     {"36-2", 0}, // no angry customer
-    {"36-3", 3}, // double coins
-    {"36-3", 4}, // auto serve
-    {"37-1", 3}, // double coins
     {"37-2", 1}, // no burning
     {"37-2", 2}, // instant cooking
-    {"37-2", 4}, // auto serve
     {"37-3", 3}, // double coins
-    {"38-1", 3}, // double coins
-    {"38-1", 4}, // auto serve
     {"38-2", 1}, // no burning
-    {"38-2", 3}, // double coins
     {"38-3", 0}, // no angry customer
     {"38-3", 3}, // double coins
     {"38-3", 4}, // auto serve
-    {"39-1", 3}, // double coins
     {"39-2", 1}, // no burning
     {"39-2", 2}, // instant cooking
-    {"39-2", 4}, // auto serve
     {"39-3", 3}, // double coins
     {"40-1", 3}, // double coins
     {"40-1", 4}, // auto serve
@@ -119,12 +96,10 @@ inline constexpr RecommendedBoost kRecommendedBoosts[] = {
     {"50-3", 1}, // no burning
     {"51-2", 2}, // instant cooking
     {"52-2", 1}, // no burning
-    {"52-3", 3}, // double coins
     {"53-3", 0}, // no angry customer
     {"54-2", 2}, // instant cooking
     {"54-3", 1}, // no burning
     {"55-2", 1}, // no burning
-    {"55-2", 3}, // double coins
     {"57-2", 2}, // instant cooking
     {"57-3", 0}, // no angry customer
     {"59-2", 1}, // no burning
@@ -133,93 +108,33 @@ inline constexpr RecommendedBoost kRecommendedBoosts[] = {
     {"61-3", 0}, // no angry customer
     {"61-3", 1}, // no burning
     {"62-2", 0}, // no angry customer
-    {"62-3", 3}, // double coins
     {"63-2", 2}, // instant cooking
-    {"63-3", 3}, // double coins
-    {"63-3", 4}, // auto serve
     {"64-1", 1}, // no burning
-    {"64-2", 3}, // double coins
-    {"64-2", 4}, // auto serve
     {"64-3", 0}, // no angry customer
-    {"64-3", 3}, // double coins
-    {"65-2", 3}, // double coins
     {"65-3", 0}, // no angry customer
-    {"66-1", 3}, // double coins
-    {"66-1", 4}, // auto serve
     {"66-2", 1}, // no burning
     {"66-2", 2}, // instant cooking
-    {"66-2", 4}, // auto serve
-    {"66-3", 3}, // double coins
     {"67-1", 0}, // no angry customer
-    {"67-1", 3}, // double coins
-    {"67-1", 4}, // auto serve
-    {"67-2", 3}, // double coins
-    {"67-3", 3}, // double coins
-    {"67-3", 4}, // auto serve
-    {"68-1", 3}, // double coins
-    {"68-1", 4}, // auto serve
-    {"68-2", 3}, // double coins
-    {"68-2", 4}, // auto serve
     {"68-3", 1}, // no burning
-    {"68-3", 3}, // double coins
-    {"69-1", 3}, // double coins
-    {"69-1", 4}, // auto serve
     {"69-2", 0}, // no angry customer
     {"69-2", 2}, // instant cooking
     {"69-3", 0}, // no angry customer
-    {"70-1", 3}, // double coins
-    {"70-1", 4}, // auto serve
-    {"70-2", 3}, // double coins
-    {"70-2", 4}, // auto serve
     {"70-3", 3}, // double coins
     {"71-1", 1}, // no burning
-    {"71-1", 3}, // double coins
-    {"71-1", 4}, // auto serve
-    {"71-2", 3}, // double coins
-    {"71-3", 3}, // double coins
-    {"71-3", 4}, // auto serve
-    {"72-1", 3}, // double coins
-    {"72-1", 4}, // auto serve
     {"72-2", 2}, // instant cooking
-    {"72-2", 4}, // auto serve
-    {"72-3", 3}, // double coins
-    {"73-1", 3}, // double coins
-    {"73-1", 4}, // auto serve
     {"73-2", 1}, // no burning
-    {"73-2", 3}, // double coins
     {"73-3", 0}, // no angry customer
     {"74-1", 0}, // no angry customer
-    {"74-1", 3}, // double coins
-    {"74-1", 4}, // auto serve
-    {"74-2", 3}, // double coins
-    {"74-2", 4}, // auto serve
     {"74-3", 3}, // double coins
-    {"75-1", 3}, // double coins
-    {"75-1", 4}, // auto serve
     {"75-2", 2}, // instant cooking
     {"75-3", 1}, // no burning
     {"75-3", 3}, // double coins
-    {"75-3", 4}, // auto serve
-    {"76-1", 3}, // double coins
-    {"76-1", 4}, // auto serve
     {"76-2", 0}, // no angry customer
-    {"76-2", 3}, // double coins
-    {"76-2", 4}, // auto serve
-    {"76-3", 3}, // double coins
-    {"77-1", 3}, // double coins
-    {"77-1", 4}, // auto serve
-    {"77-2", 3}, // double coins
     {"77-3", 0}, // no angry customer
     {"78-1", 1}, // no burning
-    {"78-1", 3}, // double coins
-    {"78-1", 4}, // auto serve
     {"78-2", 2}, // instant cooking
-    {"78-2", 4}, // auto serve
     {"78-3", 0}, // no angry customer
     {"78-3", 3}, // double coins
-    {"79-1", 3}, // double coins
-    {"79-1", 4}, // auto serve
-    {"79-2", 3}, // double coins
     {"79-3", 3}, // double coins
     {"79-3", 4}, // auto serve
     {"80-1", 3}, // double coins

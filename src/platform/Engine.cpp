@@ -123,7 +123,7 @@ void Engine::destroy(GameObject* object) {
     if (!object || object->destroyPending_ || object == sceneRoot_.get() || object == persistentRoot_.get())
         return;
     object->destroyPending_ = true;
-    destroyQueue_.push_back(object);
+    destroyQueue_.push_back(object->anchor());
 }
 
 void Engine::dontDestroyOnLoad(GameObject* object) {
@@ -269,11 +269,7 @@ void Engine::flushDestruction() {
     while (!destroyQueue_.empty()) {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
-        // Anchors, not pointers: destroying an ancestor frees queued descendants with it.
-        std::vector<AnchorPtr> anchors;
-        anchors.reserve(queue.size());
-        for (GameObject* o : queue) anchors.push_back(o->anchor());
-        for (auto& a : anchors)
+        for (auto& a : queue)
             if (a->object) destroyNow(a->object);
     }
     // Compact the behaviour list.

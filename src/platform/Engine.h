@@ -177,7 +177,8 @@ private:
     std::unique_ptr<GameObject> sceneRoot_;
     std::unique_ptr<GameObject> persistentRoot_;
     std::vector<Behaviour*> behaviours_;
-    std::vector<GameObject*> destroyQueue_;
+    // Anchors, not pointers: a queued object may be freed first, with its scene or an ancestor.
+    std::vector<AnchorPtr> destroyQueue_;
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     RoutineTask* currentTask_ = nullptr;
     RoutineId nextRoutineId_ = 1;

@@ -40,19 +40,20 @@ struct AchievementEntry {
     float total;
     int gems, coins;
 };
+// The coins are a pat on the back, a few hundred: an upgrade is earned in the kitchen, not on this page.
 // Only counters the game raises: "Nonstop Cooking Chef" and "Delicious Crabs" have no event behind them
 // and stay off the page.
 inline const std::vector<AchievementEntry> achievements = {
-    {"Good Day!", "Fully serve 25 customers", 25, 5, 500},
-    {"Bonus Customer", "Fully serve 100 customers", 100, 10, 1500},
-    {"Famous Restaurant in Town", "Fully serve 250 customers", 250, 20, 3000},
-    {"Popular Restaurant", "Fully serve 500 customers", 500, 40, 6000},
-    {"Hot Summer/Cold Winter", "Serve 50 drinks", 50, 8, 800},
-    {"Customers Satisfaction", "Earn 1000 combo coins", 1000, 10, 1000},
-    {"Rewarded Chef", "Earn 5000 combo coins", 5000, 25, 2500},
-    {"Food on Fire", "Burn food 10 times", 10, 3, 300},
-    {"Being Lazy", "Let 10 customers walk out", 10, 3, 300},
-    {"Out of Coins", "Bin food 5 times with 0 coins", 5, 2, 200},
+    {"Good Day!", "Fully serve 25 customers", 25, 5, 100},
+    {"Bonus Customer", "Fully serve 100 customers", 100, 10, 250},
+    {"Famous Restaurant in Town", "Fully serve 250 customers", 250, 20, 500},
+    {"Popular Restaurant", "Fully serve 500 customers", 500, 40, 1000},
+    {"Hot Summer/Cold Winter", "Serve 50 drinks", 50, 8, 150},
+    {"Customers Satisfaction", "Earn 1000 combo coins", 1000, 10, 150},
+    {"Rewarded Chef", "Earn 5000 combo coins", 5000, 25, 400},
+    {"Food on Fire", "Burn food 10 times", 10, 3, 50},
+    {"Being Lazy", "Let 10 customers walk out", 10, 3, 50},
+    {"Out of Coins", "Bin food 5 times with 0 coins", 5, 2, 50},
 };
 
 } // namespace rewards_tuning

@@ -19,6 +19,7 @@
 #include "scenes/Layout.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShopDialog.h"
+#include "stations/Kitchens.h"
 
 using engine::GameObject;
 
@@ -113,9 +114,10 @@ Table* startKitchen(GameObject& root, GameObject*& kitchen, const KitchenDesign&
 
 // What every kitchen scene has after its stations: the HUD and frame, the tutorial overlay pointing at
 // `tutorialObjects` by number (plus the side target's hint), and the overlays on top.
-void finishKitchen(GameObject& kitchen, Table* table, std::vector<engine::Ref<GameObject>> tutorialObjects,
+void finishKitchen(GameObject& kitchen, int kitchenNumber, Table* table,
+                   std::vector<engine::Ref<GameObject>> tutorialObjects,
                    const TutorialStepTable* tutorialSteps) {
-    KitchenHud hud = buildKitchenHud(kitchen, table);
+    KitchenHud hud = buildKitchenHud(kitchen, table, {.kitchenNumber = kitchenNumber});
     addKitchenFrame(kitchen, table, hud);
     Tutorial* tutorial = buildTutorialOverlay(&kitchen);
     tutorial->table = table;
@@ -133,6 +135,9 @@ void buildKitchenScene(GameObject& root, const KitchenDesign& design) {
     GameObject* kitchen = nullptr;
     Table* table = startKitchen(root, kitchen, design);
     KitchenStations stations = design.buildStations(*kitchen);
-    finishKitchen(*kitchen, table, std::move(stations.tutorialObjects),
+    // Each kitchen has its own combo values, found by its number.
+    int kitchenNumber = 0;
+    while (kitchenNumber < kitchenCount() && kitchenDesign(kitchenNumber) != &design) ++kitchenNumber;
+    finishKitchen(*kitchen, kitchenNumber, table, std::move(stations.tutorialObjects),
                   design.tutorialSteps ? &design.tutorialSteps() : nullptr);
 }

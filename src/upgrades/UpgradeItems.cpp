@@ -113,7 +113,8 @@ void UpgradeItems::levelNumberForRecommendation() {
 
 void UpgradeItems::lockUpgradeHandling() {
     if (auto* price = priceInfo.get()) {
-        if (auto* image = price->getComponent<engine::Image>()) image->sprite = pictureAt(differentButtons, 0);
+        if (auto* image = price->getComponent<engine::Image>())
+            image->sprite = pictureAt(differentButtons, 0);
         for (const auto& c : price->children())
             c->setActive(false);
     }
@@ -131,7 +132,8 @@ void UpgradeItems::changeStatusOfUpgradeItem(int status) {
     }
     levelNumberForRecommendation();
     if (auto* price = priceInfo.get()) {
-        if (auto* image = price->getComponent<engine::Image>()) image->sprite = pictureAt(differentButtons, 1);
+        if (auto* image = price->getComponent<engine::Image>())
+            image->sprite = pictureAt(differentButtons, 1);
         for (const auto& c : price->children())
             c->setActive(true);
     }
@@ -188,11 +190,7 @@ void UpgradeItems::upgradeClickedItem() {
 }
 
 void UpgradeItems::applyPurchase() {
-    GameEconomy* economy = GameEconomy::instance;
-    if (!economy) return;
-    const UpgradeRow& r = *row_;
-    if (r.value) r.value.add(*economy, r.valueChangePerStep());
-    if (r.burning) r.burning.add(*economy, 3);
+    if (GameEconomy* economy = GameEconomy::instance) row_->applyStep(*economy);
 }
 
 // ---- pictures ----

@@ -328,6 +328,12 @@ int UpgradeRow::valueChangePerStep() const {
     return 0;
 }
 
+void UpgradeRow::applyStep(GameEconomy& economy) const {
+    if (value) value.add(economy, valueChangePerStep());
+    // A stove step also lets the food wait 3 s longer before it burns.
+    if (burning) burning.add(economy, 3);
+}
+
 const std::vector<UpgradeRow>& upgradeRows() {
     static const std::vector<UpgradeRow> rows = buildRows();
     return rows;

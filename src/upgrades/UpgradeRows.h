@@ -37,11 +37,11 @@ enum class UpgradeKind {
 
 struct UpgradeRow {
     const char* className = "";
-    int tableNumber = 0; // 0, 1, 2 for Tables 1, 2, 3
-    std::string key;     // where the bought step is stored
-    int unlockProgress = 0;      // tile open once "LevelNumber" reaches this (0: always)
+    int tableNumber = 0;    // 0, 1, 2 for Tables 1, 2, 3
+    std::string key;        // where the bought step is stored
+    int unlockProgress = 0; // tile open once "LevelNumber" reaches this (0: always)
     int levelShownWhileLocked = 0;
-    int price1 = 0, price2 = 0;  // coins for step 1 and step 2
+    int price1 = 0, price2 = 0; // coins for step 1 and step 2
     UpgradeKind kind = UpgradeKind::DishPrice;
     EconomyValue value;   // the price, the maker's time or the stove's cooking time
     EconomyValue burning; // stoves: the burning time
@@ -64,6 +64,8 @@ struct UpgradeRow {
     bool isStation() const;
     // The effect one purchase has on `value`, as the dialog shows it.
     int valueChangePerStep() const;
+    // What one bought step changes in the economy (the stored step itself is the buyer's to write).
+    void applyStep(GameEconomy& economy) const;
 };
 
 const std::vector<UpgradeRow>& upgradeRows();

@@ -26,6 +26,7 @@
 #include "support/KitchenSteps.h"
 #include "support/StorePeek.h"
 #include "support/TempDir.h"
+#include "upgrades/UpgradeRows.h"
 
 namespace fs = std::filesystem;
 
@@ -192,6 +193,47 @@ TEST(Bot, AStraightStartFindsTheStoreTheEarlierLevelsLeftAndPlaysAsTheValidatorD
     Bot bot(validated.seed);
     ASSERT_TRUE(playLevelWithBot(app, bot, v.frameSeconds, v.limitSeconds));
     EXPECT_EQ(bot.result().line(), validated.result.line());
+}
+
+// With several seeds every sub-level is played once per seed and the line gives the lowest and the median;
+// with the expected upgrades the store holds, while a sub-level is played, exactly the steps the purchase
+// model expects by then (and none without them).
+TEST(Bot, ValidatorPlaysEverySeedAndStocksTheExpectedUpgrades) {
+    struct Case {
+        ValidationUpgrades upgrades;
+        int seeds;
+    };
+    for (const Case& c : {Case{ValidationUpgrades::Expected, 2}, Case{ValidationUpgrades::None, 1}}) {
+        LevelValidation v;
+        v.levelFile = std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json";
+        v.firstLevel = 5;
+        v.lastLevel = 5;
+        v.seeds = c.seeds;
+        v.upgrades = c.upgrades;
+        v.frameSeconds = 1.0 / 30.0;
+        v.limitSeconds = 10 * 60;
+        std::vector<std::string> wrong;
+        v.onReport = [&](const SubLevelReport& r) {
+            std::map<std::string, int> expected;
+            if (c.upgrades == ValidationUpgrades::Expected)
+                for (const auto& [key, step] : expectedUpgradesAt(r.level, r.subLevel)) expected[key] = step;
+            for (const UpgradeRow& row : upgradeRows()) {
+                const int owned = engine::prefs().getInt(row.key, 0);
+                const int want = expected.count(row.key) ? expected[row.key] : 0;
+                if (owned != want)
+                    wrong.push_back(r.line() + ": " + row.key + " " + std::to_string(owned) + " instead of " +
+                                    std::to_string(want));
+            }
+        };
+        validateLevels(v);
+        EXPECT_TRUE(wrong.empty()) << wrong.front();
+        ASSERT_EQ(v.reports.size(), 3u);
+        for (const SubLevelReport& r : v.reports) {
+            EXPECT_EQ(r.runs.size(), size_t(c.seeds)) << r.line();
+            EXPECT_EQ(r.line().find(" seeds: lowest ") != std::string::npos, c.seeds > 1) << r.line();
+        }
+    }
+    EXPECT_FALSE(expectedUpgradesAt(5, 1).empty()) << "the purchase model owns something by level 5";
 }
 
 TEST(Bot, ValidatorRefusesABrokenLevelFile) {

@@ -1,6 +1,9 @@
 // The campaign bot plays the first session the way a player does: every step is a tap on the canvas.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/CampaignBot.h"
 #include "app/GameApp.h"
 #include "boosts/BoostTable.h"
@@ -112,6 +115,8 @@ TEST(Campaign, BetweenLevelsItBuysUpgradesAndArmsBoostsThroughTaps) {
     ASSERT_EQ(p.getInt(instant.firstUseKey, 0), 0);
 
     CampaignBot campaign(/*until=*/10, /*seed=*/5);
+    std::vector<std::string> economy;
+    campaign.onEconomy = [&](const std::string& line) { economy.push_back(line); };
     ASSERT_TRUE(playCampaign(app, campaign, 1.0 / 60, 40 * 60)) << campaign.summary();
     EXPECT_TRUE(campaign.reachedGoal());
     EXPECT_GE(campaign.upgradesBought(), 2);
@@ -124,4 +129,16 @@ TEST(Campaign, BetweenLevelsItBuysUpgradesAndArmsBoostsThroughTaps) {
     EXPECT_EQ(p.getInt(instant.armedKey, 0), 0);
     EXPECT_NE(campaign.summary().find(std::to_string(owned) + " upgrades, 1 boosts)"), std::string::npos)
         << campaign.summary();
+    // The economy can be read from the output: one line per purchase, the bank after every sub-level.
+    int boughtLines = 0, bankLines = 0;
+    for (const std::string& line : economy) {
+        boughtLines += line.rfind("bought ", 0) == 0 && line.find(" coins") != std::string::npos ? 1 : 0;
+        bankLines += line.rfind("bank after 10-", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(boughtLines, owned);
+    EXPECT_EQ(bankLines, campaign.subLevelsPlayed());
+    ASSERT_FALSE(economy.empty());
+    const std::string last = economy.back();
+    EXPECT_EQ(last.rfind("bank after 10-3: coins ", 0), 0u) << last;
+    EXPECT_NE(last.find(", upgrades " + std::to_string(owned) + " of 114"), std::string::npos) << last;
 }

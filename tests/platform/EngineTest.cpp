@@ -388,6 +388,26 @@ TEST_F(EngineFixture, SceneLoadReportsProgressAndKeepsSurvivingObjects) {
     EXPECT_EQ(e.loadSceneAsync("No Such Scene"), nullptr);
 }
 
+// Every frame it makes a spark and asks for it to go at the end of the frame, as a fly-in does.
+struct SparkMaker : Behaviour {
+    ENGINE_CLONEABLE(SparkMaker)
+    void update() override { Engine::get().destroy(createObject("spark", gameObject())); }
+};
+
+// The frame a scene load completes frees the old scene before the frame's queued destructions run: an
+// object queued that frame goes with its scene and the queue must not touch it again.
+TEST_F(EngineFixture, AnObjectQueuedForDestructionCanGoWithItsSceneFirst) {
+    e.registerScene({"Main Menu", 0, [&](GameObject& root) { createObject("menu", &root); }});
+    createObject("old scenery")->addComponent<SparkMaker>();
+    auto op = e.loadSceneAsync("Main Menu");
+    for (int i = 0; i < 10 && !op->isDone; ++i)
+        e.step(kFrame);
+    ASSERT_TRUE(op->isDone);
+    e.step(kFrame);
+    EXPECT_EQ(e.find("spark"), nullptr);
+    EXPECT_NE(e.find("menu"), nullptr);
+}
+
 // A supply that makes one requested sprite per frame, as a slow host would.
 struct SlowSpriteSupply : SpriteSupply {
     std::vector<std::string> requested, made;

@@ -34,7 +34,9 @@ sys.path.insert(0, HERE)
 import levelmap  # noqa: E402
 import table1  # noqa: E402  (the design modules sit beside this script)
 import table2  # noqa: E402
+import calibration  # noqa: E402  (what the bot reaches with the expected upgrades)
 import table3  # noqa: E402
+import upgrade_schedule  # noqa: E402
 
 # The kitchens in level order; each one's levels follow the previous one's.
 KITCHENS = [table1, table2, table3]
@@ -45,13 +47,21 @@ ECONOMY_HEADER = "src/state/GameEconomy.h"
 SIDE_TARGETS = {"-": 0, "angry": 1, "burn": 2, "trash": 3}
 
 RECOMMENDED_BOOSTS = "src/boosts/RecommendedBoosts.h"
+EXPECTED_UPGRADES = "src/app/ExpectedUpgrades.h"
 # Power-up numbers of the boosts, as the game counts them.
 NO_ANGRY, NO_BURN, INSTANT_COOK, DOUBLE_COINS, AUTO_SERVE = range(5)
 BOOST_NAMES = ["no angry customer", "no burning", "instant cooking", "double coins", "auto serve"]
-# A target at this share of the good player's estimate or more is a tight one.
-TIGHT_SHARE = 0.70
+# A target at this share of what the fast bot reaches with the expected upgrades or more is a tight one
+# (a design margin of +32 % or less): the last levels of a restaurant.
+TIGHT_SHARE = 0.76
 GOALS = ("coins", "dishes", "thumbs")
 MAX_ORDERS_PER_CUSTOMER = 3  # the order bubble has three slots
+# A level that forbids an angry customer gives its customers at least twice the patience they need, and
+# a thumbs-up level 1.6 times: a wall of the player's own making, never one of the dice.
+PATIENCE_FACTOR_NO_ANGRY = 2.0
+PATIENCE_FACTOR_THUMBS = 1.6
+# No target lies further below what the fast bot reaches with the expected upgrades than this.
+MAX_MARGIN = 1.2
 COLUMNS = ["lvl", "sub", "new", "first", "limit", "cust", "sizes", "pool", "goal", "share", "T", "side"]
 
 
@@ -303,7 +313,18 @@ def minimum_patience(k, row, customers):
     return math.ceil(need)
 
 
-def build_sub_level(k, row, prices, tuning):
+def patience_factor(row):
+    """How many times the patience its customers need a sub-level must give, and why."""
+    if row["side"] == "angry":
+        return PATIENCE_FACTOR_NO_ANGRY, "a level with no angry customer allowed gets"
+    if row["goal"] == "thumbs":
+        return PATIENCE_FACTOR_THUMBS, "a thumbs-up level gets"
+    return 1.0, "its customers get"
+
+
+def build_sub_level(k, row, prices, tuning, measured=None):
+    """One sub-level; `measured` is what the fast bot reached there with the expected upgrades, and when
+    given the target is the share of it instead of the share of the model's estimate."""
     a = k.ASSUMPTIONS
     dice = Dice(f"{k.SEED_SALT}/{row['level']}-{row['sub']}")
     count = row["customers"]
@@ -325,16 +346,20 @@ def build_sub_level(k, row, prices, tuning):
         )
     factor = row["share"] * tuning
     goal_estimate = {"coins": coins, "dishes": dishes, "thumbs": thumbs}[row["goal"]]
+    base = measured if measured is not None else goal_estimate
+    # Small counts round far: a measured target never leaves the fast bot more than MAX_MARGIN above it.
+    least = math.ceil(base / (1 + MAX_MARGIN)) if measured is not None else 1
     if row["goal"] == "coins":
-        half = max(1, round(goal_estimate * factor / 2))
+        half = max(1, round(base * factor / 2), math.ceil(least / 2))
         target = 2 * half
     else:
         half = None
-        target = max(1, round(goal_estimate * factor))
+        target = max(1, round(base * factor), least)
     return {
         "row": row,
         "customers": customers,
         "estimate": goal_estimate,
+        "measured": measured,
         "target": target,
         "coins_member": half,
         "min_T": minimum_patience(k, row, customers),
@@ -452,11 +477,21 @@ def build_kitchen(root, k, first_level):
     check_unlocks_and_orders(k, rows, first_level)
     built = []
     for r in rows:
-        tuning = k.TUNING * k.LEVEL_TUNING.get(r["level"], 1.0)
-        b = build_sub_level(k, r, prices, tuning)
+        goal, value = calibration.MEASURED.get((r["level"], r["sub"]), (None, None))
+        if goal == r["goal"]:
+            # Measured with the upgrades a player owns by then: the model's per-level corrections are moot.
+            b = build_sub_level(k, r, prices, k.TUNING, measured=value)
+        else:
+            b = build_sub_level(k, r, prices, k.TUNING * k.LEVEL_TUNING.get(r["level"], 1.0))
         patient = r["level"] == k.TUTORIAL_LEVEL  # customers of the tutorial level never run out
         if not patient and r["T"] < b["min_T"]:
             raise DesignError(f"{r['place']}: patience T={r['T']} is below the {b['min_T']} its customers need")
+        factor, why = patience_factor(r)
+        if not patient and r["T"] < factor * b["min_T"]:
+            raise DesignError(
+                f"{r['place']}: patience T={r['T']} is below {factor} x the {b['min_T']} its customers need "
+                f"({math.ceil(factor * b['min_T'])}), the least {why}"
+            )
         built.append(b)
     return prices, built
 
@@ -589,6 +624,30 @@ def recommended_boosts_text(kitchens):
     return "\n".join(lines) + "\n"
 
 
+def expected_upgrades_text(schedule):
+    """The purchase model as the validator reads it: one line per upgrade step, in the order it is owned."""
+    entries = [f"    {{{level}, {sub}, {cpp_string(key)}, {step}}}," for level, sub, key, step in sorted(schedule)]
+    if not entries:
+        entries = ["    {0, 0, \"\", 0}, // no purchases modelled yet"]
+    lines = [
+        "#pragma once",
+        "// Written by tools/levelgen/generate.py from tools/levelgen/upgrade_schedule.py; edit that, not this file.",
+        "",
+        "// The upgrade steps a player is expected to own from a sub-level on (the campaign's purchases): the",
+        "// validator's `--upgrades expected` stocks the store with them before each sub-level.",
+        "struct ExpectedUpgrade {",
+        "    int level, subLevel;",
+        "    const char* key; // the stored upgrade key",
+        "    int step;",
+        "};",
+        "",
+        "inline constexpr ExpectedUpgrade kExpectedUpgrades[] = {",
+        *entries,
+        "};",
+    ]
+    return "\n".join(lines) + "\n"
+
+
 def curve_report_text(k, prices, built):
     a = k.ASSUMPTIONS
     lines = [
@@ -596,9 +655,13 @@ def curve_report_text(k, prices, built):
         "",
         f"Generated by `python3 tools/levelgen/generate.py` from `{k.__name__}.py`; do not edit.",
         "",
-        "Estimate = what a good player reaches without boosts or upgrades; target = estimate x share x"
-        f" tuning (global {k.TUNING}). Coins targets are shown doubled, as the game does.",
+        "Estimate = the model of what a good player reaches without boosts or upgrades; measured = what the"
+        " fast bot reached with the upgrades a player is expected to own by then (median of the calibration"
+        f" seeds, calibration.py); target = measured (or, unmeasured, the estimate) x share x tuning (global"
+        f" {k.TUNING}); design margin = 1 / share - 1, the fast bot's margin. Coins targets are shown doubled,"
+        " as the game does.",
         "",
+        *([k.CURVE.strip(), ""] if getattr(k, "CURVE", None) else []),
         "Dish prices (base, from GameEconomy.h) and seconds per dish:",
         "",
         "| dish | price | seconds |",
@@ -612,9 +675,9 @@ def curve_report_text(k, prices, built):
         f"{a['calm_share']}, supply margin {a['supply_margin']}, queue {a['queue_dishes']} dishes "
         f"({a['queue_dishes_no_angry']} with no angry customer, {a['queue_dishes_thumbs']} for thumbs up).",
         "",
-        "| sub-level | unlocks | limit | customers | dishes | goal | estimate | share | target | side "
-        "| T (needed) | mix | boosts |",
-        "|---|---|---|---|---|---|---|---|---|---|---|---|---|",
+        "| sub-level | unlocks | limit | customers | dishes | goal | estimate | measured | share | design margin "
+        "| target | side | T (needed) | mix | boosts |",
+        "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|",
     ]
     labels = {u[0]: ", ".join(object_names(u)) for u in k.UNLOCKS}
     for b in built:
@@ -624,9 +687,11 @@ def curve_report_text(k, prices, built):
         limit = f"{r['clock']} s" if r["clock"] else "customers"
         needed = "any: tutorial" if r["level"] == k.TUTORIAL_LEVEL else str(b["min_T"])
         mix = " ".join(f"{d[len(k.PREFIX):]}×{w}" for d, w in r["pool"].items())
+        measured = "" if b["measured"] is None else b["measured"]
         lines.append(
             f"| {r['level']}-{r['sub']} | {unlock} | {limit} | {len(b['customers'])} | {b['dishes']} | {r['goal']} | "
-            f"{b['estimate']:.1f} | {r['share']:.2f} | {b['target']} | {r['side']} | {r['T']} ({needed}) | {mix} | "
+            f"{b['estimate']:.1f} | {measured} | {r['share']:.2f} | +{round(100 / r['share'] - 100)}% | {b['target']} | "
+            f"{r['side']} | {r['T']} ({needed}) | {mix} | "
             f"{', '.join(BOOST_NAMES[n] for n in recommended_boosts(r))} |"
         )
     return "\n".join(lines) + "\n"
@@ -634,7 +699,11 @@ def curve_report_text(k, prices, built):
 
 def outputs(root, kitchens=None):
     built = build_all(root, kitchens)
-    files = {GAME_DATA: game_data_text(shipped(built)), RECOMMENDED_BOOSTS: recommended_boosts_text(shipped(built))}
+    files = {
+        GAME_DATA: game_data_text(shipped(built)),
+        RECOMMENDED_BOOSTS: recommended_boosts_text(shipped(built)),
+        EXPECTED_UPGRADES: expected_upgrades_text(upgrade_schedule.SCHEDULE),
+    }
     for k, prices, kitchen, _ in built:
         files[k.UNLOCKS_HEADER] = unlocks_header_text(k, kitchen)
         files[k.CURVE_REPORT] = curve_report_text(k, prices, kitchen)

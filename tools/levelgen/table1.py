@@ -96,8 +96,9 @@ ASSUMPTIONS = {
     "queue_dishes_thumbs": 0.5,
 }
 
-# Re-tuning: every target is estimate x share x TUNING x LEVEL_TUNING[level]. After the bot has
-# measured a level, one edit here moves all its targets (e.g. LEVEL_TUNING = {7: 0.9}).
+# Re-tuning: a measured target is measured x share x TUNING (calibration.py: what the fast bot reaches
+# with the expected upgrades); a sub-level not measured yet is estimate x share x TUNING x
+# LEVEL_TUNING[level], the model's own correction (e.g. LEVEL_TUNING = {7: 0.9}).
 TUNING = 1.0
 # Set from `spice-street --validate-levels`: the bot beat these levels by more than +100%, mostly on
 # clock levels, where the steak and tikka stoves work side by side faster than the estimate assumes.
@@ -118,7 +119,8 @@ SEED_SALT = "spice-street-t1"
 #   pool      the dish mix as weights (ids without "T1_"); the dishes of the sub-level are dealt
 #             from a shuffled deck in exactly these proportions, every listed dish at least once
 #   goal      coins, dishes or thumbs (thumbs up)
-#   share     target as a share of the good player's estimate: 0.50 early, rising to 0.80
+#   share     target as a share of what the fast bot reaches there with the expected upgrades (its
+#             design margin is 1 / share - 1): 0.50 on the tutorial, rising to 0.80 (see CURVE)
 #   T         "Customer Time": patience of a 3-dish customer; 2 dishes get T/2, one dish T/3
 #   side      - (none), angry (no customer may run out of patience), burn, trash
 #
@@ -129,66 +131,82 @@ SEED_SALT = "spice-street-t1"
 # The add-on introductions follow the upgrade screen: the roti, poori, lettuce, tomato, brown sauce
 # and red sauce tiles open after levels 2, 3, 4, 6, 8 and 9, the level before their item arrives,
 # and the cake-maker (progress 6) and juicer (progress 7) tiles find their items in the kitchen.
+# How the targets rise and breathe over the kitchen (copied into the curve report).
+CURVE = """
+## The curve
+
+Targets are shares of what the fast bot reaches with the upgrades a player is expected to own by then
+(`calibration.py`, `upgrade_schedule.py`), so the "design margin" column is the margin a good, upgraded
+player has. Level 1 is the tutorial (+100 %). Levels 2 to 5 teach the kitchen, one new item a level, at
++75 to +95 %. From there it rises: the share climbs by about 0.01 a level, from 0.62 at level 6 to 0.76 at
+level 19 (margins +60 % down to +32 %), and within a level sub-level 3, the key, is 0.06 tighter than
+sub-level 1. It breathes at 6, 11 and 16 (0.07 looser than the level before), right after the peaks at 5,
+10 and 15, where the full plates and sauces arrive. Thumbs-up goals sit 0.12 looser: calm customers are
+what a relaxed player finds hardest. The finale is level 20: the most customers and the biggest orders of
+the kitchen, shares 0.76, 0.78 and 0.80 (+32 % to +25 %) and a no-angry-customer 20-3 whose patience is
+twice what its customers need. Coins: the upgrade list (41k) is bought by levels 19 and 20.
+"""
+
 TABLE = """
 # lvl sub new     first limit cust  sizes        pool                                           goal   share  T   side
   1   1   -       A1    cust  4     1:1          A1:1,B1:1                                      coins  0.50   72  -
-  1   2   -       -     cust  6     1:2,2:1      A1:1,B1:1                                      coins  0.52   72  -
-  1   3   -       -     75    auto  1:2,2:1      A1:1,B1:1                                      dishes 0.55   72  -
-  2   1   juice   D1    cust  6     1:4,2:1      A1:2,B1:2,D1:2                                 coins  0.55   72  -
-  2   2   -       -     cust  7     1:2,2:1      A1:2,B1:2,D1:1                                 coins  0.57   69  -
-  2   3   -       -     90    auto  1:1,2:1      A1:2,B1:2,D1:1                                 coins  0.60   69  -
-  3   1   roti    A2    cust  6     1:3,2:1      A1:1,A2:3,B1:2,D1:1                            coins  0.55   69  -
-  3   2   -       -     cust  8     1:1,2:1      A1:1,A2:2,B1:2,D1:1                            coins  0.58   66  -
-  3   3   -       -     95    auto  1:1,2:1      A1:1,A2:2,B1:2,D1:1                            dishes 0.60   66  -
-  4   1   poori   B2    cust  7     1:3,2:1      A1:1,A2:2,B1:1,B2:3,D1:1                       coins  0.56   66  -
-  4   2   -       -     cust  8     1:1,2:2      A1:1,A2:2,B1:1,B2:2,D1:1                       thumbs 0.60   90  -
-  4   3   -       -     100   auto  1:1,2:1      A1:1,A2:2,B1:1,B2:2,D1:1                       coins  0.60   66  -
-  5   1   lettuce A3    cust  7     1:3,2:1      A2:1,A3:3,B1:1,B2:2,D1:1                       coins  0.56   66  -
-  5   2   -       -     105   auto  1:1,2:1      A1:1,A2:1,A3:2,B2:2,D1:1                       dishes 0.60   63  -
-  5   3   -       -     cust  9     1:1,2:2      A2:1,A3:2,B1:1,B2:2,D1:1                       coins  0.62   63  -
-  6   1   lassi   C1    cust  7     1:3,2:1      A2:1,A3:2,B2:2,C1:3,D1:1                       coins  0.55   66  -
-  6   2   -       -     cust  8     1:1,2:2      A2:1,A3:2,B1:1,B2:2,C1:2,D1:1                  coins  0.58   63  trash
-  6   3   -       -     105   auto  1:1,2:1      A2:1,A3:2,B2:2,C1:2,D1:1                       coins  0.62   63  -
-  7   1   tomato  B3    cust  7     1:3,2:1      A2:1,A3:2,B2:1,B3:3,C1:1,D1:1                  coins  0.56   66  -
-  7   2   -       -     110   auto  1:1,2:1      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1                  dishes 0.60   63  trash
-  7   3   -       -     cust  9     1:1,2:2      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1                  thumbs 0.66   78  -
-  8   1   cake    C1    cust  8     1:3,2:1      A3:2,B2:1,B3:2,C1:3,D1:1                       coins  0.58   63  -
-  8   2   -       -     cust  9     1:1,2:2      A2:1,A3:2,B2:1,B3:2,C1:2,D1:1                  coins  0.61   63  burn
-  8   3   -       -     115   auto  1:1,2:1      A2:1,A3:2,B2:1,B3:2,C1:2,D1:1                  coins  0.64   60  -
-  9   1   brown   A4    cust  8     1:3,2:1      A2:1,A3:1,A4:3,B3:2,C1:1,D1:1                  coins  0.58   63  -
-  9   2   -       -     120   auto  1:1,2:1      A3:2,A4:2,B2:1,B3:2,C1:1,D1:1                  dishes 0.62   60  trash
-  9   3   -       -     cust  10    1:1,2:2      A3:2,A4:2,B2:1,B3:2,C1:1,D1:1                  coins  0.64   60  burn
-  10  1   red     B4    cust  8     1:3,2:1      A3:1,A4:2,B3:1,B4:3,C1:1,D1:1                  coins  0.58   63  -
-  10  2   -       -     cust  10    1:1,2:2      A3:2,A4:2,B3:2,B4:2,C1:1,D1:1                  thumbs 0.68   78  -
-  10  3   -       -     125   auto  1:1,2:1      A3:2,A4:2,B3:2,B4:2,C1:2,D1:1                  coins  0.65   60  burn
-  11  1   -       A5    cust  8     1:2,2:1      A3:1,A4:1,A5:3,B3:2,B4:1,C1:1,D1:1             coins  0.60   63  -
-  11  2   -       -     cust  9     1:1,2:2      A3:1,A4:1,A5:2,B3:2,B4:2,C1:1,D1:1             coins  0.60   69  angry
-  11  3   -       -     125   auto  1:1,2:1,3:1  A3:1,A4:1,A5:2,B3:2,B4:2,C1:2,D1:1             coins  0.66   60  -
-  12  1   -       -     cust  9     1:1,2:1      A2:1,A3:2,A4:1,B2:1,B3:2,B4:1,C1:2,D1:1        coins  0.60   63  -
-  12  2   -       -     120   auto  1:1,2:1      A3:2,A4:2,A5:1,B3:2,B4:2,C1:1,D1:1             dishes 0.63   60  trash
-  12  3   -       -     cust  10    1:1,2:2,3:1  A3:2,A4:1,A5:1,B3:2,B4:2,C1:1,D1:1             thumbs 0.68   78  -
-  13  1   -       B5    cust  9     1:2,2:1      A3:1,A5:2,B3:1,B4:1,B5:3,C1:1,D1:1             coins  0.62   63  -
-  13  2   -       -     135   auto  1:1,2:1,3:1  A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1             coins  0.66   60  burn
-  13  3   -       -     cust  11    1:1,2:2,3:1  A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        coins  0.68   60  trash
-  14  1   -       -     cust  9     1:1,2:1      A3:2,A4:1,A5:1,B3:2,B4:1,B5:1,C1:1,D1:1        coins  0.62   63  -
-  14  2   -       -     cust  10    1:1,2:2,3:1  A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        dishes 0.64   69  angry
-  14  3   -       -     135   auto  1:1,2:1,3:1  A4:1,A5:2,B4:1,B5:2,C1:2,D1:1                  coins  0.68   57  -
-  15  1   -       -     130   auto  1:1,2:2      A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        coins  0.65   60  -
-  15  2   -       -     cust  11    1:1,2:2,3:1  A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        thumbs 0.70   81  -
-  15  3   -       -     145   auto  1:1,2:2,3:1  A4:1,A5:2,B4:1,B5:2,C1:1,D1:1                  dishes 0.70   57  burn
-  16  1   -       -     cust  10    1:1,2:2      A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        coins  0.66   60  -
-  16  2   -       -     145   auto  1:1,2:2,3:1  A4:1,A5:2,B4:1,B5:2,C1:2,D1:1                  coins  0.70   57  trash
-  16  3   -       -     cust  12    1:1,2:2,3:1  A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        coins  0.70   69  angry
-  17  1   -       -     140   auto  1:1,2:2      A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        dishes 0.68   57  -
-  17  2   -       -     cust  12    1:1,2:2,3:1  A4:1,A5:2,B4:1,B5:2,C1:1,D1:1                  coins  0.70   57  burn
-  17  3   -       -     155   auto  1:1,2:2,3:1  A4:1,A5:3,B4:1,B5:3,C1:2,D1:1                  coins  0.74   57  -
-  18  1   -       -     cust  11    1:1,2:2,3:1  A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        coins  0.68   57  -
-  18  2   -       -     150   auto  1:1,2:2,3:1  A4:1,A5:2,B4:1,B5:2,C1:1,D1:1                  thumbs 0.72   81  -
-  18  3   -       -     cust  13    1:1,2:2,3:2  A4:1,A5:3,B4:1,B5:3,C1:1,D1:1                  coins  0.74   57  trash
-  19  1   -       -     150   auto  1:1,2:2,3:1  A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        coins  0.70   57  -
-  19  2   -       -     cust  13    1:1,2:2,3:2  A4:1,A5:3,B4:1,B5:3,C1:1,D1:1                  dishes 0.74   57  burn
-  19  3   -       -     165   auto  1:1,2:2,3:1  A4:1,A5:3,B4:1,B5:3,C1:2,D1:1                  coins  0.76   57  trash
-  20  1   -       -     cust  12    1:1,2:2,3:1  A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        coins  0.72   57  -
-  20  2   -       -     160   auto  1:1,2:2,3:2  A4:1,A5:3,B4:1,B5:3,C1:2,D1:1                  coins  0.76   57  burn
-  20  3   -       -     cust  14    1:1,2:2,3:2  A4:1,A5:3,B4:1,B5:3,C1:1,D1:1                  coins  0.80   72  angry
+  1   2   -       -     cust  6     1:2,2:1      A1:1,B1:1                                      coins  0.50   72  -
+  1   3   -       -     75    auto  1:2,2:1      A1:1,B1:1                                      dishes 0.50   72  -
+  2   1   juice   D1    cust  6     1:4,2:1      A1:2,B1:2,D1:2                                 coins  0.49   72  -
+  2   2   -       -     cust  7     1:2,2:1      A1:2,B1:2,D1:1                                 coins  0.52   69  -
+  2   3   -       -     90    auto  1:1,2:1      A1:2,B1:2,D1:1                                 coins  0.55   69  -
+  3   1   roti    A2    cust  6     1:3,2:1      A1:1,A2:3,B1:2,D1:1                            coins  0.50   69  -
+  3   2   -       -     cust  8     1:1,2:1      A1:1,A2:2,B1:2,D1:1                            coins  0.53   66  -
+  3   3   -       -     95    auto  1:1,2:1      A1:1,A2:2,B1:2,D1:1                            dishes 0.56   66  -
+  4   1   poori   B2    cust  7     1:3,2:1      A1:1,A2:2,B1:1,B2:3,D1:1                       coins  0.51   66  -
+  4   2   -       -     cust  8     1:1,2:2      A1:1,A2:2,B1:1,B2:2,D1:1                       thumbs 0.47   96  -
+  4   3   -       -     100   auto  1:1,2:1      A1:1,A2:2,B1:1,B2:2,D1:1                       coins  0.57   66  -
+  5   1   lettuce A3    cust  7     1:3,2:1      A2:1,A3:3,B1:1,B2:2,D1:1                       coins  0.55   66  -
+  5   2   -       -     105   auto  1:1,2:1      A1:1,A2:1,A3:2,B2:2,D1:1                       dishes 0.58   63  -
+  5   3   -       -     cust  9     1:1,2:2      A2:1,A3:2,B1:1,B2:2,D1:1                       coins  0.61   63  -
+  6   1   lassi   C1    cust  7     1:3,2:1      A2:1,A3:2,B2:2,C1:3,D1:1                       coins  0.51   66  -
+  6   2   -       -     cust  8     1:1,2:2      A2:1,A3:2,B1:1,B2:2,C1:2,D1:1                  coins  0.54   63  trash
+  6   3   -       -     105   auto  1:1,2:1      A2:1,A3:2,B2:2,C1:2,D1:1                       coins  0.57   63  -
+  7   1   tomato  B3    cust  7     1:3,2:1      A2:1,A3:2,B2:1,B3:3,C1:1,D1:1                  coins  0.59   66  -
+  7   2   -       -     110   auto  1:1,2:1      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1                  dishes 0.62   63  trash
+  7   3   -       -     cust  9     1:1,2:2      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1                  thumbs 0.53   108 -
+  8   1   cake    C1    cust  8     1:3,2:1      A3:2,B2:1,B3:2,C1:3,D1:1                       coins  0.60   63  -
+  8   2   -       -     cust  9     1:1,2:2      A2:1,A3:2,B2:1,B3:2,C1:2,D1:1                  coins  0.63   63  burn
+  8   3   -       -     115   auto  1:1,2:1      A2:1,A3:2,B2:1,B3:2,C1:2,D1:1                  coins  0.66   60  -
+  9   1   brown   A4    cust  8     1:3,2:1      A2:1,A3:1,A4:3,B3:2,C1:1,D1:1                  coins  0.61   63  -
+  9   2   -       -     120   auto  1:1,2:1      A3:2,A4:2,B2:1,B3:2,C1:1,D1:1                  dishes 0.64   60  trash
+  9   3   -       -     cust  10    1:1,2:2      A3:2,A4:2,B2:1,B3:2,C1:1,D1:1                  coins  0.67   60  burn
+  10  1   red     B4    cust  8     1:3,2:1      A3:1,A4:2,B3:1,B4:3,C1:1,D1:1                  coins  0.65   63  -
+  10  2   -       -     cust  10    1:1,2:2      A3:2,A4:2,B3:2,B4:2,C1:1,D1:1                  thumbs 0.56   108 -
+  10  3   -       -     125   auto  1:1,2:1      A3:2,A4:2,B3:2,B4:2,C1:2,D1:1                  coins  0.71   60  burn
+  11  1   -       A5    cust  8     1:2,2:1      A3:1,A4:1,A5:3,B3:2,B4:1,C1:1,D1:1             coins  0.57   63  -
+  11  2   -       -     cust  9     1:1,2:2      A3:1,A4:1,A5:2,B3:2,B4:2,C1:1,D1:1             coins  0.60   118 angry
+  11  3   -       -     125   auto  1:1,2:1,3:1  A3:1,A4:1,A5:2,B3:2,B4:2,C1:2,D1:1             coins  0.63   60  -
+  12  1   -       -     cust  9     1:1,2:1      A2:1,A3:2,A4:1,B2:1,B3:2,B4:1,C1:2,D1:1        coins  0.65   63  -
+  12  2   -       -     120   auto  1:1,2:1      A3:2,A4:2,A5:1,B3:2,B4:2,C1:1,D1:1             dishes 0.68   60  trash
+  12  3   -       -     cust  10    1:1,2:2,3:1  A3:2,A4:1,A5:1,B3:2,B4:2,C1:1,D1:1             thumbs 0.59   110 -
+  13  1   -       B5    cust  9     1:2,2:1      A3:1,A5:2,B3:1,B4:1,B5:3,C1:1,D1:1             coins  0.66   63  -
+  13  2   -       -     135   auto  1:1,2:1,3:1  A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1             coins  0.69   60  burn
+  13  3   -       -     cust  11    1:1,2:2,3:1  A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        coins  0.72   60  trash
+  14  1   -       -     cust  9     1:1,2:1      A3:2,A4:1,A5:1,B3:2,B4:1,B5:1,C1:1,D1:1        coins  0.67   63  -
+  14  2   -       -     cust  10    1:1,2:2,3:1  A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        dishes 0.70   122 angry
+  14  3   -       -     135   auto  1:1,2:1,3:1  A4:1,A5:2,B4:1,B5:2,C1:2,D1:1                  coins  0.73   57  -
+  15  1   -       -     130   auto  1:1,2:2      A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        coins  0.71   60  -
+  15  2   -       -     cust  11    1:1,2:2,3:1  A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        thumbs 0.62   120 -
+  15  3   -       -     145   auto  1:1,2:2,3:1  A4:1,A5:2,B4:1,B5:2,C1:1,D1:1                  dishes 0.77   57  burn
+  16  1   -       -     cust  10    1:1,2:2      A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        coins  0.62   60  -
+  16  2   -       -     145   auto  1:1,2:2,3:1  A4:1,A5:2,B4:1,B5:2,C1:2,D1:1                  coins  0.65   57  trash
+  16  3   -       -     cust  12    1:1,2:2,3:1  A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        coins  0.68   126 angry
+  17  1   -       -     140   auto  1:1,2:2      A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        dishes 0.70   57  -
+  17  2   -       -     cust  12    1:1,2:2,3:1  A4:1,A5:2,B4:1,B5:2,C1:1,D1:1                  coins  0.73   57  burn
+  17  3   -       -     155   auto  1:1,2:2,3:1  A4:1,A5:3,B4:1,B5:3,C1:2,D1:1                  coins  0.76   57  -
+  18  1   -       -     cust  11    1:1,2:2,3:1  A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        coins  0.71   57  -
+  18  2   -       -     150   auto  1:1,2:2,3:1  A4:1,A5:2,B4:1,B5:2,C1:1,D1:1                  thumbs 0.62   120 -
+  18  3   -       -     cust  13    1:1,2:2,3:2  A4:1,A5:3,B4:1,B5:3,C1:1,D1:1                  coins  0.77   57  trash
+  19  1   -       -     150   auto  1:1,2:2,3:1  A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        coins  0.72   57  -
+  19  2   -       -     cust  13    1:1,2:2,3:2  A4:1,A5:3,B4:1,B5:3,C1:1,D1:1                  dishes 0.75   57  burn
+  19  3   -       -     165   auto  1:1,2:2,3:1  A4:1,A5:3,B4:1,B5:3,C1:2,D1:1                  coins  0.78   57  trash
+  20  1   -       -     cust  12    1:1,2:2,3:1  A3:1,A4:1,A5:2,B3:1,B4:1,B5:2,C1:1,D1:1        coins  0.76   57  -
+  20  2   -       -     160   auto  1:1,2:2,3:2  A4:1,A5:3,B4:1,B5:3,C1:2,D1:1                  coins  0.78   57  burn
+  20  3   -       -     cust  14    1:1,2:2,3:2  A4:1,A5:3,B4:1,B5:3,C1:1,D1:1                  coins  0.80   129 angry
 """

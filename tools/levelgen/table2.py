@@ -89,66 +89,80 @@ SEED_SALT = "spice-street-t2"
 # (27, the full lobster plate). 28 is a breather with everything in the kitchen; three-dish customers
 # come from 29 on, side targets from 24 (trash), 26 (burn) and 29 (angry); the last levels ask for the
 # full plates in a rising share.
+# How the targets rise and breathe over the kitchen (copied into the curve report).
+CURVE = """
+## The curve
+
+As in the first kitchen, the design margin is the margin of a good player with the expected upgrades.
+Level 21 is the kitchen's tutorial (+100 %); 22 to 25 introduce the juice bar, cucumber, white sauce and
+onion at +75 to +95 %. The rise runs from share 0.62 at 26 to 0.76 at 39 (+60 % to +32 %), with breathers
+at 26, 31 and 36 after the peaks at 25, 30 (pasta) and 35. No-angry levels (29-2, 32-2, 34-3, 38-3, 40-3)
+give twice the patience their customers need and thumbs-up levels 1.6 times, so the walls are the
+player's own. The finale is levels 39 and 40, with about a third more customers and longer clocks than
+the levels before them (0.72 to 0.80, +39 % to +25 %), so the kitchen's upgrade list (44k) is bought
+over its last four levels.
+"""
+
 TABLE = """
 # lvl sub new      first limit cust  sizes        pool                                  goal   share  T   side
   21  1   -        A1    cust  4     1:1          A1:1,B1:1                             coins  0.50   75  -
-  21  2   -        -     cust  6     1:2,2:1      A1:1,B1:1                             coins  0.52   75  -
-  21  3   -        -     80    auto  1:2,2:1      A1:1,B1:1                             dishes 0.55   75  -
-  22  1   juice    D1    cust  6     1:4,2:1      A1:2,B1:2,D1:2                        coins  0.55   75  -
-  22  2   -        -     cust  7     1:2,2:1      A1:2,B1:2,D1:1                        coins  0.57   72  -
-  22  3   -        -     95    auto  1:1,2:1      A1:2,B1:2,D1:1                        coins  0.60   72  -
-  23  1   cucumber A2    cust  6     1:3,2:1      A1:1,A2:3,B1:2,D1:1                   coins  0.55   75  -
-  23  2   -        -     cust  8     1:1,2:1      A1:1,A2:2,B1:2,D1:1                   coins  0.58   72  -
-  23  3   -        -     100   auto  1:1,2:1      A1:1,A2:2,B1:2,D1:1                   dishes 0.60   72  -
-  24  1   sauce    B2    cust  7     1:3,2:1      A1:1,A2:2,B1:1,B2:3,D1:1              coins  0.56   72  -
-  24  2   -        -     cust  8     1:1,2:2      A1:1,A2:2,B1:1,B2:2,D1:1              thumbs 0.65   84  -
-  24  3   -        -     105   auto  1:1,2:1      A1:1,A2:2,B1:1,B2:2,D1:1              coins  0.60   72  trash
-  25  1   onion    A3    cust  7     1:3,2:1      A2:1,A3:3,B1:1,B2:2,D1:1              coins  0.56   72  -
-  25  2   -        -     110   auto  1:1,2:1      A1:1,A2:1,A3:2,B2:2,D1:1              dishes 0.60   69  -
-  25  3   -        -     cust  9     1:1,2:2      A2:1,A3:2,B1:1,B2:2,D1:1              coins  0.62   69  trash
-  26  1   cups     C1    cust  7     1:3,2:1      A2:1,A3:2,B2:2,C1:3,D1:1              coins  0.55   72  -
-  26  2   -        -     cust  8     1:1,2:2      A2:1,A3:2,B1:1,B2:2,C1:2,D1:1         coins  0.58   69  burn
-  26  3   -        -     110   auto  1:1,2:1      A2:1,A3:2,B2:2,C1:2,D1:1              coins  0.62   69  -
-  27  1   pasta    B3    cust  7     1:3,2:1      A2:1,A3:2,B2:1,B3:3,C1:1,D1:1         coins  0.56   72  -
-  27  2   -        -     115   auto  1:1,2:1      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         dishes 0.60   69  trash
-  27  3   -        -     cust  9     1:1,2:2      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         thumbs 0.66   84  -
-  28  1   -        -     cust  8     1:2,2:1      A1:1,A2:1,B1:1,B2:1,C1:1,D1:1         coins  0.56   72  -
-  28  2   -        -     cust  9     1:1,2:2      A2:1,A3:2,B2:1,B3:2,C1:2,D1:1         coins  0.61   69  burn
-  28  3   -        -     120   auto  1:1,2:1      A2:1,A3:2,B2:1,B3:2,C1:2,D1:1         coins  0.64   66  -
-  29  1   -        -     cust  8     1:2,2:1      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.60   69  -
-  29  2   -        -     cust  9     1:1,2:2      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.60   75  angry
-  29  3   -        -     125   auto  1:1,2:1,3:1  A2:1,A3:2,B2:1,B3:2,C1:2,D1:1         coins  0.66   66  -
-  30  1   -        -     cust  9     1:1,2:1      A1:1,A2:1,A3:2,B2:1,B3:2,C1:2,D1:1    coins  0.60   69  -
-  30  2   -        -     125   auto  1:1,2:1      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         dishes 0.63   66  trash
-  30  3   -        -     cust  10    1:1,2:2,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         thumbs 0.68   84  -
-  31  1   -        -     cust  9     1:2,2:1      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.62   69  -
-  31  2   -        -     135   auto  1:1,2:1,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.66   66  burn
-  31  3   -        -     cust  11    1:1,2:2,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.68   66  trash
-  32  1   -        -     cust  9     1:1,2:1      A1:1,A2:1,A3:1,B1:1,B2:1,B3:1,C1:1,D1:1  coins  0.60   69  -
-  32  2   -        -     cust  10    1:1,2:2,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         dishes 0.64   75  angry
-  32  3   -        -     135   auto  1:1,2:1,3:1  A3:2,B3:2,C1:1,D1:1                   coins  0.68   63  -
-  33  1   -        -     130   auto  1:1,2:2      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.65   66  -
-  33  2   -        -     cust  11    1:1,2:2,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         thumbs 0.70   87  -
-  33  3   -        -     145   auto  1:1,2:2,3:1  A3:2,B3:2,C1:1,D1:1                   dishes 0.70   63  burn
-  34  1   -        -     cust  10    1:1,2:2      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.66   66  -
+  21  2   -        -     cust  6     1:2,2:1      A1:1,B1:1                             coins  0.50   75  -
+  21  3   -        -     80    auto  1:2,2:1      A1:1,B1:1                             dishes 0.50   75  -
+  22  1   juice    D1    cust  6     1:4,2:1      A1:2,B1:2,D1:2                        coins  0.49   75  -
+  22  2   -        -     cust  7     1:2,2:1      A1:2,B1:2,D1:1                        coins  0.52   72  -
+  22  3   -        -     95    auto  1:1,2:1      A1:2,B1:2,D1:1                        coins  0.55   72  -
+  23  1   cucumber A2    cust  6     1:3,2:1      A1:1,A2:3,B1:2,D1:1                   coins  0.50   75  -
+  23  2   -        -     cust  8     1:1,2:1      A1:1,A2:2,B1:2,D1:1                   coins  0.53   72  -
+  23  3   -        -     100   auto  1:1,2:1      A1:1,A2:2,B1:2,D1:1                   dishes 0.56   72  -
+  24  1   sauce    B2    cust  7     1:3,2:1      A1:1,A2:2,B1:1,B2:3,D1:1              coins  0.51   72  -
+  24  2   -        -     cust  8     1:1,2:2      A1:1,A2:2,B1:1,B2:2,D1:1              thumbs 0.47   116 -
+  24  3   -        -     105   auto  1:1,2:1      A1:1,A2:2,B1:1,B2:2,D1:1              coins  0.57   72  trash
+  25  1   onion    A3    cust  7     1:3,2:1      A2:1,A3:3,B1:1,B2:2,D1:1              coins  0.55   72  -
+  25  2   -        -     110   auto  1:1,2:1      A1:1,A2:1,A3:2,B2:2,D1:1              dishes 0.58   69  -
+  25  3   -        -     cust  9     1:1,2:2      A2:1,A3:2,B1:1,B2:2,D1:1              coins  0.55   69  trash
+  26  1   cups     C1    cust  7     1:3,2:1      A2:1,A3:2,B2:2,C1:3,D1:1              coins  0.51   72  -
+  26  2   -        -     cust  8     1:1,2:2      A2:1,A3:2,B1:1,B2:2,C1:2,D1:1         coins  0.54   69  burn
+  26  3   -        -     110   auto  1:1,2:1      A2:1,A3:2,B2:2,C1:2,D1:1              coins  0.57   69  -
+  27  1   pasta    B3    cust  7     1:3,2:1      A2:1,A3:2,B2:1,B3:3,C1:1,D1:1         coins  0.59   72  -
+  27  2   -        -     115   auto  1:1,2:1      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         dishes 0.62   69  trash
+  27  3   -        -     cust  9     1:1,2:2      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         thumbs 0.53   132 -
+  28  1   -        -     cust  8     1:2,2:1      A1:1,A2:1,B1:1,B2:1,C1:1,D1:1         coins  0.60   72  -
+  28  2   -        -     cust  9     1:1,2:2      A2:1,A3:2,B2:1,B3:2,C1:2,D1:1         coins  0.63   69  burn
+  28  3   -        -     120   auto  1:1,2:1      A2:1,A3:2,B2:1,B3:2,C1:2,D1:1         coins  0.66   66  -
+  29  1   -        -     cust  8     1:2,2:1      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.61   69  -
+  29  2   -        -     cust  9     1:1,2:2      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.64   141 angry
+  29  3   -        -     125   auto  1:1,2:1,3:1  A2:1,A3:2,B2:1,B3:2,C1:2,D1:1         coins  0.67   66  -
+  30  1   -        -     cust  9     1:1,2:1      A1:1,A2:1,A3:2,B2:1,B3:2,C1:2,D1:1    coins  0.65   69  -
+  30  2   -        -     125   auto  1:1,2:1      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         dishes 0.68   66  trash
+  30  3   -        -     cust  10    1:1,2:2,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         thumbs 0.59   132 -
+  31  1   -        -     cust  9     1:2,2:1      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.57   69  -
+  31  2   -        -     135   auto  1:1,2:1,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.60   66  burn
+  31  3   -        -     cust  11    1:1,2:2,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.63   66  trash
+  32  1   -        -     cust  9     1:1,2:1      A1:1,A2:1,A3:1,B1:1,B2:1,B3:1,C1:1,D1:1  coins  0.65   69  -
+  32  2   -        -     cust  10    1:1,2:2,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         dishes 0.68   126 angry
+  32  3   -        -     135   auto  1:1,2:1,3:1  A3:2,B3:2,C1:1,D1:1                   coins  0.71   63  -
+  33  1   -        -     130   auto  1:1,2:2      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.66   66  -
+  33  2   -        -     cust  11    1:1,2:2,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         thumbs 0.57   132 -
+  33  3   -        -     145   auto  1:1,2:2,3:1  A3:2,B3:2,C1:1,D1:1                   dishes 0.72   63  burn
+  34  1   -        -     cust  10    1:1,2:2      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.67   66  -
   34  2   -        -     145   auto  1:1,2:2,3:1  A3:2,B3:2,C1:2,D1:1                   coins  0.70   63  trash
-  34  3   -        -     cust  12    1:1,2:2,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.70   75  angry
-  35  1   -        -     140   auto  1:1,2:2      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         dishes 0.68   63  -
-  35  2   -        -     cust  12    1:1,2:2,3:1  A3:2,B3:2,C1:1,D1:1                   coins  0.70   63  burn
-  35  3   -        -     155   auto  1:1,2:2,3:1  A3:3,B3:3,C1:2,D1:1                   coins  0.74   63  -
-  36  1   -        -     cust  11    1:1,2:2,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.68   63  -
-  36  2   -        -     150   auto  1:1,2:2,3:1  A3:2,B3:2,C1:1,D1:1                   thumbs 0.72   87  -
-  36  3   -        -     cust  13    1:1,2:2,3:2  A3:3,B3:3,C1:1,D1:1                   coins  0.74   63  trash
+  34  3   -        -     cust  12    1:1,2:2,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.73   135 angry
+  35  1   -        -     140   auto  1:1,2:2      A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         dishes 0.71   63  -
+  35  2   -        -     cust  12    1:1,2:2,3:1  A3:2,B3:2,C1:1,D1:1                   coins  0.74   63  burn
+  35  3   -        -     155   auto  1:1,2:2,3:1  A3:3,B3:3,C1:2,D1:1                   coins  0.77   63  -
+  36  1   -        -     cust  11    1:1,2:2,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.62   63  -
+  36  2   -        -     150   auto  1:1,2:2,3:1  A3:2,B3:2,C1:1,D1:1                   thumbs 0.53   132 -
+  36  3   -        -     cust  13    1:1,2:2,3:2  A3:3,B3:3,C1:1,D1:1                   coins  0.68   63  trash
   37  1   -        -     150   auto  1:1,2:2,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.70   63  -
-  37  2   -        -     cust  13    1:1,2:2,3:2  A3:3,B3:3,C1:1,D1:1                   dishes 0.74   63  burn
+  37  2   -        -     cust  13    1:1,2:2,3:2  A3:3,B3:3,C1:1,D1:1                   dishes 0.73   63  burn
   37  3   -        -     165   auto  1:1,2:2,3:1  A3:3,B3:3,C1:2,D1:1                   coins  0.76   63  trash
-  38  1   -        -     cust  12    1:1,2:2,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.70   63  -
-  38  2   -        -     160   auto  1:1,2:2,3:2  A3:3,B3:3,C1:2,D1:1                   coins  0.76   63  burn
-  38  3   -        -     cust  14    1:1,2:2,3:2  A3:3,B3:3,C1:1,D1:1                   coins  0.76   78  angry
-  39  1   -        -     160   auto  1:1,2:2,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.72   63  -
-  39  2   -        -     cust  14    1:1,2:2,3:2  A3:3,B3:3,C1:1,D1:1                   dishes 0.76   63  burn
-  39  3   -        -     170   auto  1:1,2:2,3:2  A3:3,B3:3,C1:2,D1:1                   coins  0.78   63  trash
-  40  1   -        -     cust  13    1:1,2:2,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.74   63  -
-  40  2   -        -     170   auto  1:1,2:2,3:2  A3:3,B3:3,C1:2,D1:1                   coins  0.78   63  burn
-  40  3   -        -     cust  15    1:1,2:2,3:2  A3:3,B3:3,C1:1,D1:1                   coins  0.80   78  angry
+  38  1   -        -     cust  12    1:1,2:2,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.71   63  -
+  38  2   -        -     160   auto  1:1,2:2,3:2  A3:3,B3:3,C1:2,D1:1                   coins  0.74   63  burn
+  38  3   -        -     cust  14    1:1,2:2,3:2  A3:3,B3:3,C1:1,D1:1                   coins  0.77   143 angry
+  39  1   -        -     190   auto  1:1,2:2,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.72   63  -
+  39  2   -        -     cust  18    1:1,2:2,3:2  A3:3,B3:3,C1:1,D1:1                   dishes 0.75   63  burn
+  39  3   -        -     200   auto  1:1,2:2,3:2  A3:3,B3:3,C1:2,D1:1                   coins  0.78   63  trash
+  40  1   -        -     cust  17    1:1,2:2,3:1  A2:1,A3:2,B2:1,B3:2,C1:1,D1:1         coins  0.76   63  -
+  40  2   -        -     205   auto  1:1,2:2,3:2  A3:3,B3:3,C1:2,D1:1                   coins  0.78   63  burn
+  40  3   -        -     cust  19    1:1,2:2,3:2  A3:3,B3:3,C1:1,D1:1                   coins  0.80   143 angry
 """

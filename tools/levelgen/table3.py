@@ -132,126 +132,141 @@ SEED_SALT = "spice-street-t3"
 # from 66, customers with three dishes from 73, side targets throughout (trash, burn, no angry customer).
 # Level 80 is the finale: the whole menu, the most customers, the longest clock, the highest shares and a
 # side target on every sub-level.
+# How the targets rise and breathe over the kitchen (copied into the curve report).
+CURVE = """
+## The curve
+
+The third kitchen is the longest: 40 levels, half of them after its last new item (65). Level 41 is the
+tutorial (+100 %); 42 to 45 bring the juicer, soups and the pie oven at +75 to +95 %. The share climbs
+slowly from 0.62 at 46 to 0.76 at 79 (+60 % to +32 %), breathing every fifth level (46, 51, ... 76, 0.07
+looser) after a peak (45, 50, ... 75). From 66 the menu is complete and the levels take turns with a
+theme instead of one pool: the full menu (66, 71, 77, 79), the pie shop (67, 72, 76), the soup kitchen
+(68, 73), the ice-cream parlour (69, 74), a rush of single drinks and desserts with half again as many
+customers (70, 75), and soups with ice creams (78). Levels 66 to 76 carry a tenth fewer customers than
+before and 77 to 79 a fifth more, so the last, dearest upgrades are bought in the finale: level 80, the
+whole menu, the most customers and the longest clock, at +32 % to +25 %.
+"""
+
 TABLE = """
 # lvl sub new        first limit cust  sizes        pool                                         goal   share  T   side
-  41  1   -          -     cust  4     1:1          A1:1                                         coins  0.60   72  -
-  41  2   -          -     cust  6     1:2,2:1      A1:1                                         coins  0.60   72  -
-  41  3   -          -     80    auto  1:2,2:1      A1:1                                         coins  0.56   72  -
-  42  1   juice      E1    cust  6     1:3,2:1      A1:2,E1:3                                    coins  0.59   66  -
-  42  2   -          -     cust  7     1:1,2:1      A1:2,E1:2                                    dishes 0.55   66  -
-  42  3   -          -     112   auto  1:1,2:1      A1:2,E1:2                                    coins  0.60   66  -
-  43  1   soup       B1    cust  6     1:3,2:1      A1:2,E1:2,B1:3                               coins  0.53   66  -
-  43  2   -          -     114   auto  1:1,2:1      A1:2,E1:2,B1:2                               coins  0.65   66  -
-  43  3   -          -     cust  8     1:1,2:1      A1:2,E1:2,B1:2                               coins  0.57   66  -
-  44  1   -          -     cust  6     1:1,2:1      A1:2,E1:2,B1:2                               coins  0.54   66  -
-  44  2   -          -     cust  7     1:1,2:1      A1:2,E1:2,B1:2                               coins  0.56   66  -
-  44  3   -          -     116   auto  1:1,2:1      A1:2,E1:2,B1:2                               coins  0.58   66  trash
-  45  1   pie        D1    cust  6     1:3,2:1      A1:1,E1:2,B1:2,D1:3                          coins  0.55   66  -
-  45  2   -          -     118   auto  1:1,2:1      A1:1,E1:2,B1:2,D1:2                          dishes 0.57   66  burn
-  45  3   -          -     cust  9     1:1,2:1      A1:1,E1:2,B1:2,D1:2                          thumbs 0.47   87  -
-  46  1   icecream   C1    cust  7     1:3,2:1      A1:1,E1:1,B1:2,D1:2,C1:3                     coins  0.56   66  -
-  46  2   -          -     cust  8     1:1,2:1      A1:1,E1:1,B1:2,D1:2,C1:2                     coins  0.58   66  -
-  46  3   -          -     120   auto  1:1,2:1      A1:1,E1:1,B1:2,D1:2,C1:2                     coins  0.60   66  -
+  41  1   -          -     cust  4     1:1          A1:1                                         coins  0.50   72  -
+  41  2   -          -     cust  6     1:2,2:1      A1:1                                         coins  0.50   72  -
+  41  3   -          -     cust  8     1:2,2:1      A1:1                                         coins  0.50   72  -
+  42  1   juice      E1    cust  6     1:3,2:1      A1:2,E1:3                                    coins  0.49   66  -
+  42  2   -          -     cust  7     1:1,2:1      A1:2,E1:2                                    dishes 0.52   66  -
+  42  3   -          -     112   auto  1:1,2:1      A1:2,E1:2                                    coins  0.55   66  -
+  43  1   soup       B1    cust  6     1:3,2:1      A1:2,E1:2,B1:3                               coins  0.49   66  -
+  43  2   -          -     114   auto  1:1,2:1      A1:2,E1:2,B1:2                               coins  0.52   66  -
+  43  3   -          -     cust  8     1:1,2:1      A1:2,E1:2,B1:2                               coins  0.55   66  -
+  44  1   -          -     cust  6     1:1,2:1      A1:2,E1:2,B1:2                               coins  0.50   66  -
+  44  2   -          -     cust  7     1:1,2:1      A1:2,E1:2,B1:2                               coins  0.53   66  -
+  44  3   -          -     116   auto  1:1,2:1      A1:2,E1:2,B1:2                               coins  0.56   66  trash
+  45  1   pie        D1    cust  6     1:3,2:1      A1:1,E1:2,B1:2,D1:3                          coins  0.53   66  -
+  45  2   -          -     118   auto  1:1,2:1      A1:1,E1:2,B1:2,D1:2                          dishes 0.56   66  burn
+  45  3   -          -     cust  9     1:1,2:1      A1:1,E1:2,B1:2,D1:2                          thumbs 0.47   105 -
+  46  1   icecream   C1    cust  7     1:3,2:1      A1:1,E1:1,B1:2,D1:2,C1:3                     coins  0.49   66  -
+  46  2   -          -     cust  8     1:1,2:1      A1:1,E1:1,B1:2,D1:2,C1:2                     coins  0.52   66  -
+  46  3   -          -     120   auto  1:1,2:1      A1:1,E1:1,B1:2,D1:2,C1:2                     coins  0.55   66  -
   47  1   -          -     cust  7     1:1,2:1      A1:1,E1:1,B1:2,D1:2,C1:2                     coins  0.56   66  trash
-  47  2   -          -     122   auto  1:1,2:1      A1:1,E1:1,B1:2,D1:2,C1:2                     coins  0.66   66  -
-  47  3   -          -     cust  9     1:1,2:1      A1:1,E1:1,B1:2,D1:2,C1:2                     coins  0.60   66  burn
+  47  2   -          -     122   auto  1:1,2:1      A1:1,E1:1,B1:2,D1:2,C1:2                     coins  0.59   66  -
+  47  3   -          -     cust  9     1:1,2:1      A1:1,E1:1,B1:2,D1:2,C1:2                     coins  0.62   66  burn
   48  1   green      A2    cust  7     1:3,2:1      A1:1,E1:1,B1:1,D1:2,C1:2,A2:3                coins  0.57   66  -
-  48  2   -          -     cust  8     1:1,2:1      A1:1,E1:1,B1:1,D1:2,C1:2,A2:2                dishes 0.64   66  -
-  48  3   -          -     124   auto  1:1,2:1      A1:1,E1:1,B1:1,D1:2,C1:2,A2:2                coins  0.68   66  -
-  49  1   cream      D2    cust  7     1:3,2:1      A1:1,E1:1,B1:1,D1:1,C1:2,A2:2,D2:3           coins  0.58   66  -
+  48  2   -          -     cust  8     1:1,2:1      A1:1,E1:1,B1:1,D1:2,C1:2,A2:2                dishes 0.60   66  -
+  48  3   -          -     124   auto  1:1,2:1      A1:1,E1:1,B1:1,D1:2,C1:2,A2:2                coins  0.63   66  -
+  49  1   cream      D2    cust  7     1:3,2:1      A1:1,E1:1,B1:1,D1:1,C1:2,A2:2,D2:3           coins  0.57   66  -
   49  2   -          -     126   auto  1:1,2:1      A1:1,E1:1,B1:1,D1:1,C1:2,A2:2,D2:2           coins  0.60   66  trash
-  49  3   -          -     cust  10    1:1,2:1      A1:1,E1:1,B1:1,D1:1,C1:2,A2:2,D2:2           thumbs 0.61   96  -
-  50  1   -          -     cust  7     1:1,2:1      A1:1,E1:1,B1:1,D1:1,C1:2,A2:2,D2:2           coins  0.58   66  burn
-  50  2   -          -     cust  9     1:1,2:1      A1:1,E1:1,B1:1,D1:1,C1:2,A2:2,D2:2           coins  0.60   66  -
+  49  3   -          -     cust  10    1:1,2:1      A1:1,E1:1,B1:1,D1:1,C1:2,A2:2,D2:2           thumbs 0.51   113 -
+  50  1   -          -     cust  7     1:1,2:1      A1:1,E1:1,B1:1,D1:1,C1:2,A2:2,D2:2           coins  0.61   66  burn
+  50  2   -          -     cust  9     1:1,2:1      A1:1,E1:1,B1:1,D1:1,C1:2,A2:2,D2:2           coins  0.64   66  -
   50  3   -          -     128   auto  1:1,2:1      A1:1,E1:1,B1:1,D1:1,C1:2,A2:2,D2:2           coins  0.67   93  burn
-  51  1   pista      C2    cust  8     1:3,2:1      A1:1,E1:1,B1:1,D1:1,C1:1,A2:2,D2:2,C2:3      coins  0.59   66  -
-  51  2   -          -     130   auto  1:1,2:2      A1:1,E1:1,B1:1,D1:1,C1:1,A2:2,D2:2,C2:2      dishes 0.61   66  -
-  51  3   -          -     cust  10    1:1,2:2      A1:1,E1:1,B1:1,D1:1,C1:1,A2:2,D2:2,C2:2      coins  0.63   66  trash
-  52  1   -          -     cust  8     1:1,2:2      A1:1,E1:1,B1:1,D1:1,C1:1,A2:2,D2:2,C2:2      coins  0.60   66  -
+  51  1   pista      C2    cust  8     1:3,2:1      A1:1,E1:1,B1:1,D1:1,C1:1,A2:2,D2:2,C2:3      coins  0.51   66  -
+  51  2   -          -     130   auto  1:1,2:2      A1:1,E1:1,B1:1,D1:1,C1:1,A2:2,D2:2,C2:2      dishes 0.54   66  -
+  51  3   -          -     cust  10    1:1,2:2      A1:1,E1:1,B1:1,D1:1,C1:1,A2:2,D2:2,C2:2      coins  0.57   66  trash
+  52  1   -          -     cust  8     1:1,2:2      A1:1,E1:1,B1:1,D1:1,C1:1,A2:2,D2:2,C2:2      coins  0.59   66  -
   52  2   -          -     cust  9     1:1,2:2      A1:1,E1:1,B1:1,D1:1,C1:1,A2:2,D2:2,C2:2      coins  0.62   66  burn
-  52  3   -          -     132   auto  1:1,2:2      A1:1,E1:1,B1:1,D1:1,C1:1,A2:2,D2:2,C2:2      coins  0.75   66  -
-  53  1   corn       B2    cust  8     1:3,2:1      B2:3,C2:2,D2:2,A2:1,C1:1,D1:1,B1:1,E1:1      coins  0.60   66  -
+  52  3   -          -     132   auto  1:1,2:2      A1:1,E1:1,B1:1,D1:1,C1:1,A2:2,D2:2,C2:2      coins  0.65   66  -
+  53  1   corn       B2    cust  8     1:3,2:1      B2:3,C2:2,D2:2,A2:1,C1:1,D1:1,B1:1,E1:1      coins  0.59   66  -
   53  2   -          -     134   auto  1:1,2:2      B2:2,C2:2,D2:2,A2:1,C1:1,D1:1,B1:1,E1:1      coins  0.62   66  -
-  53  3   -          -     cust  11    1:1,2:2      B2:2,C2:2,D2:2,A2:1,C1:1,D1:1,B1:1,E1:1      thumbs 0.56   96  -
-  54  1   -          -     cust  8     1:1,2:2      B2:2,C2:2,D2:2,A2:1,C1:1,D1:1,B1:1,E1:1      coins  0.61   66  trash
+  53  3   -          -     cust  11    1:1,2:2      B2:2,C2:2,D2:2,A2:1,C1:1,D1:1,B1:1,E1:1      thumbs 0.53   113 -
+  54  1   -          -     cust  8     1:1,2:2      B2:2,C2:2,D2:2,A2:1,C1:1,D1:1,B1:1,E1:1      coins  0.60   66  trash
   54  2   -          -     cust  10    1:1,2:2      B2:2,C2:2,D2:2,A2:1,C1:1,D1:1,B1:1,E1:1      dishes 0.63   66  -
-  54  3   -          -     136   auto  1:1,2:2      B2:2,C2:2,D2:2,A2:1,C1:1,D1:1,B1:1,E1:1      coins  0.65   66  burn
-  55  1   red        A3    cust  8     1:3,2:1      A3:3,B2:2,C2:2,D2:1,A2:1,C1:1,D1:1,B1:1      coins  0.62   66  -
-  55  2   -          -     138   auto  1:1,2:2      A3:2,B2:2,C2:2,D2:1,A2:1,C1:1,D1:1,B1:1      coins  0.75   96  burn
-  55  3   -          -     cust  11    1:1,2:2      A3:2,B2:2,C2:2,D2:1,A2:1,C1:1,D1:1,B1:1      coins  0.66   66  -
-  56  1   -          -     cust  9     1:1,2:2      E1:1,B1:1,A2:1,D2:1,C2:1,B2:2,A3:2,A4:2      coins  0.62   66  -
-  56  2   -          -     cust  10    1:1,2:2      E1:1,B1:1,A2:1,D2:1,C2:1,B2:2,A3:2,A4:2      coins  0.65   66  trash
-  56  3   -          -     140   auto  1:1,2:2      E1:1,B1:1,A2:1,D2:1,C2:1,B2:2,A3:2,A4:2      coins  0.67   66  -
-  57  1   piemango   D3    cust  9     1:3,2:1      D3:3,A4:2,A3:2,B2:1,C2:1,D2:1,A2:1,B1:1      coins  0.63   66  -
-  57  2   -          -     142   auto  1:1,2:2      D3:2,A4:2,A3:2,B2:1,C2:1,D2:1,A2:1,B1:1      dishes 0.65   66  -
-  57  3   -          -     cust  12    1:1,2:2      D3:2,A4:2,A3:2,B2:1,C2:1,D2:1,A2:1,B1:1      thumbs 0.71   144 angry
-  58  1   -          -     cust  9     1:1,2:2      D5:2,D3:2,A4:2,A3:1,B2:1,C2:1,D2:1,A2:1      coins  0.64   66  -
-  58  2   -          -     cust  11    1:1,2:2      D5:2,D3:2,A4:2,A3:1,B2:1,C2:1,D2:1,A2:1      coins  0.66   66  -
+  54  3   -          -     136   auto  1:1,2:2      B2:2,C2:2,D2:2,A2:1,C1:1,D1:1,B1:1,E1:1      coins  0.66   66  burn
+  55  1   red        A3    cust  8     1:3,2:1      A3:3,B2:2,C2:2,D2:1,A2:1,C1:1,D1:1,B1:1      coins  0.63   66  -
+  55  2   -          -     138   auto  1:1,2:2      A3:2,B2:2,C2:2,D2:1,A2:1,C1:1,D1:1,B1:1      coins  0.66   96  burn
+  55  3   -          -     cust  11    1:1,2:2      A3:2,B2:2,C2:2,D2:1,A2:1,C1:1,D1:1,B1:1      coins  0.69   66  -
+  56  1   -          -     cust  9     1:1,2:2      E1:1,B1:1,A2:1,D2:1,C2:1,B2:2,A3:2,A4:2      coins  0.54   66  -
+  56  2   -          -     cust  10    1:1,2:2      E1:1,B1:1,A2:1,D2:1,C2:1,B2:2,A3:2,A4:2      coins  0.57   66  trash
+  56  3   -          -     140   auto  1:1,2:2      E1:1,B1:1,A2:1,D2:1,C2:1,B2:2,A3:2,A4:2      coins  0.60   66  -
+  57  1   piemango   D3    cust  9     1:3,2:1      D3:3,A4:2,A3:2,B2:1,C2:1,D2:1,A2:1,B1:1      coins  0.61   66  -
+  57  2   -          -     142   auto  1:1,2:2      D3:2,A4:2,A3:2,B2:1,C2:1,D2:1,A2:1,B1:1      dishes 0.64   66  -
+  57  3   -          -     cust  12    1:1,2:2      D3:2,A4:2,A3:2,B2:1,C2:1,D2:1,A2:1,B1:1      thumbs 0.55   150 angry
+  58  1   -          -     cust  9     1:1,2:2      D5:2,D3:2,A4:2,A3:1,B2:1,C2:1,D2:1,A2:1      coins  0.62   66  -
+  58  2   -          -     cust  11    1:1,2:2      D5:2,D3:2,A4:2,A3:1,B2:1,C2:1,D2:1,A2:1      coins  0.65   66  -
   58  3   -          -     144   auto  1:1,2:2      D5:2,D3:2,A4:2,A3:1,B2:1,C2:1,D2:1,A2:1      coins  0.68   66  trash
-  59  1   mango      C3    cust  9     1:3,2:1      C3:3,D5:2,D3:2,A4:1,A3:1,B2:1,C2:1,D2:1      coins  0.65   66  -
-  59  2   -          -     146   auto  1:1,2:2      C3:2,D5:2,D3:2,A4:1,A3:1,B2:1,C2:1,D2:1      coins  0.67   66  burn
-  59  3   -          -     cust  12    1:1,2:2      C3:2,D5:2,D3:2,A4:1,A3:1,B2:1,C2:1,D2:1      coins  0.69   66  -
-  60  1   -          -     cust  9     1:1,2:2      C3:2,D5:2,D3:2,A4:1,A3:1,B2:1,C2:1,D2:1      coins  0.65   129 angry
-  60  2   -          -     cust  11    1:1,2:2      C3:2,D5:2,D3:2,A4:1,A3:1,B2:1,C2:1,D2:1      dishes 0.67   66  -
-  60  3   -          -     148   auto  1:1,2:2      C3:2,D5:2,D3:2,A4:1,A3:1,B2:1,C2:1,D2:1      coins  0.69   66  -
-  61  1   piestraw   D4    cust  10    1:3,2:1      D4:3,C3:2,D5:2,D3:1,A4:1,A3:1,B2:1,C2:1      coins  0.66   66  -
-  61  2   -          -     150   auto  1:1,2:2,3:1  D4:2,C3:2,D5:2,D3:1,A4:1,A3:1,B2:1,C2:1      coins  0.68   66  -
-  61  3   -          -     cust  13    1:1,2:2,3:1  D4:2,C3:2,D5:2,D3:1,A4:1,A3:1,B2:1,C2:1      thumbs 0.58   102 burn
-  62  1   cupcake    D1    cust  10    1:3,2:1      D1:3,D6:2,D4:2,C3:2,D5:1,D3:1,A4:1,A3:1      coins  0.67   66  -
-  62  2   -          -     cust  12    1:1,2:2,3:1  D6:2,D4:2,C3:2,D5:1,D3:1,A4:1,A3:1,B2:1      coins  0.69   132 angry
-  62  3   -          -     152   auto  1:1,2:2,3:1  D6:2,D4:2,C3:2,D5:1,D3:1,A4:1,A3:1,B2:1      coins  0.71   66  -
-  63  1   tomato     B3    cust  10    1:3,2:1      B3:3,D6:2,D4:2,C3:1,D5:1,D3:1,A4:1,A3:1      coins  0.67   66  -
-  63  2   -          -     154   auto  1:1,2:2,3:1  B3:2,D6:2,D4:2,C3:1,D5:1,D3:1,A4:1,A3:1      dishes 0.69   66  trash
-  63  3   -          -     cust  13    1:1,2:2,3:1  B3:2,D6:2,D4:2,C3:1,D5:1,D3:1,A4:1,A3:1      coins  0.71   66  -
-  64  1   -          -     cust  10    1:1,2:2,3:1  D7:2,B3:2,D6:2,D4:1,C3:1,D5:1,D3:1,A4:1      coins  0.68   66  burn
-  64  2   -          -     cust  12    1:1,2:2,3:1  D7:2,B3:2,D6:2,D4:1,C3:1,D5:1,D3:1,A4:1      coins  0.70   66  -
-  64  3   -          -     156   auto  1:1,2:2,3:1  D7:2,B3:2,D6:2,D4:1,C3:1,D5:1,D3:1,A4:1      coins  0.72   132 angry
-  65  1   strawberry C4    cust  10    1:3,2:1      C4:3,D7:2,B3:2,D6:1,D4:1,C3:1,D5:1,D3:1      coins  0.69   66  -
+  59  1   mango      C3    cust  9     1:3,2:1      C3:3,D5:2,D3:2,A4:1,A3:1,B2:1,C2:1,D2:1      coins  0.62   66  -
+  59  2   -          -     146   auto  1:1,2:2      C3:2,D5:2,D3:2,A4:1,A3:1,B2:1,C2:1,D2:1      coins  0.65   66  burn
+  59  3   -          -     cust  12    1:1,2:2      C3:2,D5:2,D3:2,A4:1,A3:1,B2:1,C2:1,D2:1      coins  0.68   66  -
+  60  1   -          -     cust  9     1:1,2:2      C3:2,D5:2,D3:2,A4:1,A3:1,B2:1,C2:1,D2:1      coins  0.66   135 angry
+  60  2   -          -     cust  11    1:1,2:2      C3:2,D5:2,D3:2,A4:1,A3:1,B2:1,C2:1,D2:1      dishes 0.69   66  -
+  60  3   -          -     148   auto  1:1,2:2      C3:2,D5:2,D3:2,A4:1,A3:1,B2:1,C2:1,D2:1      coins  0.72   66  -
+  61  1   piestraw   D4    cust  10    1:3,2:1      D4:3,C3:2,D5:2,D3:1,A4:1,A3:1,B2:1,C2:1      coins  0.56   66  -
+  61  2   -          -     150   auto  1:1,2:2,3:1  D4:2,C3:2,D5:2,D3:1,A4:1,A3:1,B2:1,C2:1      coins  0.59   66  -
+  61  3   -          -     cust  13    1:1,2:2,3:1  D4:2,C3:2,D5:2,D3:1,A4:1,A3:1,B2:1,C2:1      thumbs 0.50   120 burn
+  62  1   cupcake    D1    cust  10    1:3,2:1      D1:3,D6:2,D4:2,C3:2,D5:1,D3:1,A4:1,A3:1      coins  0.64   66  -
+  62  2   -          -     cust  12    1:1,2:2,3:1  D6:2,D4:2,C3:2,D5:1,D3:1,A4:1,A3:1,B2:1      coins  0.67   137 angry
+  62  3   -          -     152   auto  1:1,2:2,3:1  D6:2,D4:2,C3:2,D5:1,D3:1,A4:1,A3:1,B2:1      coins  0.70   66  -
+  63  1   tomato     B3    cust  10    1:3,2:1      B3:3,D6:2,D4:2,C3:1,D5:1,D3:1,A4:1,A3:1      coins  0.64   66  -
+  63  2   -          -     154   auto  1:1,2:2,3:1  B3:2,D6:2,D4:2,C3:1,D5:1,D3:1,A4:1,A3:1      dishes 0.67   66  trash
+  63  3   -          -     cust  13    1:1,2:2,3:1  B3:2,D6:2,D4:2,C3:1,D5:1,D3:1,A4:1,A3:1      coins  0.70   66  -
+  64  1   -          -     cust  10    1:1,2:2,3:1  D7:2,B3:2,D6:2,D4:1,C3:1,D5:1,D3:1,A4:1      coins  0.65   66  burn
+  64  2   -          -     cust  12    1:1,2:2,3:1  D7:2,B3:2,D6:2,D4:1,C3:1,D5:1,D3:1,A4:1      coins  0.68   66  -
+  64  3   -          -     156   auto  1:1,2:2,3:1  D7:2,B3:2,D6:2,D4:1,C3:1,D5:1,D3:1,A4:1      coins  0.71   139 angry
+  65  1   strawberry C4    cust  10    1:3,2:1      C4:3,D7:2,B3:2,D6:1,D4:1,C3:1,D5:1,D3:1      coins  0.68   66  -
   65  2   -          -     158   auto  1:1,2:2,3:1  C4:2,D7:2,B3:2,D6:1,D4:1,C3:1,D5:1,D3:1      coins  0.71   66  -
-  65  3   -          -     cust  14    1:1,2:2,3:1  C4:2,D7:2,B3:2,D6:1,D4:1,C3:1,D5:1,D3:1      thumbs 0.61   102 trash
-  66  1   -          -     cust  11    1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.70   72  -
-  66  2   -          -     cust  13    1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      dishes 0.72   72  burn
-  66  3   -          -     160   auto  1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.74   72  -
-  67  1   -          -     cust  11    1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.70   138 angry
-  67  2   -          -     162   auto  1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.72   72  -
-  67  3   -          -     cust  14    1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.74   72  -
-  68  1   -          -     cust  11    1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.71   69  trash
-  68  2   -          -     cust  13    1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.73   66  -
-  68  3   -          -     164   auto  1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.75   69  burn
-  69  1   -          -     cust  11    1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.72   69  -
-  69  2   -          -     166   auto  1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      dishes 0.74   132 angry
-  69  3   -          -     cust  15    1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      thumbs 0.64   111 -
-  70  1   -          -     cust  11    1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.72   72  -
-  70  2   -          -     cust  14    1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.74   69  trash
-  70  3   -          -     168   auto  1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.76   72  -
-  71  1   -          -     cust  12    1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.73   69  burn
-  71  2   -          -     170   auto  1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.75   72  -
-  71  3   -          -     cust  15    1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.77   138 trash
-  72  1   -          -     cust  12    1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.74   69  -
-  72  2   -          -     cust  14    1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      dishes 0.76   69  -
-  72  3   -          -     172   auto  1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.78   69  trash
-  73  1   -          -     cust  12    1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.74   66  -
-  73  2   -          -     174   auto  1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.76   72  burn
-  73  3   -          -     cust  16    1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      thumbs 0.46   105 -
-  74  1   -          -     cust  12    1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.75   138 angry
-  74  2   -          -     cust  15    1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.77   72  -
-  74  3   -          -     176   auto  1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.79   72  -
-  75  1   -          -     cust  12    1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.76   66  trash
-  75  2   -          -     178   auto  1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      dishes 0.78   69  -
-  75  3   -          -     cust  16    1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.80   69  burn
-  76  1   -          -     cust  13    1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.77   69  -
-  76  2   -          -     cust  15    1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.79   138 angry
-  76  3   -          -     180   auto  1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.80   69  -
-  77  1   -          -     cust  13    1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.77   72  -
-  77  2   -          -     182   auto  1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.79   69  trash
-  77  3   -          -     cust  16    1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      thumbs 0.50   129 -
-  78  1   -          -     cust  13    1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.78   72  burn
-  78  2   -          -     cust  15    1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      dishes 0.80   72  -
-  78  3   -          -     184   auto  1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.80   138 angry
-  79  1   -          -     cust  13    1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.79   72  -
-  79  2   -          -     186   auto  1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.80   72  -
-  79  3   -          -     cust  16    1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.80   69  trash
-  80  1   -          -     cust  16    1:1,2:2,3:2  A4:2,B1:1,B2:1,B3:1,C3:1,C4:1,D7:1,D8:2,E1:1 coins  0.80   72  -
-  80  2   -          -     200   auto  1:1,2:2,3:2  A4:2,B1:1,B2:1,B3:1,C3:1,C4:1,D7:1,D8:2,E1:1 coins  0.80   69  burn
-  80  3   -          -     cust  18    1:1,2:2,3:2  A4:2,B1:1,B2:1,B3:1,C3:1,C4:1,D7:1,D8:2,E1:1 coins  0.82   135 burn
+  65  3   -          -     cust  14    1:1,2:2,3:1  C4:2,D7:2,B3:2,D6:1,D4:1,C3:1,D5:1,D3:1      thumbs 0.62   120 trash
+  66    1   -          -     cust  10    1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.59   72  -
+  66    2   -          -     cust  12    1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      dishes 0.62   72  burn
+  66    3   -          -     160   auto  1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.65   72  -
+  67    1   -          -     cust  10    1:1,2:2,3:1  D8:2,D7:2,D6:2,D5:1,D4:1,D3:1,D1:1,E1:1      coins  0.66   145 angry
+  67    2   -          -     162   auto  1:1,2:2,3:1  D8:2,D7:2,D6:2,D5:1,D4:1,D3:1,D1:1,E1:1      coins  0.69   72  -
+  67    3   -          -     cust  13    1:1,2:2,3:1  D8:2,D7:2,D6:2,D5:1,D4:1,D3:1,D1:1,E1:1      coins  0.72   72  -
+  68    1   -          -     cust  10    1:1,2:2,3:1  B3:2,B2:2,B1:2,A4:2,A3:1,A2:1,E1:1           coins  0.67   69  trash
+  68    2   -          -     cust  12    1:1,2:2,3:1  B3:2,B2:2,B1:2,A4:2,A3:1,A2:1,E1:1           coins  0.70   66  -
+  68    3   -          -     164   auto  1:1,2:2,3:1  B3:2,B2:2,B1:2,A4:2,A3:1,A2:1,E1:1           coins  0.73   69  burn
+  69    1   -          -     cust  10    1:1,2:2,3:1  C4:2,C3:2,C2:2,C1:1,D2:1,A4:1,E1:1           coins  0.67   69  -
+  69    2   -          -     166   auto  1:1,2:2,3:1  C4:2,C3:2,C2:2,C1:1,D2:1,A4:1,E1:1           dishes 0.70   139 angry
+  69    3   -          -     cust  14    1:1,2:2,3:1  C4:2,C3:2,C2:2,C1:1,D2:1,A4:1,E1:1           thumbs 0.61   132 -
+  70    1   -          -     cust  15    1:3,2:2      A4:1,B3:1,C4:1,D8:1,E1:2,D1:1,C1:1           coins  0.71   72  -
+  70    2   -          -     cust  19    1:3,2:2      A4:1,B3:1,C4:1,D8:1,E1:2,D1:1,C1:1           coins  0.74   69  trash
+  70    3   -          -     168   auto  1:3,2:2      A4:1,B3:1,C4:1,D8:1,E1:2,D1:1,C1:1           coins  0.77   72  -
+  71    1   -          -     cust  11    1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.61   69  burn
+  71    2   -          -     170   auto  1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.64   72  -
+  71    3   -          -     cust  14    1:1,2:2,3:1  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.67   138 trash
+  72    1   -          -     cust  11    1:1,2:2,3:1  D8:2,D7:2,D6:2,D5:1,D4:1,D3:1,D1:1,E1:1      coins  0.69   69  -
+  72    2   -          -     cust  13    1:1,2:2,3:1  D8:2,D7:2,D6:2,D5:1,D4:1,D3:1,D1:1,E1:1      dishes 0.72   69  -
+  72    3   -          -     172   auto  1:1,2:2,3:1  D8:2,D7:2,D6:2,D5:1,D4:1,D3:1,D1:1,E1:1      coins  0.75   69  trash
+  73    1   -          -     cust  11    1:1,2:2,3:2  B3:2,B2:2,B1:2,A4:2,A3:1,A2:1,E1:1           coins  0.69   66  -
+  73    2   -          -     174   auto  1:1,2:2,3:2  B3:2,B2:2,B1:2,A4:2,A3:1,A2:1,E1:1           coins  0.72   72  burn
+  73    3   -          -     cust  14    1:1,2:2,3:2  B3:2,B2:2,B1:2,A4:2,A3:1,A2:1,E1:1           thumbs 0.63   126 -
+  74    1   -          -     cust  11    1:1,2:2,3:2  C4:2,C3:2,C2:2,C1:1,D2:1,A4:1,E1:1           coins  0.70   145 angry
+  74    2   -          -     cust  14    1:1,2:2,3:2  C4:2,C3:2,C2:2,C1:1,D2:1,A4:1,E1:1           coins  0.73   72  -
+  74    3   -          -     176   auto  1:1,2:2,3:2  C4:2,C3:2,C2:2,C1:1,D2:1,A4:1,E1:1           coins  0.76   72  -
+  75    1   -          -     cust  16    1:3,2:2      A4:1,B3:1,C4:1,D8:1,E1:2,D1:1,C1:1           coins  0.73   66  trash
+  75    2   -          -     178   auto  1:3,2:2      A4:1,B3:1,C4:1,D8:1,E1:2,D1:1,C1:1           dishes 0.76   69  -
+  75    3   -          -     cust  22    1:3,2:2      A4:1,B3:1,C4:1,D8:1,E1:2,D1:1,C1:1           coins  0.79   69  burn
+  76    1   -          -     cust  12    1:1,2:2,3:2  D8:2,D7:2,D6:2,D5:1,D4:1,D3:1,D1:1,E1:1      coins  0.64   69  -
+  76    2   -          -     cust  14    1:1,2:2,3:2  D8:2,D7:2,D6:2,D5:1,D4:1,D3:1,D1:1,E1:1      coins  0.67   145 angry
+  76    3   -          -     180   auto  1:1,2:2,3:2  D8:2,D7:2,D6:2,D5:1,D4:1,D3:1,D1:1,E1:1      coins  0.70   69  -
+  77    1   -          -     cust  16    1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.71   72  -
+  77    2   -          -     204   auto  1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.74   69  trash
+  77    3   -          -     cust  19    1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      thumbs 0.65   132 -
+  78    1   -          -     cust  16    1:1,2:2,3:2  B3:2,C4:2,B2:1,C3:1,A4:2,D8:1,E1:1           coins  0.72   72  burn
+  78    2   -          -     cust  18    1:1,2:2,3:2  B3:2,C4:2,B2:1,C3:1,A4:2,D8:1,E1:1           dishes 0.75   72  -
+  78    3   -          -     206   auto  1:1,2:2,3:2  B3:2,C4:2,B2:1,C3:1,A4:2,D8:1,E1:1           coins  0.78   145 angry
+  79    1   -          -     cust  16    1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.72   72  -
+  79    2   -          -     208   auto  1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.75   72  -
+  79    3   -          -     cust  19    1:1,2:2,3:2  D8:2,C4:2,D7:2,B3:1,D6:1,D4:1,C3:1,D5:1      coins  0.78   69  trash
+  80    1   -          -     cust  18    1:1,2:2,3:2  A4:2,B1:1,B2:1,B3:1,C3:1,C4:1,D7:1,D8:2,E1:1 coins  0.76   72  -
+  80    2   -          -     224   auto  1:1,2:2,3:2  A4:2,B1:1,B2:1,B3:1,C3:1,C4:1,D7:1,D8:2,E1:1 coins  0.78   69  burn
+  80    3   -          -     cust  21    1:1,2:2,3:2  A4:2,B1:1,B2:1,B3:1,C3:1,C4:1,D7:1,D8:2,E1:1 coins  0.80   135 burn
 """

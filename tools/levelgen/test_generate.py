@@ -8,6 +8,7 @@ import io
 import json
 import os
 import sys
+import tempfile
 import types
 import unittest
 from contextlib import redirect_stderr
@@ -16,6 +17,7 @@ sys.dont_write_bytecode = True  # keep the tools folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import generate  # noqa: E402
+import schedule_from_campaign  # noqa: E402
 import levelmap  # noqa: E402
 import table1  # noqa: E402
 import table3  # noqa: E402
@@ -52,7 +54,8 @@ class RecommendedBoosts(unittest.TestCase):
             ("-", "thumbs", 0.66, 0, 2, [g.NO_ANGRY]),
             ("burn", "coins", 0.60, 90, 2, [g.NO_BURN]),
             ("trash", "dishes", 0.60, 90, 2, [g.INSTANT_COOK]),
-            ("-", "coins", 0.70, 140, 3, [g.DOUBLE_COINS]),
+            ("-", "coins", 0.70, 140, 3, []),
+            ("-", "coins", 0.76, 140, 3, [g.DOUBLE_COINS]),
             ("angry", "coins", 0.80, 0, 3, [g.NO_ANGRY, g.DOUBLE_COINS, g.AUTO_SERVE]),
             ("-", "thumbs", 0.72, 0, 2, [g.NO_ANGRY]),
         ]
@@ -86,6 +89,10 @@ class UnfairRowsAreRefused(unittest.TestCase):
             (replace_row(3, 1, first="A1"), "sub-level 3-1: the first order T1_A1 does not use roti"),
             # one-dish customers with too little patience for a full plate
             (replace_row(20, 1, T="30"), "sub-level 20-1: patience T=30"),
+            # a no-angry-customer level with more than its customers need, but not twice that
+            (replace_row(20, 3, T="90"), "sub-level 20-3: patience T=90 is below 2.0 x the 61"),
+            # a thumbs-up level short of 1.6 times
+            (replace_row(15, 2, T="100"), "sub-level 15-2: patience T=100 is below 1.6 x the 71"),
             # a clock level whose customers run out long before the clock
             (replace_row(17, 1, cust="5"), "sub-level 17-1: 8 dishes run out before the clock"),
             # the first-level tutorial never starts its clock
@@ -97,6 +104,23 @@ class UnfairRowsAreRefused(unittest.TestCase):
                 with self.assertRaises(generate.DesignError) as caught:
                     generate.outputs(generate.ROOT)
                 self.assertIn(fault, str(caught.exception))
+
+
+class PurchaseModel(unittest.TestCase):
+    def test_a_step_is_expected_from_the_latest_campaign_that_bought_it_and_only_if_all_did(self):
+        logs = {
+            "fast.txt": ["bought STOVE step 1 before 3-1 for 900 coins", "bought PLATES step 1 before 4-2 for 800 coins",
+                         "bought NoAngryCustomerBoost step 1 before 5-1 for 35 gems", "bought CAKE step 1 before 9-3 for 1200 coins"],
+            "slow.txt": ["level 3-1: complete", "bought STOVE step 1 before 3-2 for 900 coins",
+                         "bought PLATES step 1 before 4-1 for 800 coins"],
+        }
+        with tempfile.TemporaryDirectory() as d:
+            paths = []
+            for name, lines in logs.items():
+                paths.append(os.path.join(d, name))
+                with open(paths[-1], "w", encoding="utf-8") as f:
+                    f.write("\n".join(lines) + "\n")
+            self.assertEqual(schedule_from_campaign.schedule(paths), [(3, 2, "STOVE", 1), (4, 2, "PLATES", 1)])
 
 
 def second_kitchen(**changes):

@@ -110,19 +110,20 @@ void buildTarget(GameObject* hud, UiMAnager* ui) {
     ui->targetedScript = target;
 }
 
-void buildCombo(GameObject* hud, UiMAnager* ui) {
+void buildCombo(GameObject* hud, UiMAnager* ui, int kitchenNumber) {
+    const hud_tuning::ComboTuning& tuning = hud_tuning::comboOf(kitchenNumber);
     GameObject* circle = node("Combo", hud, hud_tuning::comboCircle, {104, 104});
     circle->addComponent<engine::Image>("combo_back")->tapTarget = false;
     auto* combo = circle->addComponent<Combo>();
     combo->uiManager = ui;
-    combo->comboTimer = hud_tuning::comboTimer;
-    combo->timeToIncrease = hud_tuning::comboTimer;
+    combo->comboTimer = tuning.timer;
+    combo->timeToIncrease = tuning.timer;
     auto* ring = picture("ComboRing", circle, "ring_combo", {}, {104, 104});
     ring->fillMethod = engine::FillMethod::Radial;
     ring->fillAmount = 0;
     combo->animateCircle = ring;
     label("ComboText", circle, "COMBO", {0, 0}, {96, 40}, 24, Color::rgba(255, 226, 120));
-    const int lamps = hud_tuning::comboLamps;
+    const int lamps = tuning.lamps;
     const float gap = 24;
     for (int i = 0; i < lamps; ++i) {
         const Vec2 at{(float(i) - float(lamps - 1) * 0.5f) * gap, 70};
@@ -135,7 +136,7 @@ void buildCombo(GameObject* hud, UiMAnager* ui) {
     ui->combo = combo;
 }
 
-KitchenHud buildGamePlayUI(GameObject* hudRoot, UiMAnager* ui) {
+KitchenHud buildGamePlayUI(GameObject* hudRoot, UiMAnager* ui, int kitchenNumber) {
     KitchenHud parts;
     GameObject* hud = node("GamePlayUI", hudRoot, {640, 360}, {1280, 720});
     ui->gamePlayUI = hud;
@@ -150,7 +151,7 @@ KitchenHud buildGamePlayUI(GameObject* hudRoot, UiMAnager* ui) {
     ui->gemsForShowOnBar = {gemIcon};
     buildClock(bar, ui);
     buildTarget(bar, ui);
-    buildCombo(bar, ui);
+    buildCombo(bar, ui, kitchenNumber);
 
     parts.pauseButton = roundButton("PauseButton", bar, "orange", "icon_pause", hud_tuning::pauseButton,
                                     hud_tuning::roundButton);
@@ -332,7 +333,7 @@ KitchenHud buildKitchenHud(GameObject& root, Table* table, const KitchenHudOptio
     ui->shopDialogue = options.shopDialogue;
     if (table) table->uiManager = ui;
 
-    KitchenHud parts = buildGamePlayUI(hudRoot, ui);
+    KitchenHud parts = buildGamePlayUI(hudRoot, ui, options.kitchenNumber);
     parts.hudRoot = hudRoot;
     parts.ui = ui;
     // The advert button belongs to the run: the level start shows it and runs its animation cycle.

@@ -16,6 +16,8 @@ class GameComplete;
 class Vantor_Rewarded_Canvas;
 
 struct KitchenHudOptions {
+    // 0, 1, 2 for Tables 1 to 3: each kitchen has its own combo window and lamps.
+    int kitchenNumber = 0;
     // The shop dialog of the scene (its panel, under its own backdrop); none: no shop detour.
     engine::GameObject* shopDialogue = nullptr;
     // Switches the shop to a page; see UiMAnager::enableShopMode.

@@ -9,11 +9,17 @@
 namespace hud_tuning {
 
 // ---- combo ----
-// The base window to serve the next dish and keep the streak. Each lit lamp adds 2 s on top, so a
-// streak gets more forgiving as it grows (first serve 5 s, fifth 13 s).
-inline constexpr float comboTimer = 3.0f;
-// One lamp per step; the highest combo text a customer shows is one less (+4 DISH COMBO).
-inline constexpr int comboLamps = 5;
+// Per kitchen: the base window to serve the next dish and keep the streak (each lit lamp adds 2 s on
+// top), and the lamps, one per step; the k-th dish of a streak earns up to k - 1 times its price, so the
+// lamps cap the bonus and the window decides how often a streak lasts.
+struct ComboTuning {
+    float timer;
+    int lamps;
+};
+inline constexpr ComboTuning combos[] = {{1.0f, 2}, {0.5f, 2}, {2.0f, 4}};
+inline constexpr const ComboTuning& comboOf(int kitchenNumber) {
+    return combos[kitchenNumber >= 1 && kitchenNumber <= 2 ? kitchenNumber : 0];
+}
 inline constexpr float comboSoundVolume = 0.3f;
 
 // ---- clock and continuation ----
