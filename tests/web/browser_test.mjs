@@ -183,7 +183,12 @@ async function distanceTo(page, ref) {
 
 function native(args) {
   const dataDir = fs.mkdtempSync(path.join(work, 'native-'));
-  return execFileSync(nativeBinary, ['--headless', '--data-dir', dataDir, ...args], { encoding: 'utf8' }).trim();
+  // Exit 1 is a level the bot did not complete (a late level without upgrades): its line still counts.
+  const run = spawnSync(nativeBinary, ['--headless', '--data-dir', dataDir, ...args], { encoding: 'utf8' });
+  if (run.error || (run.status !== 0 && run.status !== 1)) {
+    throw new Error(`${nativeBinary} ${args.join(' ')}: status ${run.status}: ${run.stderr}`);
+  }
+  return run.stdout.trim();
 }
 
 async function main() {
