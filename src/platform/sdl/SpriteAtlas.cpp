@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sched.h>
 #ifdef __GLIBC__
@@ -61,6 +62,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::create(SDL_Renderer* renderer, float s
     std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
     atlas->attach(renderer);
     atlas->scale_ = scale;
+    atlas->pages_ = engine::SpritePages(int(std::lround(kPageSize * std::max(1.0f, scale))));
     atlas->cache_ = std::make_unique<SpriteCache>(cacheDir, spriteCacheKey(scale, font->identity()));
     atlas->glyphs_ = std::make_unique<GlyphCache>(std::move(font));
     const auto& recipes = art::allRecipes();

@@ -98,9 +98,9 @@ class SpriteAtlas final : public engine::SpriteSupply {
     // A sprite whose float working set is larger than this is split into bands.
     static constexpr size_t kBandBytes = size_t(6) << 20;
     static constexpr int kMinBandRows = 16;
-    // A kitchen's sprites share a few pages (a run of sprites on one page is one draw call); the last,
-    // partly filled page is the memory this costs.
-    static constexpr int kPageSize = 2048;
+    // Pages at density 1 (twice as wide at density 2): a kitchen's sprites share a few (a run of sprites on
+    // one page is one draw call), and the last, partly filled one wastes little.
+    static constexpr int kPageSize = 1024;
     // Once the atlas has no work left and this much was uploaded since, the freed heap goes back.
     static constexpr size_t kTrimAfterBytes = size_t(4) << 20;
     size_t uploadedSinceTrim_ = 0;
@@ -117,7 +117,7 @@ class SpriteAtlas final : public engine::SpriteSupply {
 
     SDL_Renderer* renderer_ = nullptr;
     bool sharesPages_ = false;
-    engine::SpritePages pages_{kPageSize};
+    engine::SpritePages pages_{kPageSize}; // sized for the scale in create
     std::vector<SDL_Texture*> pageTextures_;
     float scale_ = 1;
     std::unique_ptr<GlyphCache> glyphs_;
