@@ -24,6 +24,7 @@
 #include "state/AchievmentAndMissionHandler.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "state/GameVersion.h"
 
 void Table::UpgradeAllItems() {
     if (auto* stoves = stoveManager.get()) stoves->upgradeStoves();
@@ -418,13 +419,21 @@ void Table::levelCompleted() {
     if (ui) ui->recordCompletion();
     AchievmentAndMissionHandler::storeTallies();
     const int completions = engine::prefs().getInt(GameConstants::dialogueCounter, 0);
-    if (completions == 5 && engine::prefs().getInt(GameConstants::callRateDialogue, 0) == 0) {
+    if (completions == 5 && !rateAnsweredInThisVersion()) {
         if (ui) ui->callRateDialogue();
         engine::prefs().setInt(GameConstants::dialogueCounter, 1);
     } else {
         if (ui) ui->completeLevel();
         engine::prefs().setInt(GameConstants::dialogueCounter, completions + 1);
     }
+}
+
+bool Table::rateAnsweredInThisVersion() {
+    const engine::PreferenceStore& p = engine::prefs();
+    if (p.getInt(GameConstants::callRateDialogue, 0) == 0) return false;
+    // A save answered before versions were kept counts as answered now: it is not asked again.
+    return !p.hasKey(GameConstants::rateAnsweredVersion) ||
+           p.getString(GameConstants::rateAnsweredVersion) == gameVersion();
 }
 
 void Table::doLevelFailOrShowWarningdialogue() {

@@ -140,6 +140,8 @@ class Table : public engine::Behaviour {
     // The HUD's clock reached 0.
     void timeEndOfLevel();
     void levelCompleted();
+    // The rate dialogue was liked or declined in this version; "not now" leaves it to be asked again.
+    static bool rateAnsweredInThisVersion();
     void doLevelFailOrShowWarningdialogue();
     void giveFullTimeToAllCustomer();
     // Pause and resume patience, stoves and makers (for scene controls).

@@ -7,6 +7,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/WallClock.h"
 #include "progression/CountdownClock.h"
+#include "progression/RealTimeCountdown.h"
 #include "services/NotificationsHandler.h"
 #include "services/SoundManager.h"
 #include "services/UI.h"
@@ -183,8 +184,7 @@ void EnergyHandler::restartCountdown() {
 engine::Routine EnergyHandler::counterStartForRefillEnergy() {
     int minutesOfThisUnit = 0;
     for (;;) {
-        showTimerText("Time to Refill: " + std::to_string(minForCountDown) + ":" +
-                      std::to_string(secForCountDown));
+        showTimerText("Time to Refill: " + RealTimeCountdown::label(minForCountDown * 60 + secForCountDown));
         refreshBarTimer();
         secForCountDown -= 1;
         // Real time: a dialog that leaves the time scale at 0 never freezes the refill.
@@ -260,9 +260,7 @@ void EnergyHandler::refreshBarTimer() {
         textForBarTimer->text = "FULL";
         return;
     }
-    const int secs = std::max(0, minForCountDown * 60 + secForCountDown);
-    const int s = secs % 60;
-    textForBarTimer->text = std::to_string(secs / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
+    textForBarTimer->text = RealTimeCountdown::label(minForCountDown * 60 + secForCountDown);
 }
 
 // ---- dialogs ----
@@ -337,6 +335,12 @@ void EnergyHandler::clickOnCrossOfDialogues(engine::GameObject* dialogue) {
 
 void EnergyHandler::rewardOnRewardedVideo() {
     addLives(1);
+    // The countdown is the time to full energy: one unit fewer is missing, so one unit's wait less.
+    if (isCountdownRunning() && energy() < energyBuyAndAdd) {
+        minForCountDown = std::max(0, minForCountDown - energyRefillTimer);
+        if (minForCountDown == 0) secForCountDown = std::max(secForCountDown, 1);
+        saveEnergyValuesOnApllicationQuit();
+    }
     showEnergy();
     if (energyBuyDialogue && energyBuyDialogue->activeInHierarchy()) refreshDialogue();
 }

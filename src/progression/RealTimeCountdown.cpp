@@ -65,6 +65,8 @@ int RealTimeCountdown::remainingSeconds() const {
 
 std::string RealTimeCountdown::label(int seconds) {
     seconds = std::max(0, seconds);
-    return std::to_string(seconds / 3600) + "h:" + std::to_string(seconds % 3600 / 60) +
-           "m:" + std::to_string(seconds % 60);
+    auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    const int hours = seconds / 3600, minutes = seconds % 3600 / 60;
+    if (hours == 0) return std::to_string(minutes) + ":" + twoDigits(seconds % 60);
+    return std::to_string(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(seconds % 60);
 }

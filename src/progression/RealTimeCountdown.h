@@ -7,7 +7,7 @@
 //   RealTimeCountdown wheel{keys::running, keys::instant, keys::seconds, 24 * 3600};
 //   wheel.start();                        // a day from now
 //   wheel.remainingSeconds();             // 86400, 86399 a second later, ... 0 when due
-//   RealTimeCountdown::label(3725);       // "1h:2m:5"
+//   RealTimeCountdown::label(3725);       // "1:02:05"
 //
 // A clock set back never makes the wait longer than the full length.
 #include <cstdint>
@@ -34,7 +34,7 @@ class RealTimeCountdown {
     int lengthSeconds() const { return lengthSeconds_; }
     void setLengthSeconds(int seconds) { lengthSeconds_ = seconds; }
 
-    // Hours, minutes and seconds as the timers show them: "23h:59m:59".
+    // The one clock format of every timer: "23:59:59", and "49:40" below an hour.
     static std::string label(int seconds);
 
   private:

@@ -228,7 +228,7 @@ CupCakeHandler* buildCupCakeOven(GameObject& map, GameObject& dialogs, UI* ui, V
     GameObject* timer = engine::makeNode("OvenTimer", root, {0, 54}, {184, 40});
     timer->addComponent<engine::Image>("panel_hud")->tapTarget = false;
     picture(timer, "OvenTimerIcon", "icon_clock", {-70, 0}, {38, 38});
-    oven->textForMakerTimer = {text(timer, "OvenTimerText", "2h:0m:0", {16, 0}, {140, 40}, 24)};
+    oven->textForMakerTimer = {text(timer, "OvenTimerText", "2:00:00", {16, 0}, {140, 40}, 24)};
     oven->timerPart = timer;
 
     GameObject* badge = engine::makeNode("OvenStock", root, {44, -40}, {50, 50});
@@ -289,8 +289,8 @@ CupCakeHandler* buildCupCakeOven(GameObject& map, GameObject& dialogs, UI* ui, V
         }
     });
     panel->upgradeButton = upgrade->gameObject();
-    engine::Text* note = DialogFactory::addText(d, "OvenLockedNote", "Bigger batches from level 11!",
-                                                {-140, 180}, 250, 2);
+    engine::Text* note =
+        DialogFactory::addText(d, "OvenLockedNote", "Bigger batches from level 11!", {-140, 180}, 250, 2);
     note->fontSize = 22;
     panel->lockedNote = note->gameObject();
     panel->instantButton = instant->gameObject();

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/Components.h"
+#include "platform/PreferenceStore.h"
 #include "platform/SceneBuilding.h"
+#include "platform/ads/AdFrequencyCap.h"
 #include "platform/ads/DemoAdService.h"
 #include "platform/ads/DemoVideoAdService.h"
 #include "scenes/KitchenScenes.h"
@@ -15,6 +17,7 @@
 #include "services/SoundManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/VantorAds.h"
+#include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
 #include "state/ProductsGame.h"
@@ -37,8 +40,17 @@ void addGameServices(GameObject& root) {
         auto* ads = engine::createObject("Ads Manager", &root);
         ads->addComponent<VantorAds>();
         auto* manager = ads->addComponent<AdsManager>();
-        manager->fullService = std::make_unique<engine::DemoFullAdService>();
-        manager->videoService = std::make_unique<engine::DemoVideoAdService>();
+        // The levels done are the highest level with a sub-level completed, as the map counts them.
+        auto cap = std::make_shared<engine::AdFrequencyCap>(engine::AdFrequencyCap::Rules{}, [] {
+            return engine::prefs().getInt(GameConstants::levelNumber, 0);
+        });
+        cap->noteOpened();
+        auto full = std::make_unique<engine::DemoFullAdService>();
+        full->setFrequencyCap(cap);
+        auto video = std::make_unique<engine::DemoVideoAdService>();
+        video->setFrequencyCap(cap);
+        manager->fullService = std::move(full);
+        manager->videoService = std::move(video);
     }
     engine::createObject("GameEconomy", &root)->addComponent<GameEconomy>();
     engine::createObject("ProductsGame", &root)->addComponent<ProductsGame>();

@@ -82,6 +82,8 @@ struct GameConstants {
     // ---- one-time dialogues ----
     static inline const std::string hasAgreedWithPrivacy = "HasAgreedWithPrivacy";
     static inline const std::string callRateDialogue = "callRateDialogue";
+    // The version in which the rate dialogue was answered (liked or not): asked again only in a later one.
+    static inline const std::string rateAnsweredVersion = "RateAnsweredVersion";
     static inline const std::string isComingDialogueShown_80 = "ISComingDialogueShown_80";
     static inline const std::string upgradeClickedToturial = "isUpgradeClickedTutorialPlayed";
 

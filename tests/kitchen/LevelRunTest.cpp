@@ -7,6 +7,7 @@
 #include "kitchen/LevelRunKitchen.h"
 #include "kitchen/results/GameComplete.h"
 #include "state/GameConstants.h"
+#include "state/GameVersion.h"
 
 using namespace level_run_test;
 
@@ -235,19 +236,23 @@ TEST_F(LevelRun, CompletingPaysTheRunAndShowsTheRateDialogAtTheSixthCompletion) 
         const char* name;
         int dialogueCounter;
         bool answered;
+        const char* answeredIn; // the version stored with the answer; null: none stored (an older save)
         bool rateShown;
         int counterAfter;
     };
     const Case cases[] = {
-        {"sixth completion, never answered", 5, false, true, 1},
-        {"an ordinary completion", 2, false, false, 3},
-        {"answered once: the counter only grows", 5, true, false, 6},
+        {"sixth completion, never answered", 5, false, nullptr, true, 1},
+        {"an ordinary completion", 2, false, nullptr, false, 3},
+        {"answered once: the counter only grows", 5, true, nullptr, false, 6},
+        {"answered in this version", 5, true, gameVersion(), false, 6},
+        {"answered in an earlier version: asked once more", 5, true, "0.1.0", true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
         engine::prefs().setInt(GameConstants::dialogueCounter, c.dialogueCounter);
         if (c.answered) engine::prefs().setInt(GameConstants::callRateDialogue, 1);
+        if (c.answeredIn) engine::prefs().setString(GameConstants::rateAnsweredVersion, c.answeredIn);
         play({.coins = 30, .customerTime = 300, .customers = singles({"T1_A1"})});
         const int coins = econ().SET_GET_TOTAL_COINS_OF_GAME();
         table->currentCoins = 35;

@@ -27,13 +27,13 @@ TEST_F(Oven, TheFirstVisitGivesTenAndBakesABatchThatIsReadyExactlyOnTime) {
     open();
     EXPECT_EQ(cupCakes(), CupCakeHandler::firstGift);
     ASSERT_TRUE(oven->isBaking());
-    EXPECT_EQ(label(), "2h:0m:0");
+    EXPECT_EQ(label(), "2:00:00");
     clock.advanceSeconds(1);
     step();
-    EXPECT_EQ(label(), "1h:59m:59");
+    EXPECT_EQ(label(), "1:59:59");
     clock.advanceSeconds(2 * 3600 - 2);
     step();
-    EXPECT_EQ(label(), "0h:0m:1");
+    EXPECT_EQ(label(), "0:01");
     EXPECT_FALSE(readyShown());
     clock.advanceSeconds(1);
     step();
@@ -64,7 +64,7 @@ TEST_F(Oven, BatchesBakeOnWhileTheGameIsClosedAndEachIsCollectedOnce) {
     step();
     EXPECT_EQ(cupCakes(), CupCakeHandler::firstGift + 6);
     EXPECT_FALSE(readyShown());
-    EXPECT_EQ(label(), "2h:0m:0") << "the next batch starts at once";
+    EXPECT_EQ(label(), "2:00:00") << "the next batch starts at once";
     run(5); // the cup-cakes fly to the stock
     closeGame();
     clock.advanceSeconds(2 * 3600);

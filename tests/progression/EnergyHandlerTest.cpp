@@ -95,10 +95,10 @@ std::function<void(engine::PreferenceStore&)> withEnergy(int units, int gems = 0
 
 TEST_F(EnergyFlow, ThreeUnitsRefillAtNineAndNineteenMinutesPastTheFirstSecondAndEndAtTwentyAndOne) {
     open(withEnergy(3));
-    // The first frame showed 20:0 and took the first second off; the minute rolls one second in.
-    EXPECT_EQ(timer(), "Time to Refill: 20:0");
+    // The first frame showed 20:00 and took the first second off; the minute rolls one second in.
+    EXPECT_EQ(timer(), "Time to Refill: 20:00");
     run(1);
-    EXPECT_EQ(timer(), "Time to Refill: 19:60");
+    EXPECT_EQ(timer(), "Time to Refill: 20:00");
     run(1);
     EXPECT_EQ(timer(), "Time to Refill: 19:59");
     struct Check {
@@ -108,10 +108,10 @@ TEST_F(EnergyFlow, ThreeUnitsRefillAtNineAndNineteenMinutesPastTheFirstSecondAnd
     };
     const Check checks[] = {
         {9 * 60 + 0.5, 3, ""},
-        {9 * 60 + 1.5, 4, "Time to Refill: 10:60"},
+        {9 * 60 + 1.5, 4, "Time to Refill: 11:00"},
         {19 * 60 + 0.5, 4, ""},
-        {19 * 60 + 1.5, 5, "Time to Refill: 0:60"},
-        {20 * 60 + 0.5, 5, "Time to Refill: 0:1"},
+        {19 * 60 + 1.5, 5, "Time to Refill: 1:00"},
+        {20 * 60 + 0.5, 5, "Time to Refill: 0:01"},
         {20 * 60 + 1.5, 5, "Time to Refill: ---"},
     };
     double at = 2;
@@ -134,8 +134,8 @@ TEST_F(EnergyFlow, AStockBelowFullWithNoStoredRunStartsAFullCountdownInsteadOfRe
         const char* timerAfterASecond;
     };
     const Case cases[] = {
-        {0, 0, "Time to Refill: 49:60"},
-        {2, 2, "Time to Refill: 29:60"},
+        {0, 0, "Time to Refill: 50:00"},
+        {2, 2, "Time to Refill: 30:00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stock);
@@ -235,6 +235,31 @@ TEST_F(EnergyFlow, ARestoreGrantsNoMoreThanTheMissingUnits) {
     open();
     run(1);
     EXPECT_EQ(stock(), 5);
+}
+
+TEST_F(EnergyFlow, AVideoUnitTakesOneUnitsWaitOffTheCountdownToFull) {
+    open(withEnergy(3));
+    run(2.5 * 60);
+    ASSERT_EQ(energy().minForCountDown * 60 + energy().secForCountDown, 17 * 60 + 30);
+    energy().rewardOnRewardedVideo();
+    run(0.25);
+    EXPECT_EQ(stock(), 4);
+    EXPECT_EQ(timer(), "Time to Refill: 7:30");
+    EXPECT_EQ(energy().textForBarTimer->text, "7:29");
+    run(7.5 * 60 + 1);
+    EXPECT_EQ(stock(), 5);
+    EXPECT_EQ(timer(), "Time to Refill: ---");
+
+    // The last missing unit by video: full at once.
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    open(withEnergy(4));
+    run(60);
+    energy().rewardOnRewardedVideo();
+    run(0.25);
+    EXPECT_EQ(stock(), 5);
+    EXPECT_EQ(timer(), "Time to Refill: ---");
+    EXPECT_EQ(energy().textForBarTimer->text, "FULL");
 }
 
 TEST_F(EnergyFlow, TheFirstStartGivesAFullStockFromNothingEvenAfterANegativeSave) {

@@ -130,6 +130,18 @@ TEST_F(MapRewards_, TheWheelOpensByItselfOnlyOnAMapAtRestAndNeverOverTheMapsOwnF
     }
 }
 
+TEST_F(MapRewards_, TheDailySpinBadgeGoesOnceTheFreeSpinIsUsed) {
+    startMap(returning);
+    ASSERT_TRUE(runWatchingTheWheel(SpinWheel::popUpRestSeconds + 1));
+    EXPECT_TRUE(shown(find("DailySpinButtonBadge")));
+    tapOn(wheel()->spinButton->gameObject(), 8);
+    tapOn(wheel()->collectButton->gameObject(), SpinWheel::closeDelaySeconds + 1);
+    if (wheelShown()) tapOn(wheel()->spinWheelDialogue->findDeep("SpinWheelDialogueCross"));
+    EXPECT_FALSE(wheelShown());
+    EXPECT_FALSE(wheel()->canSpin);
+    EXPECT_FALSE(shown(find("DailySpinButtonBadge")));
+}
+
 TEST_F(MapRewards_, AfterAWinTheCoinsFlyInFirstAndThenTheWheelOpens) {
     startMap([](PreferenceStore& p) {
         returning(p);

@@ -37,16 +37,12 @@ TEST_F(Countdown, ADayCountsDownInWholeSecondsAndEndsExactlyWhenDue) {
         bool due;
     };
     const Case cases[] = {
-        {0, "24h:0m:0", false},
-        {1, "23h:59m:59", false},
-        {0.5, "24h:0m:0", false},
-        {60, "23h:59m:0", false},
-        {61, "23h:58m:59", false},
-        {3600, "23h:0m:0", false},
-        {23 * 3600 + 36 * 60, "0h:24m:0", false},
-        {86399, "0h:0m:1", false},
-        {86400, "0h:0m:0", true},
-        {90000, "0h:0m:0", true},
+        {0, "24:00:00", false},    {1, "23:59:59", false},
+        {0.5, "24:00:00", false},  {60, "23:59:00", false},
+        {61, "23:58:59", false},   {3600, "23:00:00", false},
+        {79256, "1:59:04", false}, {23 * 3600 + 36 * 60, "24:00", false},
+        {86399, "0:01", false},    {86400, "0:00", true},
+        {90000, "0:00", true},
     };
     const int64_t started = clock.nowMilliseconds();
     for (const auto& c : cases) {
@@ -84,9 +80,9 @@ TEST_F(Countdown, RestoreReadsTheStoredWaitAndNeverWaitsLongerThanTheLength) {
         const char* label;
     };
     const Case cases[] = {
-        {2 * 3600 + 600, 600, 2 * 3600, "2h:0m:0"}, // 2 h 10 min left, back 10 minutes later
-        {100, 3 * 86400, 0, "0h:0m:0"},             // a long absence: due at once
-        {3600, -86400, 3600, "1h:0m:0"},            // a clock set back a day: no time has passed
+        {2 * 3600 + 600, 600, 2 * 3600, "2:00:00"}, // 2 h 10 min left, back 10 minutes later
+        {100, 3 * 86400, 0, "0:00"},                // a long absence: due at once
+        {3600, -86400, 3600, "1:00:00"},            // a clock set back a day: no time has passed
     };
     for (const auto& c : cases) {
         store->setInt("running", 1);

@@ -135,7 +135,7 @@ TEST_F(Wheel, TheNextFreeSpinComesExactlyADayLaterAlsoAcrossARestart) {
     clock.advanceSeconds(left - 12 * 3600 - 1);
     step();
     EXPECT_FALSE(wheel->canSpin);
-    EXPECT_EQ(wheel->textForMakerTimer->text, "0h:0m:1");
+    EXPECT_EQ(wheel->textForMakerTimer->text, "0:01");
     clock.advanceSeconds(1);
     step();
     EXPECT_TRUE(wheel->canSpin);

@@ -15,6 +15,7 @@
 #include "services/ads/VantorAds.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "state/GameVersion.h"
 
 namespace {
 
@@ -457,14 +458,20 @@ void UiMAnager::callRateDialogue() {
     showDialogue(rateDialogue.get());
 }
 
-void UiMAnager::clickOnLikeButton() {
+void UiMAnager::recordRateAnswer() {
+    engine::StoreTransaction answer;
     engine::prefs().setInt(GameConstants::callRateDialogue, 1);
+    engine::prefs().setString(GameConstants::rateAnsweredVersion, gameVersion());
+}
+
+void UiMAnager::clickOnLikeButton() {
+    recordRateAnswer();
     engine::Engine::get().openUrl(storePageAddress);
     closeRateDialogue();
 }
 
 void UiMAnager::clickOnDontLikeButton() {
-    engine::prefs().setInt(GameConstants::callRateDialogue, 1);
+    recordRateAnswer();
     closeRateDialogue();
 }
 

@@ -132,6 +132,7 @@ class UiMAnager : public UI {
     engine::Routine loadSceneRoutine(std::string sceneName);
     engine::Routine tipsRoutine();
     void closeRateDialogue();
+    void recordRateAnswer();
     // A dialog's button press: a small bounce (peak, back to 1) and then `done`.
     void bounceThen(engine::GameObject* dialogue, float peak, float seconds, std::function<void()> done);
     engine::RoutineId tipsRoutine_ = 0;

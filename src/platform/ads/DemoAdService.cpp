@@ -6,6 +6,7 @@
 
 #include "platform/Components.h"
 #include "platform/Engine.h"
+#include "platform/ads/AdFrequencyCap.h"
 #include "platform/ads/AdSubscribers.h"
 #include "platform/ads/AdWorker.h"
 #include "platform/ads/DemoAdScreen.h"
@@ -15,6 +16,8 @@ namespace engine {
 struct DemoFullAdService::Shared {
     DemoAdTiming timing;
     std::atomic<bool> pauseGame{true};
+    std::shared_ptr<AdFrequencyCap> cap; // main loop only
+    bool capAllows() const { return !cap || cap->allows(); }
     AdWorker worker; // last member: joined first, before the rest goes
 };
 
@@ -173,10 +176,12 @@ class DemoInterstitial final : public InterstitialAd {
         : shared_(std::move(shared)), state_(std::make_shared<AdState>()) {}
     void setHandlers(AdEventHandlers h) override { state_->setHandlers(std::move(h)); }
     void load() override { beginLoad(state_, shared_->worker, shared_->timing.loadSeconds); }
-    bool isLoaded() const override { return state_->loaded; }
+    // A capped player gets no fill, as from a real network: the loaded advert waits for a later show.
+    bool isLoaded() const override { return state_->loaded && shared_->capAllows(); }
     void show() override {
-        if (!state_->loaded || findDemoAdScreen()) return;
+        if (!isLoaded() || findDemoAdScreen()) return;
         state_->loaded = false;
+        if (shared_->cap) shared_->cap->recordShown();
         DemoAdScreenOptions o;
         o.kind = DemoAdKind::Interstitial;
         o.countdownSeconds = shared_->timing.interstitialCountdown;
@@ -298,6 +303,10 @@ std::unique_ptr<InterstitialAd> DemoFullAdService::createInterstitial(const std:
 
 RewardedVideoAd& DemoFullAdService::rewardedVideo() {
     return *rewarded_;
+}
+
+void DemoFullAdService::setFrequencyCap(std::shared_ptr<AdFrequencyCap> cap) {
+    shared_->cap = std::move(cap);
 }
 
 DemoFullAdService::Box DemoFullAdService::bannerBox(BannerSize size, BannerPlace place) {

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class AdFrequencyCap;
 class AdWorker;
 
 struct DemoAdTiming {
@@ -29,6 +30,8 @@ class DemoFullAdService final : public FullAdService {
     std::unique_ptr<InterstitialAd> createInterstitial(const std::string& unitId) override;
     RewardedVideoAd& rewardedVideo() override;
     bool hasNetwork() const override { return true; }
+    // Interstitials fill only when the cap allows (none set: always).
+    void setFrequencyCap(std::shared_ptr<AdFrequencyCap> cap);
 
     struct Box {
         Vec2 centre, size;

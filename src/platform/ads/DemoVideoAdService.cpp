@@ -3,6 +3,7 @@
 #include <mutex>
 #include <set>
 
+#include "platform/ads/AdFrequencyCap.h"
 #include "platform/ads/AdWorker.h"
 #include "platform/ads/DemoAdScreen.h"
 
@@ -35,13 +36,22 @@ void DemoVideoAdService::prepare(const std::string& placement) {
     });
 }
 
+bool DemoVideoAdService::capped(const std::string& placement) const {
+    return placement != kRewardedPlacement && cap_ && !cap_->allows();
+}
+
 bool DemoVideoAdService::isReady(const std::string& placement) const {
+    if (capped(placement)) return false;
     std::lock_guard<std::mutex> lock(state_->mutex);
     return state_->ready.count(placement) > 0;
 }
 
 void DemoVideoAdService::show(const std::string& placement, std::function<void(VideoShowResult)> onFinished) {
     bool wasReady = false;
+    if (capped(placement)) {
+        if (onFinished) onFinished(VideoShowResult::Failed);
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(state_->mutex);
         wasReady = state_->ready.erase(placement) > 0;
@@ -62,6 +72,7 @@ void DemoVideoAdService::show(const std::string& placement, std::function<void(V
         if (finished) finished(watchedToEnd ? VideoShowResult::Finished : VideoShowResult::Skipped);
     };
     openDemoAdScreen(std::move(o));
+    if (!rewarded && cap_) cap_->recordShown();
     prepare(placement);
 }
 

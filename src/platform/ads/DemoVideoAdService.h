@@ -19,13 +19,17 @@ class DemoVideoAdService final : public VideoAdService {
     void initialize(const std::string& gameId, bool testMode) override;
     bool isReady(const std::string& placement) const override;
     void show(const std::string& placement, std::function<void(VideoShowResult)> onFinished) override;
+    // Plain videos are ready only when the cap allows (none set: always); rewarded ones always.
+    void setFrequencyCap(std::shared_ptr<AdFrequencyCap> cap) { cap_ = std::move(cap); }
 
     static constexpr const char* kRewardedPlacement = "rewardedVideo";
 
   private:
     struct State;
     void prepare(const std::string& placement);
+    bool capped(const std::string& placement) const;
     DemoAdTiming timing_;
+    std::shared_ptr<AdFrequencyCap> cap_;
     std::shared_ptr<State> state_;
     std::unique_ptr<AdWorker> worker_; // after state_: joined before the state goes
 };

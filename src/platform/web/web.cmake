@@ -24,6 +24,7 @@ if(NOT EXISTS ${WEB_INCLUDE}/nlohmann)
   file(CREATE_LINK /usr/include/nlohmann ${WEB_INCLUDE}/nlohmann SYMBOLIC)
 endif()
 
+set_source_files_properties(src/state/GameVersion.cpp PROPERTIES COMPILE_DEFINITIONS SPICE_VERSION="${PROJECT_VERSION}")
 add_compile_options(-mtail-call -fexceptions -O2)
 add_executable(spice-street ${WEB_CORE_SOURCES} ${WEB_HOST_SOURCES})
 target_include_directories(spice-street PRIVATE src ${WEB_INCLUDE} ${CMAKE_BINARY_DIR}/generated)

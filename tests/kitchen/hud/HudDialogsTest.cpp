@@ -7,6 +7,7 @@
 #include "kitchen/hud/HudFixture.h"
 #include "services/DialogFactory.h"
 #include "state/GameConstants.h"
+#include "state/GameVersion.h"
 
 using namespace hud_test;
 
@@ -19,7 +20,7 @@ struct KitchenHud_ : HudFixture {};
 TEST_F(KitchenHud_, TheTopBarShowsTheStoredCoinsAndGemsFromTheFirstFrame) {
     economy->SET_GET_TOTAL_COINS_OF_GAME(188 - economy->SET_GET_TOTAL_COINS_OF_GAME());
     economy->SET_GET_TOTAL_GEMS_OF_GAME(7 - economy->SET_GET_TOTAL_GEMS_OF_GAME());
-    newScene();  // builds the kitchen over this save and draws one frame
+    newScene(); // builds the kitchen over this save and draws one frame
     EXPECT_EQ(ui().textForCoins.front()->text, "188");
     EXPECT_EQ(ui().textForGems.front()->text, "7");
 }
@@ -254,6 +255,8 @@ TEST_F(KitchenHud_, RateDialogAnswersAreRememberedAndAlwaysLeadToTheResult) {
         tapOn(c.button);
         run(0.5);
         EXPECT_EQ(engine::prefs().getInt(GameConstants::callRateDialogue, 0), c.answered);
+        EXPECT_EQ(engine::prefs().getString(GameConstants::rateAnsweredVersion),
+                  c.answered ? gameVersion() : "");
         EXPECT_EQ(e().openedUrls.size(), c.urls);
         EXPECT_FALSE(shown("RateDialogue"));
         EXPECT_TRUE(shown("LevelCompleteDialogue"));

@@ -9,6 +9,8 @@
 #include "platform/Components.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
+#include "platform/WallClock.h"
+#include "platform/ads/AdFrequencyCap.h"
 #include "platform/ads/DemoAdScreen.h"
 #include "platform/ads/DemoAdService.h"
 #include "platform/ads/DemoVideoAdService.h"
@@ -246,4 +248,71 @@ TEST_F(DemoAdsFixture, VideoServiceReportsFinishedOnlyForAVideoWatchedToTheEnd) 
         EXPECT_EQ(calls, 1) << "delivered on the main loop, from the close button";
         EXPECT_EQ(result, watch ? VideoShowResult::Finished : VideoShowResult::Skipped);
     }
+}
+
+// A new player sees no interstitial for ten minutes and three levels, then at most one every three minutes,
+// whichever service would show it; rewarded videos stay ready throughout. Minutes on a manual clock.
+TEST_F(DemoAdsFixture, InterstitialsFillOnlyAfterTheQuietStartAndThenOncePerGap) {
+    ManualClock clock;
+    setWallClock(&clock);
+    int levels = 0;
+    auto makeCap = [&] {
+        auto cap = std::make_shared<AdFrequencyCap>(AdFrequencyCap::Rules{}, [&levels] { return levels; });
+        cap->noteOpened();
+        return cap;
+    };
+    DemoFullAdService full(kQuick);
+    DemoVideoAdService video(kQuick);
+    full.setFrequencyCap(makeCap());
+    video.setFrequencyCap(makeCap()); // a second cap on the same store: the instants are shared
+    video.initialize("game", false);
+    auto ad = full.createInterstitial("unit");
+    ad->load();
+    ASSERT_TRUE(stepUntil([&] { return video.isReady("rewardedVideo"); }));
+    const int64_t opened = clock.nowMilliseconds();
+
+    enum class Show { None, Interstitial, Video };
+    struct Step {
+        double minute; // since the game was first opened
+        int levelsDone;
+        bool fills;
+        Show show;
+    };
+    const Step steps[] = {
+        {0, 0, false, Show::None},         {9.9, 5, false, Show::None},       {10, 2, false, Show::None},
+        {10, 3, true, Show::Interstitial}, {12.9, 3, false, Show::None},      {13, 3, true, Show::Video},
+        {15.9, 4, false, Show::None},      {16, 4, true, Show::Interstitial}, {-60, 4, false, Show::None},
+        {25, 4, true, Show::None},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.minute);
+        clock.set(opened + int64_t(s.minute * 60'000));
+        levels = s.levelsDone;
+        ASSERT_TRUE(stepUntil([&] { return !s.fills || (ad->isLoaded() && video.isReady("video")); }));
+        EXPECT_EQ(ad->isLoaded(), s.fills);
+        EXPECT_EQ(video.isReady("video"), s.fills);
+        EXPECT_TRUE(video.isReady("rewardedVideo")) << "a video the player asks for is never capped";
+        if (s.show == Show::None) continue;
+        if (s.show == Show::Interstitial) {
+            ad->show();
+        } else {
+            video.show("video", {});
+        }
+        ASSERT_NE(findDemoAdScreen(), nullptr);
+        run(1.1);
+        tapClose();
+        ASSERT_EQ(findDemoAdScreen(), nullptr);
+        ad = full.createInterstitial("unit");
+        ad->load();
+    }
+    // The gap outlives a restart: a new cap on the same save still waits from the last advert.
+    clock.set(opened + 26 * 60'000);
+    video.show("video", {});
+    run(1.1);
+    tapClose();
+    clock.set(opened + 28 * 60'000);
+    EXPECT_FALSE(makeCap()->allows());
+    clock.set(opened + 29 * 60'000);
+    EXPECT_TRUE(makeCap()->allows());
+    setWallClock(nullptr);
 }

@@ -1,0 +1,5 @@
+#include "state/GameVersion.h"
+
+const char* gameVersion() {
+    return SPICE_VERSION;
+}
