@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs, when missing, every Debian package the game needs to build, run and test.
-# Usage: tools/bootstrap.sh [web|bench]
+# Usage: tools/bootstrap.sh [web|bench|package]
 set -euo pipefail
 packages=(build-essential cmake pkg-config python3
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
@@ -17,6 +17,8 @@ if [ "${1:-}" = web ]; then
   # npm for the test's browser driver (a Node.js from elsewhere may bring its own npm).
   command -v npm >/dev/null || packages+=(nodejs npm)
 fi
+# tools/bootstrap.sh package: also the checker the Debian package must pass.
+[ "${1:-}" = package ] && packages+=(lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

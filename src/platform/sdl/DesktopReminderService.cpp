@@ -115,14 +115,71 @@ std::vector<std::string> desktopNotificationCommand(const engine::Reminder& remi
     return {};
 }
 
+namespace {
+
+std::vector<char*> argumentPointers(std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// Starts `args` with stdio on /dev/null, in a session of its own when `ownSession`; the child's id, or 0.
+pid_t spawnQuietly(std::vector<std::string> args, bool ownSession) {
+    std::vector<char*> argv = argumentPointers(args);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    for (int fd = 0; fd <= 2; ++fd)
+        posix_spawn_file_actions_addopen(&files, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (ownSession) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, argv[0], &files, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+    if (failed != 0) {
+        errno = failed;
+        return 0;
+    }
+    return pid;
+}
+
+} // namespace
+
+int runQuietly(const std::vector<std::string>& argv) {
+    if (argv.empty()) return -1;
+    const pid_t pid = spawnQuietly(argv, false);
+    if (pid == 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string reminderUnitPrefix(const std::string& stateDirectory) {
+    // FNV-1a: short, stable across runs and builds, and only letters and digits in the name.
+    uint64_t hash = 1469598103934665603ull;
+    for (unsigned char c : fs::absolute(stateDirectory).lexically_normal().string()) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return std::string("spice-street-reminder-") + hex;
+}
+
 DesktopReminderService::DesktopReminderService(std::string stateDirectory, std::string waiter,
-                                               CommandBuilder command)
-    : stateDirectory_(std::move(stateDirectory)), waiter_(std::move(waiter)), command_(std::move(command)) {
+                                               CommandBuilder command, ProgramFinder find, CommandRunner run)
+    : stateDirectory_(std::move(stateDirectory)), waiter_(std::move(waiter)), command_(std::move(command)),
+      find_(std::move(find)), run_(std::move(run)) {
     if (waiter_.empty()) {
         std::error_code ec;
         waiter_ = fs::read_symlink("/proc/self/exe", ec).string();
     }
     if (!command_) command_ = [](const engine::Reminder& r) { return desktopNotificationCommand(r); };
+    if (!find_) find_ = findOnPath;
+    if (!run_) run_ = runQuietly;
 }
 
 std::string DesktopReminderService::generationFile() const {
@@ -144,29 +201,34 @@ void DesktopReminderService::schedule(const engine::Reminder& reminder) {
         saidUnavailable_ = true;
         return;
     }
-    const int64_t due =
-        unixMillisecondsNow() + int64_t(std::llround(std::max(0.0, reminder.delaySeconds) * 1000.0));
+    const double delay = std::max(0.0, reminder.delaySeconds);
+    if (!scheduleTimer(delay, command)) startWaiter(delay, command);
+}
+
+bool DesktopReminderService::scheduleTimer(double delaySeconds, const std::vector<std::string>& command) {
+    const std::string systemdRun = find_("systemd-run");
+    if (systemdRun.empty()) return false;
+    // Unique among this save's timers, also across game starts (a stopped timer's name is free again).
+    const std::string unit = reminderUnitPrefix(stateDirectory_) + "-" +
+                             std::to_string(unixMillisecondsNow()) + "-" + std::to_string(++timersStarted_);
+    std::vector<std::string> args = {systemdRun, "--user", "--quiet", "--collect", "--unit=" + unit,
+                                     "--on-active=" + std::to_string(std::llround(std::ceil(delaySeconds))) +
+                                         "s",
+                                     "--timer-property=AccuracySec=1s",
+                                     // A game removed meanwhile reminds of nothing.
+                                     "--property=ConditionPathExists=" + waiter_, "--"};
+    args.insert(args.end(), command.begin(), command.end());
+    return run_(args) == 0;
+}
+
+void DesktopReminderService::startWaiter(double delaySeconds, const std::vector<std::string>& command) {
+    const int64_t due = unixMillisecondsNow() + int64_t(std::llround(delaySeconds * 1000.0));
     std::vector<std::string> args = {waiter_, kReminderWaiterFlag, std::to_string(due), generationFile(),
                                      std::to_string(readGeneration())};
     args.insert(args.end(), command.begin(), command.end());
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    for (int fd = 0; fd <= 2; ++fd)
-        posix_spawn_file_actions_addopen(&files, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, waiter_.c_str(), &files, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&files);
-    if (failed != 0) {
-        std::fprintf(stderr, "spice-street: cannot start a reminder: %s\n", std::strerror(failed));
+    const pid_t pid = spawnQuietly(args, true);
+    if (pid == 0) {
+        std::fprintf(stderr, "spice-street: cannot start a reminder: %s\n", std::strerror(errno));
         return;
     }
     // The waiter hands its job to a child of its own and returns at once, so nothing is left to reap.
@@ -175,6 +237,8 @@ void DesktopReminderService::schedule(const engine::Reminder& reminder) {
 }
 
 void DesktopReminderService::cancelAll() {
+    if (const std::string systemctl = find_("systemctl"); !systemctl.empty())
+        run_({systemctl, "--user", "--quiet", "stop", reminderUnitPrefix(stateDirectory_) + "-*.timer"});
     std::error_code ec;
     fs::create_directories(stateDirectory_, ec);
     const std::string path = generationFile();
@@ -216,14 +280,15 @@ int runReminderWaiter(const std::vector<std::string>& args) {
     if (child < 0) return 1;
     if (child > 0) return 0;
 
+    // A package removed meanwhile takes the binary with it: its reminders go too.
+    std::error_code ec;
+    const std::string self = fs::read_symlink("/proc/self/exe", ec).string();
+    const auto wanted = reminderStillWanted(cancelFile, generation);
     const bool show = waitUntilDue(
-        due, reminderStillWanted(cancelFile, generation), unixMillisecondsNow,
+        due, [&] { return (self.empty() || access(self.c_str(), X_OK) == 0) && wanted(); }, unixMillisecondsNow,
         [](int64_t milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); });
     if (!show) _exit(0);
-    std::vector<char*> argv;
-    for (auto& a : command)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argumentPointers(command);
     execv(argv[0], argv.data());
     _exit(127);
 }

@@ -85,9 +85,13 @@ TEST(DesktopReminderService, AWaiterShowsTheReminderAfterItsDelay) {
     TempDir dir;
     const fs::path shown = dir.path / "shown";
     fs::path target;
-    host::DesktopReminderService service(dir.path.string(), SPICE_BINARY, [&](const engine::Reminder&) {
-        return std::vector<std::string>{"/usr/bin/touch", target.string()};
-    });
+    // A desktop without systemd: the waiter is all there is.
+    host::DesktopReminderService service(
+        dir.path.string(), SPICE_BINARY,
+        [&](const engine::Reminder&) {
+            return std::vector<std::string>{"/usr/bin/touch", target.string()};
+        },
+        [](const std::string&) { return std::string(); });
 
     engine::Reminder soon = energyReminder();
     soon.delaySeconds = 0.5;
@@ -130,4 +134,58 @@ TEST(DesktopReminderService, ACancelledReminderNeverShows) {
         EXPECT_EQ(shows, c.shows) << c.name;
         EXPECT_EQ(now, c.endsAt) << c.name;
     }
+}
+
+// With a systemd user manager a reminder is a named user timer of the save, and no waiter is left running;
+// where the manager refuses (no user session), the waiter takes over.
+TEST(DesktopReminderService, UsesASystemdUserTimerNamedAfterTheSaveAndFallsBackToTheWaiter) {
+    TempDir dir;
+    const fs::path shown = dir.path / "shown";
+    std::vector<std::vector<std::string>> ran;
+    int timerStatus = 0;
+    auto find = [](const std::string& program) {
+        return program == "systemd-run" || program == "systemctl" ? "/usr/bin/" + program : std::string();
+    };
+    auto run = [&](const std::vector<std::string>& argv) {
+        ran.push_back(argv);
+        return argv[0] == "/usr/bin/systemd-run" ? timerStatus : 0;
+    };
+    host::DesktopReminderService service(
+        dir.path.string(), SPICE_BINARY,
+        [&](const engine::Reminder&) {
+            return std::vector<std::string>{"/usr/bin/touch", shown.string()};
+        },
+        find, run);
+    const std::string prefix = host::reminderUnitPrefix(dir.path.string());
+    EXPECT_EQ(prefix.rfind("spice-street-reminder-", 0), 0u);
+    EXPECT_NE(prefix, host::reminderUnitPrefix((dir.path / "other").string())) << "one name per save";
+
+    engine::Reminder day = energyReminder();
+    day.delaySeconds = 23 * 3600 + 0.4;
+    service.schedule(day);
+    ASSERT_EQ(ran.size(), 1u);
+    const std::vector<std::string> timer = ran[0];
+    const std::vector<std::string> head = {"/usr/bin/systemd-run", "--user", "--quiet", "--collect"};
+    EXPECT_EQ(std::vector<std::string>(timer.begin(), timer.begin() + 4), head);
+    EXPECT_EQ(timer[4].rfind("--unit=" + prefix + "-", 0), 0u) << timer[4];
+    EXPECT_EQ(timer[5], "--on-active=82801s");
+    EXPECT_EQ(timer[7], std::string("--property=ConditionPathExists=") + SPICE_BINARY);
+    const std::vector<std::string> tail = {"--", "/usr/bin/touch", shown.string()};
+    EXPECT_EQ(std::vector<std::string>(timer.end() - 3, timer.end()), tail);
+
+    service.schedule(day);
+    ASSERT_EQ(ran.size(), 2u);
+    EXPECT_NE(ran[1][4], timer[4]) << "every timer has a name of its own";
+
+    service.cancelAll();
+    ASSERT_EQ(ran.size(), 3u);
+    EXPECT_EQ(ran[2], (std::vector<std::string>{"/usr/bin/systemctl", "--user", "--quiet", "stop",
+                                                prefix + "-*.timer"}));
+
+    // No user manager to take the timer: a waiter shows the reminder instead.
+    timerStatus = 1;
+    engine::Reminder soon = energyReminder();
+    soon.delaySeconds = 0.3;
+    service.schedule(soon);
+    EXPECT_TRUE(appearsWithin(shown, 10));
 }
