@@ -1,6 +1,8 @@
 #include "progression/LevelAndUpgradeManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/Random.h"
 #include "progression/EnergyHandler.h"
@@ -8,6 +10,7 @@
 #include "progression/LevelManager.h"
 #include "progression/UpgradesAndLevelUI.h"
 #include "services/SoundManager.h"
+#include "services/UI.h"
 #include "services/ads/VantorAds.h"
 #include "state/GameEconomy.h"
 
@@ -40,10 +43,22 @@ void LevelAndUpgradeManager::openEnergyDialogue() {
         openShopDialogue();
 }
 
+std::string LevelAndUpgradeManager::kitchenNameOf(const std::string& sceneName) const {
+    // Kitchen scenes are named "Kitchen N", N from 1 in table order.
+    const std::string prefix = "Kitchen ";
+    if (sceneName.rfind(prefix, 0) == 0) {
+        const int n = std::atoi(sceneName.c_str() + prefix.size());
+        if (n >= 1 && size_t(n) <= kitchenNames.size()) return kitchenNames[size_t(n - 1)];
+    }
+    return "the kitchen";
+}
+
 void LevelAndUpgradeManager::loadScene(const std::string& sceneName) {
     if (loading_) return;
     VantorAds::ShowBanner(VantorAds::BannerPosition::TopSmart);
-    if (loadingScreen) loadingScreen->setActive(true);
+    UI::showLoadingCard(loadingScreen.get(), LoadingCaption.get(),
+                        "Heading to " + kitchenNameOf(sceneName) + "...");
+    if (LoadingText) LoadingText->text = "0%";
     startRoutine(loadSceneThroughAsync(sceneName));
 }
 
@@ -64,7 +79,8 @@ engine::Routine LevelAndUpgradeManager::tips() {
     UpgradesAndLevelUI* ui = upgradesAndLevelUI.get();
     if (!ui || ui->Tips.empty()) co_return;
     while (true) {
-        if (ui->tipsText) ui->tipsText->text = ui->Tips[size_t(engine::random().range(0, int(ui->Tips.size())))];
+        if (ui->tipsText)
+            ui->tipsText->text = ui->Tips[size_t(engine::random().range(0, int(ui->Tips.size())))];
         co_await engine::waitRealtime(kTipSeconds);
     }
 }

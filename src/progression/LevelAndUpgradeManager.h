@@ -23,6 +23,11 @@ class LevelAndUpgradeManager : public engine::Behaviour {
     engine::Ref<engine::GameObject> loadingScreen;
     engine::Ref<engine::Image> fillLoadingImage;
     engine::Ref<engine::Text> LoadingText;
+    // The loading card says where it goes: "Heading to " + the kitchen's name (by table, 0 first) + "...".
+    engine::Ref<engine::Text> LoadingCaption;
+    std::vector<std::string> kitchenNames;
+    // The name the loading card gives a kitchen scene.
+    std::string kitchenNameOf(const std::string& sceneName) const;
     int worldNumber = 0;
 
     void start() override;

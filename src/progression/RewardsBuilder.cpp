@@ -5,6 +5,7 @@
 #include "platform/Animation.h"
 #include "platform/Effects.h"
 #include "platform/Engine.h"
+#include "platform/Modal.h"
 #include "platform/SceneBuilding.h"
 #include "progression/Achievment.h"
 #include "progression/AchievmentAndMissionManager.h"
@@ -101,6 +102,7 @@ void buildClaimPanel(GameObject& dialogs, SpinWheel* spin, UI* ui) {
     spin->first_time_reward_obj = banner;
 
     spin->collectButton = DialogFactory::addButton(d, "CollectButton", "COLLECT", {0, 188}, "green");
+    d.backdrop->getComponent<engine::Modal>()->back = spin->collectButton; // back collects, never loses
     onTap(spin->collectButton.get(), spin, [](SpinWheel& s) { s.AssignItemToUser(); });
 
     engine::ParticleSettings coins;

@@ -57,7 +57,8 @@ void UpgradesAndLevelUI::showTargetScreen() {
     engine::Ref<UpgradesAndLevelUI> self(this);
     popDialogue(screen, kPopPeak, 1.0f, [self] {
         if (!self || !self->promptUpgrade_) return;
-        if (Tutorial* tutorial = Tutorial::instance) tutorial->typeWordOnDialogueOfCharacter("Tap on Upgrade Button", 0);
+        if (Tutorial* tutorial = Tutorial::instance)
+            tutorial->typeWordOnDialogueOfCharacter("Tap on Upgrade Button", 0);
     });
 }
 
@@ -95,14 +96,18 @@ void UpgradesAndLevelUI::commonDataOfTargetScreen() {
     if (fillerOfLevelCounter) fillerOfLevelCounter->fillAmount = float(subLevelNumber) * 0.5f;
 
     // The key: every marker hidden first, so one left by an earlier level never stays.
-    const int keyAt = engine::prefs().getInt(GameConstants::keyNumberKey(GameConstants::current_level_number_orun), 0);
+    const int keyAt =
+        engine::prefs().getInt(GameConstants::keyNumberKey(GameConstants::current_level_number_orun), 0);
     econ->targetKeys = keyAt == subLevelNumber ? 1 : 0;
-    for (const auto& marker : keysOnLevelTarget) show(marker, false);
+    for (const auto& marker : keysOnLevelTarget)
+        show(marker, false);
     if (keyAt >= 0 && keyAt < int(keysOnLevelTarget.size())) show(keysOnLevelTarget[size_t(keyAt)], true);
 
-    setText(textForLevelNumber, "LEVEL " + std::to_string(levelNumber) + " - " + std::to_string(subLevelNumber + 1));
+    setText(textForLevelNumber,
+            "LEVEL " + std::to_string(levelNumber) + " - " + std::to_string(subLevelNumber + 1));
 
-    for (const auto& image : sideTargetImages) show(image, false);
+    for (const auto& image : sideTargetImages)
+        show(image, false);
     const bool hasSide = sideTargetNumber >= 1 && sideTargetNumber < int(sideTargetImages.size());
     show(sideTarget, hasSide);
     if (hasSide) show(sideTargetImages[size_t(sideTargetNumber)], true);
@@ -123,12 +128,13 @@ void UpgradesAndLevelUI::commonDataOfTargetScreen() {
         targetTextForNotification = "Get " + std::to_string(amount) + " thumbs up";
     }
     if (icon >= 0) {
-        for (size_t i = 0; i < targetedIcons.size(); ++i) show(targetedIcons[i], int(i) == icon);
+        for (size_t i = 0; i < targetedIcons.size(); ++i)
+            show(targetedIcons[i], int(i) == icon);
         setText(targetText, std::to_string(amount));
     }
 
-    const std::string& sideText =
-        GameConstants::sideTargetText[size_t(std::clamp(sideTargetNumber, 0, int(GameConstants::sideTargetText.size()) - 1))];
+    const std::string& sideText = GameConstants::sideTargetText[size_t(
+        std::clamp(sideTargetNumber, 0, int(GameConstants::sideTargetText.size()) - 1))];
     if (targetLTime <= 0) {
         show(timer, false);
         timerTextForNotification = "." + sideText;
@@ -154,17 +160,20 @@ void UpgradesAndLevelUI::offerUpgrades() {
     show(upgradeButton, false);
     UpgradeWindows* upgrades = upgradeScreen.get();
     UpgradeItemsManager* tiles = upgrades ? upgrades->upgradeItemsManager.get() : nullptr;
-    if (!tiles || !playButton || !placeOfPlayButton || levelNumber <= 2 || tiles->checkIsAllItemsUpgraded()) return;
+    if (!tiles || !playButton || !placeOfPlayButton || levelNumber <= 2 || tiles->checkIsAllItemsUpgraded())
+        return;
     // The chef asks for the upgrade button until it has been pressed once, then once per level up to 8.
     auto& p = engine::prefs();
     const std::string levelKey = GameConstants::levelUpgradeClickedKey(levelNumber);
-    if (p.getInt(GameConstants::upgradeClickedToturial, 0) == 0 || (p.getInt(levelKey, 0) == 0 && levelNumber <= 8)) {
+    if (p.getInt(GameConstants::upgradeClickedToturial, 0) == 0 ||
+        (p.getInt(levelKey, 0) == 0 && levelNumber <= 8)) {
         p.setInt(levelKey, 1);
         promptUpgrade_ = true;
     }
     playButton->setWorldPosition(placeOfPlayButton->worldPosition());
     show(upgradeButton, true);
-    if (ExclaimationAnimationHandler* mark = exclaimationOfUpgradeButton.get()) mark->shouldUpgradeButtonAnimate();
+    if (ExclaimationAnimationHandler* mark = exclaimationOfUpgradeButton.get())
+        mark->shouldUpgradeButtonAnimate();
 }
 
 bool UpgradesAndLevelUI::isAnyRecommendationAvailable() {
@@ -219,7 +228,8 @@ void UpgradesAndLevelUI::showInformationDialogue(const std::string& text, bool o
 
 void UpgradesAndLevelUI::ShowWhyLevelCantOpen(int requiredKeys, int isLevel) {
     const int held = engine::prefs().getInt(GameConstants::keyValue, 0);
-    const std::string what = isLevel == 1 ? " keys to play this level, You've " : " keys to open new World, You've ";
+    const std::string what =
+        isLevel == 1 ? " keys to play this level, You've " : " keys to open new World, You've ";
     showInformationDialogue("You need " + std::to_string(requiredKeys) + what + std::to_string(held) +
                                 " keys, Play the previous levels to find the remaining keys!!!",
                             false);
@@ -331,7 +341,8 @@ void UpgradesAndLevelUI::clickOnCrossButtonOfDialogue(engine::GameObject* dialog
 
 void UpgradesAndLevelUI::updateKeys() {
     const std::string held = std::to_string(engine::prefs().getInt(GameConstants::keyValue, 0));
-    for (const auto& t : newEateryText) setText(t, held);
+    for (const auto& t : newEateryText)
+        setText(t, held);
 }
 
 // ---- parallax and leaving ----
@@ -357,17 +368,18 @@ void UpgradesAndLevelUI::goToMainMenu() {
 }
 
 engine::Routine UpgradesAndLevelUI::loadSceneRoutine(std::string name) {
-    if (loadingScreen) loadingScreen->setActive(true);
-    if (loadingFill) {
-        loadingFill->fillAmount = 0;
-        engine::tween::fillTo(loadingFill.get(), 1.0f, 3.0f);
-    }
-    co_await engine::wait(3.0);
+    showLoadingCard(loadingScreen.get(), loadingCaption.get(),
+                    name == "Main Menu" ? "Back to the main menu..." : "Loading...");
+    // The bar and the number show the load itself, never a made-up fill.
+    if (loadingFill) loadingFill->fillAmount = 0;
+    if (loadingPercent) loadingPercent->text = "0%";
     VantorAds::Show_Mediation_Interstatial();
     loading_ = engine::Engine::get().loadSceneAsync(name);
     auto load = loading_;
     while (load && !load->isDone) {
         if (loadingFill) loadingFill->fillAmount = load->progress;
+        if (loadingPercent)
+            loadingPercent->text = std::to_string(int(std::lround(load->progress * 100))) + "%";
         co_await engine::nextFrame();
     }
 }

@@ -33,7 +33,7 @@ class UpgradesAndLevelUI : public UI {
     engine::Ref<engine::GameObject> timer;
     engine::Ref<engine::Text> timerText;
     engine::Ref<engine::GameObject> sideTarget;
-    std::vector<engine::Ref<engine::GameObject>> sideTargetImages; // by side-target number; 0 unused
+    std::vector<engine::Ref<engine::GameObject>> sideTargetImages;  // by side-target number; 0 unused
     std::vector<engine::Ref<engine::GameObject>> levelCounterStars; // child "Inner" is the lit star
     std::vector<engine::Ref<engine::GameObject>> keysOnLevelTarget;
     engine::Ref<engine::Image> fillerOfLevelCounter;
@@ -62,6 +62,7 @@ class UpgradesAndLevelUI : public UI {
     std::array<float, 3> layerRanges{0, 0, 0}; // canvas units each layer can move
     engine::Ref<engine::GameObject> loadingScreen;
     engine::Ref<engine::Image> loadingFill;
+    engine::Ref<engine::Text> loadingCaption, loadingPercent;
 
     // ---- the selected level, copied when the target screen is built ----
     int levelNumber = 0, subLevelNumber = 0;

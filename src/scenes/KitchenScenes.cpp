@@ -15,6 +15,7 @@
 #include "kitchen/tutorial/TutorialSteps.h"
 #include "platform/Components.h"
 #include "platform/Engine.h"
+#include "platform/Modal.h"
 #include "scenes/BoostPanel.h"
 #include "scenes/Layout.h"
 #include "scenes/Scenes.h"
@@ -32,6 +33,7 @@ GameObject* addGetSetGo(GameObject& parent, Table* table) {
     auto* dim = engine::createObject("Backdrop", overlay);
     dim->size = {1280, 720};
     dim->addComponent<engine::Image>("dim"); // catches taps: nothing is played before Go
+    dim->addComponent<engine::Modal>();      // and the back key, for the two seconds it lasts
     auto* word = engine::createObject("Word", overlay);
     word->size = {900, 200};
     auto* text = word->addComponent<engine::Text>("Ready", 130, layout::cream);

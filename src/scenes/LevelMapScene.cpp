@@ -15,6 +15,7 @@
 #include "platform/Components.h"
 #include "platform/Effects.h"
 #include "platform/Engine.h"
+#include "platform/Modal.h"
 #include "platform/SceneBuilding.h"
 #include "platform/ScrollView.h"
 #include "progression/EnergyHandler.h"
@@ -48,8 +49,8 @@ namespace ml = map_layout;
 
 namespace {
 
-GameObject* picture(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,
-                    bool catchesTaps = false) {
+GameObject* picture(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 at,
+                    Vec2 size, bool catchesTaps = false) {
     return engine::makePicture(name, parent, sprite, at, size, catchesTaps)->gameObject();
 }
 
@@ -61,8 +62,7 @@ engine::Text* label(GameObject* parent, const std::string& name, const std::stri
     return t;
 }
 
-template <class T, class F>
-void onTap(GameObject* o, engine::Ref<T> target, F action) {
+template <class T, class F> void onTap(GameObject* o, engine::Ref<T> target, F action) {
     auto* button = o->getComponent<engine::Button>();
     if (!button) button = o->addComponent<engine::Button>();
     button->addListener([target, action] {
@@ -93,7 +93,8 @@ std::vector<Vec2> pathThrough(const std::vector<Vec2>& stones, float step) {
         for (int s = 0; s < 24; ++s) {
             const float t = float(s) / 24, t2 = t * t, t3 = t2 * t;
             auto axis = [&](float a0, float a1, float a2, float a3) {
-                return 0.5f * (2 * a1 + (-a0 + a2) * t + (2 * a0 - 5 * a1 + 4 * a2 - a3) * t2 + (-a0 + 3 * a1 - 3 * a2 + a3) * t3);
+                return 0.5f * (2 * a1 + (-a0 + a2) * t + (2 * a0 - 5 * a1 + 4 * a2 - a3) * t2 +
+                               (-a0 + 3 * a1 - 3 * a2 + a3) * t3);
             };
             dense.push_back({axis(p0.x, p1.x, p2.x, p3.x), axis(p0.y, p1.y, p2.y, p3.y)});
         }
@@ -165,7 +166,8 @@ int worldAt(const LevelMapData& map, float x) {
 GameObject* parallaxLayer(GameObject* screen, const std::string& name, const LevelMapData& map, float share,
                           float range, const std::string& sprite, bool perWorld, Vec2 tile, float canvasY) {
     const float width = ml::canvasW + share * range;
-    GameObject* layer = engine::makeNode(name, screen, {-ml::canvasW / 2 + width / 2, 0}, {width, ml::canvasH});
+    GameObject* layer =
+        engine::makeNode(name, screen, {-ml::canvasW / 2 + width / 2, 0}, {width, ml::canvasH});
     for (float x = 0; x < width + tile.x; x += tile.x) {
         // Which part of the strip this piece of the layer stands in front of.
         const float stripX = width > ml::canvasW ? (x / width) * map.mapWidth : x;
@@ -197,7 +199,8 @@ void buildStrip(Built& b, const LevelMapData& data) {
     {
         const float share = b.ui->percentagesOfValues[0];
         const float width = ml::canvasW + share * range;
-        GameObject* trees = engine::makeNode("Tree Line", b.screen, {-ml::canvasW / 2 + width / 2, 0}, {width, ml::canvasH});
+        GameObject* trees =
+            engine::makeNode("Tree Line", b.screen, {-ml::canvasW / 2 + width / 2, 0}, {width, ml::canvasH});
         SceneryDice dice{7};
         for (float x = 20; x < width; x += 46 + dice.next() * 40) {
             const float stripX = (x / width) * data.mapWidth;
@@ -228,7 +231,8 @@ void buildStrip(Built& b, const LevelMapData& data) {
     }
 
     std::vector<Vec2> stones;
-    for (const auto& s : data.stones) stones.push_back({s.x, s.y});
+    for (const auto& s : data.stones)
+        stones.push_back({s.x, s.y});
     const std::vector<Vec2> path = pathThrough(stones, ml::pathStep);
     struct Pass {
         const char* name;
@@ -236,8 +240,9 @@ void buildStrip(Built& b, const LevelMapData& data) {
         float size;
         float every;
     };
-    for (const Pass& pass : {Pass{"Path Edge", "map_path_edge", 84, 1}, Pass{"Path Fill", "map_path_fill", 66, 1},
-                             Pass{"Path Dashes", "map_path_dash", 0, ml::dashEvery / ml::pathStep}}) {
+    for (const Pass& pass :
+         {Pass{"Path Edge", "map_path_edge", 84, 1}, Pass{"Path Fill", "map_path_fill", 66, 1},
+          Pass{"Path Dashes", "map_path_dash", 0, ml::dashEvery / ml::pathStep}}) {
         GameObject* node = engine::makeNode(pass.name, strip, {}, {data.mapWidth, ml::canvasH});
         Chunks chunks(node, data.mapWidth);
         const int every = std::max(1, int(std::lround(pass.every)));
@@ -260,14 +265,16 @@ void buildStrip(Built& b, const LevelMapData& data) {
     for (size_t i = 1; i < data.stones.size(); ++i) {
         const auto& before = data.stones[i - 1];
         const auto& first = data.stones[i];
-        if (first.world == before.world || first.world < 0 || first.world >= int(std::size(ml::restaurantNames)))
+        if (first.world == before.world || first.world < 0 ||
+            first.world >= int(std::size(ml::restaurantNames)))
             continue;
         float edge = std::floor(before.x / ml::chunkW) * ml::chunkW;
         while (edge < first.x && worldAt(data, edge + ml::chunkW / 2) != first.world)
             edge += ml::chunkW;
         const float t = std::clamp((edge - before.x) / std::max(1.0f, first.x - before.x), 0.0f, 1.0f);
         const float pathY = before.y + (first.y - before.y) * t;
-        gates.push_back({first.world, {edge, pathY + (pathY < 460 ? ml::worldGateDrop : -ml::worldGateDrop)}});
+        gates.push_back(
+            {first.world, {edge, pathY + (pathY < 460 ? ml::worldGateDrop : -ml::worldGateDrop)}});
     }
 
     // Scenery beside the path: never on it, never on a stone or a restaurant; the lower a piece stands,
@@ -282,7 +289,8 @@ void buildStrip(Built& b, const LevelMapData& data) {
     std::vector<Piece> pieces;
     for (float x = 40; x < data.mapWidth - 40; x += ml::decorEvery) {
         for (int attempt = 0; attempt < 2; ++attempt) {
-            const Vec2 p{x + dice.next() * ml::decorEvery, ml::decorMinY + dice.next() * (ml::decorMaxY - ml::decorMinY)};
+            const Vec2 p{x + dice.next() * ml::decorEvery,
+                         ml::decorMinY + dice.next() * (ml::decorMaxY - ml::decorMinY)};
             const float size = 74 + dice.next() * 36;
             // The piece stands on p and rises `size` above it: its whole picture keeps off the path.
             const Vec2 centre{p.x, p.y - size / 2 + 10};
@@ -295,7 +303,8 @@ void buildStrip(Built& b, const LevelMapData& data) {
             if (!clear) continue;
             const int world = worldAt(data, p.x);
             const int kind = int(dice.next() * ml::decorKinds) % ml::decorKinds;
-            pieces.push_back({p.x, p.y, size, "map_decor_" + std::to_string(world) + "_" + std::to_string(kind)});
+            pieces.push_back(
+                {p.x, p.y, size, "map_decor_" + std::to_string(world) + "_" + std::to_string(kind)});
         }
     }
     std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& c) { return a.y < c.y; });
@@ -310,7 +319,8 @@ void buildStrip(Built& b, const LevelMapData& data) {
         if (uiRef) uiRef->changesValueOfScroll(v);
         if (!cullRoot) return;
         for (const auto& group : cullRoot->children())
-            if (group->name != "Stones") engine::cullChildrenOutside(*group, -ml::chunkOverhang, ml::canvasW + ml::chunkOverhang);
+            if (group->name != "Stones")
+                engine::cullChildrenOutside(*group, -ml::chunkOverhang, ml::canvasW + ml::chunkOverhang);
     });
 
     GameObject* stonesNode = engine::makeNode("Stones", strip, {}, {data.mapWidth, ml::canvasH});
@@ -324,8 +334,10 @@ void buildStrip(Built& b, const LevelMapData& data) {
     }
     for (const auto& s : data.stones) {
         const Vec2 at{s.x - half, s.y - ml::canvasH / 2};
-        if (s.slotKeys > 0) picture(stonesNode, "Gate Flag", "map_gate_sign", at + Vec2{-86, -58}, {110, 110});
-        GameObject* o = engine::makeNode("Level " + std::to_string(s.level), stonesNode, at, {ml::stoneSize, ml::stoneSize});
+        if (s.slotKeys > 0)
+            picture(stonesNode, "Gate Flag", "map_gate_sign", at + Vec2{-86, -58}, {110, 110});
+        GameObject* o = engine::makeNode("Level " + std::to_string(s.level), stonesNode, at,
+                                         {ml::stoneSize, ml::stoneSize});
         auto* level = o->addComponent<Level>();
         level->requiredKeys = s.requiredKeys;
         level->slotKeys = s.slotKeys;
@@ -337,9 +349,11 @@ void buildStrip(Built& b, const LevelMapData& data) {
         level->text = label(o, "Number", "", {0, -2}, {ml::stoneSize, 56}, ml::numberFont);
         GameObject* stars = engine::makeNode("Stars", o, {0, -ml::stoneSize / 2 - 12}, {120, 50});
         for (int i = 0; i < 3; ++i)
-            picture(stars, "Star", "icon_star", {float(i - 1) * 34, i == 1 ? -8.0f : 2.0f}, {ml::starSize, ml::starSize});
+            picture(stars, "Star", "icon_star", {float(i - 1) * 34, i == 1 ? -8.0f : 2.0f},
+                    {ml::starSize, ml::starSize});
         level->starParent = stars;
-        GameObject* chef = picture(o, "Chef", "icon_chef", {0, -ml::stoneSize / 2 - 40}, {ml::chefSize, ml::chefSize});
+        GameObject* chef =
+            picture(o, "Chef", "icon_chef", {0, -ml::stoneSize / 2 - 40}, {ml::chefSize, ml::chefSize});
         auto* bob = chef->addComponent<engine::Animation>();
         bob->addClip({"bob", engine::ClipShape::Bob, 1.0f, 8, true});
         bob->playOnStart = "bob";
@@ -365,7 +379,8 @@ void buildStrip(Built& b, const LevelMapData& data) {
         level->keyObject = key;
         level->keyMovePosition = {b.keysIcon, engine::makeNode("Key Rest", o, {40, 34})};
         if (s.slotKeys > 0) {
-            GameObject* badge = picture(o, "Key Badge", "map_key_badge", {0, ml::stoneSize / 2 + 20}, {120, 44});
+            GameObject* badge =
+                picture(o, "Key Badge", "map_key_badge", {0, ml::stoneSize / 2 + 20}, {120, 44});
             picture(badge, "Icon", "icon_key", {-34, 0}, {34, 34});
             level->keyStatus = label(badge, "Key Status", "", {14, 0}, {80, 40}, 26);
         }
@@ -391,13 +406,14 @@ void buildGifts(Built& b, const LevelMapData& data) {
         if (stones[i].slotKeys <= 0 || worldGate || ++gates < rewards_tuning::firstGateWithAGift) continue;
         std::vector<GameObject*> held;
         std::vector<Vec2> places;
-        for (size_t k = i; k < count && (k == i || (stones[k].slotKeys <= 0 && stones[k].world == stones[i].world)); ++k) {
+        for (size_t k = i;
+             k < count && (k == i || (stones[k].slotKeys <= 0 && stones[k].world == stones[i].world)); ++k) {
             held.push_back(b.map->level[k]->gameObject());
             places.push_back(held.back()->localPosition);
         }
         const int keys = stones[i].requiredKeys;
-        Gift* gift = buildGiftBox(*held.front()->parent(), places.front(), int(gifts->gift.size()) + 1, keys, held, places,
-                                  [ui, keys] {
+        Gift* gift = buildGiftBox(*held.front()->parent(), places.front(), int(gifts->gift.size()) + 1, keys,
+                                  held, places, [ui, keys] {
                                       if (ui) ui->giftInformationsShow(keys);
                                   });
         gift->revealLevel = [](GameObject* stone, int levelsDone) {
@@ -424,10 +440,13 @@ void buildTopBar(Built& b) {
     b.keysIcon = counter("icon_key", -120, b.ui->newEateryText);
     b.ui->coinsForShowOnBar.push_back(b.coinsIcon->getComponent<engine::Image>());
     b.ui->gemsForShowOnBar.push_back(b.gemsIcon->getComponent<engine::Image>());
-    GameObject* shop = picture(b.screen, "ShopButton", "button_round_green", {446, -300}, {layout::roundButton, layout::roundButton}, true);
+    GameObject* shop = picture(b.screen, "ShopButton", "button_round_green", {446, -300},
+                               {layout::roundButton, layout::roundButton}, true);
     picture(shop, "Icon", "icon_shop", {0, -2}, {52, 52});
-    onTap(shop, engine::Ref<UpgradesAndLevelUI>(b.ui), [](UpgradesAndLevelUI& ui) { ui.clickOnShopButton(); });
-    GameObject* home = picture(b.screen, "Home", "button_round_orange", {566, -300}, {layout::roundButton, layout::roundButton}, true);
+    onTap(shop, engine::Ref<UpgradesAndLevelUI>(b.ui),
+          [](UpgradesAndLevelUI& ui) { ui.clickOnShopButton(); });
+    GameObject* home = picture(b.screen, "Home", "button_round_orange", {566, -300},
+                               {layout::roundButton, layout::roundButton}, true);
     picture(home, "Icon", "icon_home", {0, 0}, {52, 52});
     onTap(home, engine::Ref<UpgradesAndLevelUI>(b.ui), [](UpgradesAndLevelUI& ui) { ui.goToMainMenu(); });
 }
@@ -452,7 +471,8 @@ void buildFlyIn(Built& b) {
 }
 
 void buildSpinner(Built& b) {
-    GameObject* backdrop = picture(b.screen, "Key Spinner Backdrop", "dim", {0, 0}, {ml::canvasW, ml::canvasH}, true);
+    GameObject* backdrop =
+        picture(b.screen, "Key Spinner Backdrop", "dim", {0, 0}, {ml::canvasW, ml::canvasH}, true);
     backdrop->setActive(false);
     GameObject* panel = engine::makeNode("Key Spinner", backdrop, {0, 0}, {ml::canvasW, ml::canvasH});
     panel->setActive(false);
@@ -464,14 +484,16 @@ void buildSpinner(Built& b) {
     label(panel, "Title", "Spin to find the key!", {0, -264}, {800, 44}, 34, layout::saffron);
     GameObject* wheel = picture(panel, "Wheel", "key_wheel", {0, 0}, {400, 400});
     spinner->SpinnerWheel = wheel;
-    auto* probe = picture(panel, "Pointer", "key_wheel_pointer", {0, -196}, {70, 84})->addComponent<KeyCollider>();
+    auto* probe =
+        picture(panel, "Pointer", "key_wheel_pointer", {0, -196}, {70, 84})->addComponent<KeyCollider>();
     spinner->keyCollider = probe;
     constexpr int segments = SpinnerKey::kSegments;
     for (int k = 0; k < segments; ++k) {
         const std::string sub = std::to_string(k % 3 + 1);
         const Vec2 mid = engine::rotateClockwise({0, -118}, float(k) * 360.0f / segments);
         GameObject* segment = engine::makeNode(sub, wheel, mid, {90, 90});
-        auto* number = label(segment, "Number", sub, {0, 0}, {90, 70}, 56, engine::Color::rgba(255, 255, 255));
+        auto* number =
+            label(segment, "Number", sub, {0, 0}, {90, 70}, 56, engine::Color::rgba(255, 255, 255));
         number->outlineWidth = 4;
         picture(segment, "Key", "icon_key", {0, 46}, {34, 34});
         probe->colliders.push_back(engine::makeNode("Collider", segment, mid * 0.27f));
@@ -492,13 +514,16 @@ void buildSpinner(Built& b) {
     spinner->spin_btn = spin->getComponent<engine::Button>();
     GameObject* ok = button("OkButton", "OK", "orange");
     spinner->okBtn = ok->addComponent<engine::Button>();
+    // Back is the OK of a spin that has landed; before that the spin is the only way on.
+    backdrop->addComponent<engine::Modal>()->back = spinner->okBtn;
 
     spinner->appreciation_txt = label(panel, "Appreciation", "", {0, -250}, {900, 80}, 56, layout::saffron);
     spinner->statement_txt = label(panel, "Statement", "", {0, 232}, {900, 44}, 30);
     spinner->chef_1 = picture(panel, "Chef 1", "icon_chef", {-400, 40}, {190, 190});
     spinner->chef_2 = picture(panel, "Chef 2", "icon_happy", {400, 40}, {190, 190});
     for (GameObject* chef : {spinner->chef_1.get(), spinner->chef_2.get()})
-        chef->addComponent<engine::Animation>()->addClip({"cheer", engine::ClipShape::Bounce, 0.5f, 0.15f, true});
+        chef->addComponent<engine::Animation>()->addClip(
+            {"cheer", engine::ClipShape::Bounce, 0.5f, 0.15f, true});
     spinner->first_key_text = {"Right away!", "First job, first key!", "Lucky start!"};
     spinner->second_key_text = {"Nice spin!", "Halfway there!", "Great spin!"};
     spinner->third_key_text = {"Save the best for last!", "The big finish!", "Worth the wait!"};
@@ -512,8 +537,8 @@ void buildSpinner(Built& b) {
     confetti.gravity = {0, 300};
     confetti.lifetime = 1.6f;
     confetti.startColor = engine::Color::rgba(255, 200, 80);
-    spinner->congratulations_par =
-        engine::makeNode("Confetti", panel, {0, -120}, {10, 10})->addComponent<engine::ParticleEffect>(confetti);
+    spinner->congratulations_par = engine::makeNode("Confetti", panel, {0, -120}, {10, 10})
+                                       ->addComponent<engine::ParticleEffect>(confetti);
 }
 
 void buildTargetScreen(Built& b) {
@@ -530,17 +555,20 @@ void buildTargetScreen(Built& b) {
     ui->fillerOfLevelCounter = fill;
     for (int i = 0; i < 3; ++i) {
         const float x = float(i - 1) * 130;
-        GameObject* slot = picture(d.panel, "Star " + std::to_string(i + 1), "star_big_empty", {x, tl::starsY}, {84, 84});
+        GameObject* slot =
+            picture(d.panel, "Star " + std::to_string(i + 1), "star_big_empty", {x, tl::starsY}, {84, 84});
         picture(slot, "Inner", "star_big", {0, 0}, {84, 84});
         ui->levelCounterStars.push_back(slot);
-        GameObject* key = picture(d.panel, "Key " + std::to_string(i + 1), "icon_key", {x + 38, tl::starsY - 32}, {46, 46});
+        GameObject* key =
+            picture(d.panel, "Key " + std::to_string(i + 1), "icon_key", {x + 38, tl::starsY - 32}, {46, 46});
         key->setActive(false);
         ui->keysOnLevelTarget.push_back(key);
     }
 
     GameObject* goal = picture(d.panel, "Target", "panel_hud", {-150, tl::goalY}, {230, 100});
     const char* icons[] = {"icon_coin", "icon_dish", "icon_thumbs_up"};
-    for (int i = 0; i < 3; ++i) ui->targetedIcons[size_t(i)] = picture(goal, "Target Icon", icons[i], {-62, 0}, {76, 76});
+    for (int i = 0; i < 3; ++i)
+        ui->targetedIcons[size_t(i)] = picture(goal, "Target Icon", icons[i], {-62, 0}, {76, 76});
     ui->targetText = label(goal, "Target Number", "", {36, 0}, {130, 70}, 52);
     ui->timer = picture(d.panel, "Clock", "panel_hud", {80, tl::goalY}, {170, 100});
     picture(ui->timer.get(), "Icon", "icon_clock", {-44, 0}, {64, 64});
@@ -555,10 +583,12 @@ void buildTargetScreen(Built& b) {
 
     GameObject* play = DialogFactory::addButton(d, "PlayButton", "PLAY", {0, tl::buttonsY})->gameObject();
     play->size = {280, 100};
-    onTap(play, engine::Ref<UpgradesAndLevelUI>(ui), [](UpgradesAndLevelUI& s) { s.clickOnPlayButtonOfTargetScreen(); });
+    onTap(play, engine::Ref<UpgradesAndLevelUI>(ui),
+          [](UpgradesAndLevelUI& s) { s.clickOnPlayButtonOfTargetScreen(); });
     ui->playButton = play;
     ui->placeOfPlayButton = engine::makeNode("Play Place", d.panel, {150, tl::buttonsY});
-    GameObject* upgrade = DialogFactory::addButton(d, "UpgradeButton", "UPGRADE", {-150, tl::buttonsY}, "orange")->gameObject();
+    GameObject* upgrade =
+        DialogFactory::addButton(d, "UpgradeButton", "UPGRADE", {-150, tl::buttonsY}, "orange")->gameObject();
     upgrade->size = {260, 100};
     onTap(upgrade, engine::Ref<UpgradesAndLevelUI>(ui), [](UpgradesAndLevelUI& s) { s.openUpgradeWindow(); });
     // A red badge on the button's corner, as a phone shows news.
@@ -580,8 +610,10 @@ void buildTargetScreen(Built& b) {
 void buildTargetBoosts(Built& b) {
     UpgradesAndLevelUI* ui = b.ui;
     GameObject* panel = ui->targetScreen.get();
-    GameObject* shelf = picture(panel, "Boost Shelf", "panel_hud", {0, ml::target_layout::boostsY}, ml::target_layout::shelf);
-    GameObject* tab = picture(shelf, "Caption", "panel_title", {0, -ml::target_layout::shelf.y / 2 - 4}, {190, 42});
+    GameObject* shelf =
+        picture(panel, "Boost Shelf", "panel_hud", {0, ml::target_layout::boostsY}, ml::target_layout::shelf);
+    GameObject* tab =
+        picture(shelf, "Caption", "panel_title", {0, -ml::target_layout::shelf.y / 2 - 4}, {190, 42});
     label(tab, "Text", "BOOSTS", {0, -2}, {180, 36}, 24, engine::Color::rgba(255, 255, 255));
     GameObject* dialogs = engine::makeNode("Boost Dialogs", b.screen, {0, 0});
     BoostPanel boosts = buildBoostPanel(shelf, {0, 0}, dialogs, ui);
@@ -609,46 +641,60 @@ void buildInfoDialogs(Built& b) {
     ui->infoDialogue = info.panel;
     ui->infoDialogueText = DialogFactory::addText(info, "Message", "", {0, -30}, 500, 4);
     GameObject* ok = DialogFactory::addButton(info, "OkButton", "OK", {0, 120})->gameObject();
-    onTap(ok, engine::Ref<UpgradesAndLevelUI>(ui), [panel = engine::Ref<GameObject>(info.panel)](UpgradesAndLevelUI& s) {
-        s.clickOnCrossOfDialogues(panel.get());
-    });
-    GameObject* energy = DialogFactory::addButton(info, "GetEnergyButton", "GET ENERGY", {0, 120}, "blue")->gameObject();
+    onTap(ok, engine::Ref<UpgradesAndLevelUI>(ui),
+          [panel = engine::Ref<GameObject>(info.panel)](UpgradesAndLevelUI& s) {
+              s.clickOnCrossOfDialogues(panel.get());
+          });
+    GameObject* energy =
+        DialogFactory::addButton(info, "GetEnergyButton", "GET ENERGY", {0, 120}, "blue")->gameObject();
     energy->setActive(false);
-    onTap(energy, engine::Ref<UpgradesAndLevelUI>(ui), [](UpgradesAndLevelUI& s) { s.clickOnGetEnergyButton(); });
+    onTap(energy, engine::Ref<UpgradesAndLevelUI>(ui),
+          [](UpgradesAndLevelUI& s) { s.clickOnGetEnergyButton(); });
     ui->getEnergyButton = energy;
 
     DialogParts job = DialogFactory::build(b.screen, "noJobAvaiableDialogue", "ALL DONE!", ml::infoPanel);
     DialogFactory::closeWith(job, ui);
     ui->noJobAvaiableDialogue = job.panel;
     DialogFactory::addIcon(job, "Chef", "icon_chef", {0, -70}, {110, 110});
-    DialogFactory::addText(job, "Message", "No job available here: all three jobs of this level are done. On to the next level!",
-                           {0, 40}, 500, 2);
+    DialogFactory::addText(
+        job, "Message", "No job available here: all three jobs of this level are done. On to the next level!",
+        {0, 40}, 500, 2);
     GameObject* jobOk = DialogFactory::addButton(job, "OkButton", "OK", {0, 130})->gameObject();
-    onTap(jobOk, engine::Ref<UpgradesAndLevelUI>(ui), [](UpgradesAndLevelUI& s) { s.clickOnOkbuttonOfFindJob(); });
+    onTap(jobOk, engine::Ref<UpgradesAndLevelUI>(ui),
+          [](UpgradesAndLevelUI& s) { s.clickOnOkbuttonOfFindJob(); });
 
     DialogParts soon = DialogFactory::build(b.screen, "comingSoonDialogue", "COMING SOON!", ml::infoPanel);
     DialogFactory::closeWith(soon, ui);
     ui->comingSoonDialogue = soon.panel;
     DialogFactory::addIcon(soon, "Chef", "icon_chef", {0, -70}, {110, 110});
-    DialogFactory::addText(soon, "Message",
-                           "You have cooked your way down the whole street! New restaurants are on their way.",
-                           {0, 40}, 500, 2);
+    DialogFactory::addText(
+        soon, "Message", "You have cooked your way down the whole street! New restaurants are on their way.",
+        {0, 40}, 500, 2);
     GameObject* soonOk = DialogFactory::addButton(soon, "OkButton", "OK", {0, 130})->gameObject();
-    onTap(soonOk, engine::Ref<UpgradesAndLevelUI>(ui), [panel = engine::Ref<GameObject>(soon.panel)](UpgradesAndLevelUI& s) {
-        s.clickOnCrossOfDialogues(panel.get());
-    });
+    onTap(soonOk, engine::Ref<UpgradesAndLevelUI>(ui),
+          [panel = engine::Ref<GameObject>(soon.panel)](UpgradesAndLevelUI& s) {
+              s.clickOnCrossOfDialogues(panel.get());
+          });
 }
 
 void buildLoading(Built& b) {
     GameObject* loading = picture(b.screen, "Loading", "dim", {0, 0}, {ml::canvasW, ml::canvasH}, true);
     loading->setActive(false);
-    label(loading, "Caption", "Heading to the kitchen...", {0, -80}, {800, 60}, layout::headingSize);
-    picture(loading, "Track", "bar_track", {0, 10}, {560, 44});
-    auto* fill = picture(loading, "Fill", "bar_fill_green", {0, 10}, {546, 32})->getComponent<engine::Image>();
+    loading->addComponent<engine::Modal>(); // the way is chosen: back waits for the next screen
+    // A solid card: the map and whatever was open on it stay out of sight behind the dim.
+    GameObject* card = picture(loading, "Card", "panel_dialog", {0, 20}, {940, 420});
+    engine::Text* caption = label(card, "Caption", "Loading...", {0, -130}, {820, 60}, layout::headingSize);
+    picture(card, "Track", "bar_track", {0, -40}, {560, 44});
+    auto* fill = picture(card, "Fill", "bar_fill_green", {0, -40}, {546, 32})->getComponent<engine::Image>();
     fill->fillMethod = engine::FillMethod::Horizontal;
     fill->fillAmount = 0;
-    b.hub->LoadingText = label(loading, "Percent", "0%", {0, 70}, {300, 50}, 34);
-    b.ui->tipsText = label(loading, "Tip", "", {0, 180}, {900, 80}, layout::bodySize);
+    engine::Text* percent = label(card, "Percent", "0%", {0, 20}, {300, 50}, 34);
+    b.hub->LoadingText = percent;
+    b.hub->LoadingCaption = caption;
+    b.hub->kitchenNames.assign(std::begin(ml::restaurantNames), std::end(ml::restaurantNames));
+    b.ui->loadingCaption = caption;
+    b.ui->loadingPercent = percent;
+    b.ui->tipsText = label(card, "Tip", "", {0, 110}, {840, 80}, layout::bodySize);
     b.ui->Tips = {"Tip: serve the most impatient customer first.",
                   "Tip: a stove that glows red is about to burn its food!",
                   "Tip: keys open new levels. Play every job of a level to find its key.",
@@ -683,7 +729,8 @@ void letTheWheelWaitItsTurn(const MapRewards& rewards, const Built& b) {
     rewards.wheel->isScreenTaken = [viewport] {
         return engine::Engine::get().isPressing() || coverOfTheMap(viewport.get()) == Cover::Screen;
     };
-    rewards.wheel->isScreenAnimating = [viewport, map = engine::Ref<LevelManager>(b.map), gifts = b.hub->giftManager] {
+    rewards.wheel->isScreenAnimating = [viewport, map = engine::Ref<LevelManager>(b.map),
+                                        gifts = b.hub->giftManager] {
         return (map && map->isFlyInPlaying()) || (gifts && gifts->isOpening()) ||
                coverOfTheMap(viewport.get()) == Cover::Service;
     };

@@ -7,6 +7,7 @@
 #include "platform/Animation.h"
 #include "platform/Effects.h"
 #include "platform/Engine.h"
+#include "platform/Modal.h"
 #include "platform/Random.h"
 #include "platform/SceneBuilding.h"
 #include "platform/Tween.h"
@@ -199,6 +200,8 @@ void buildDialogs(GameObject* screen, MainMenu* menu, MainMenuUI* ui) {
     // The consent has no cross: the game starts once it is accepted.
     DialogParts consent = DialogFactory::build(screen, "consentDialogue", "WELCOME, CHEF!", {640, 440});
     consent.closeButton->gameObject()->setActive(false);
+    // Nothing to go back to before the policy is accepted: the back key waits on this dialog.
+    consent.backdrop->getComponent<engine::Modal>()->back = {};
     DialogFactory::addIcon(consent, "ConsentShield", "icon_check", {0, -96}, {80, 80});
     // Says what this build does: a build without adverts promises none.
     DialogFactory::addText(consent, "ConsentBody",
@@ -217,6 +220,7 @@ void buildDialogs(GameObject* screen, MainMenu* menu, MainMenuUI* ui) {
 
 void buildLoading(GameObject* screen, MainMenu* menu, MainMenuUI* ui) {
     GameObject* loading = sprite(screen, "loadingScreen", "bg_map", {0, 0}, {1280, 720}, true);
+    loading->addComponent<engine::Modal>(); // the way is chosen: back waits for the next screen
     GameObject* card = sprite(loading, "LoadingCard", "panel_dialog", {0, 40}, {900, 300});
     GameObject* chef = sprite(card, "LoadingChef", "icon_chef", {0, -150}, {120, 120});
     loopClip(chef, engine::ClipShape::Bounce, 0.7f, 0.12f);

@@ -5,6 +5,7 @@
 #include "boosts/Shop.h"
 #include "platform/Animation.h"
 #include "platform/Components.h"
+#include "platform/Modal.h"
 #include "platform/SceneBuilding.h"
 #include "scenes/Layout.h"
 #include "services/DialogFactory.h"
@@ -198,6 +199,7 @@ ShopParts buildShop(GameObject* host, GameObject* dialogParent, UI* ui) {
     engine::Button* cross =
         button(panel, "shopCross", "button_round_red", {kPanel.x / 2 - 14, -kPanel.y / 2 + 14}, {44, 44});
     engine::makePicture("X", cross->gameObject(), "icon_close", {0, 0}, {26, 26});
+    backdrop->addComponent<engine::Modal>()->back = cross;
     onTap(cross, shop, [](Shop& s) { s.clickOnCross(); });
 
     tab(panel, shop, Shop::kGemPage, "GEMS", "icon_gem", {-230, -kPanel.y / 2 + 34});

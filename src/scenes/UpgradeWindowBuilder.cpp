@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Components.h"
+#include "platform/Modal.h"
 #include "platform/SceneBuilding.h"
 #include "scenes/Layout.h"
 #include "scenes/UpgradeTiles.h"
@@ -24,7 +25,8 @@ constexpr int kColumns = 5;
 constexpr int kRows = 2;
 constexpr float kGap = 16;
 constexpr float kGridTop = 100;
-const char* const kKitchenTitles[] = {"SPICE GRILL UPGRADES", "SEASIDE BISTRO UPGRADES", "FIESTA CAFE UPGRADES"};
+const char* const kKitchenTitles[] = {"SPICE GRILL UPGRADES", "SEASIDE BISTRO UPGRADES",
+                                      "FIESTA CAFE UPGRADES"};
 
 engine::Text* label(GameObject* parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size,
                     float fontSize, engine::Color color = layout::cream, bool outlined = true) {
@@ -44,8 +46,7 @@ engine::Button* roundButton(GameObject* parent, const std::string& name, const s
     return o->addComponent<engine::Button>();
 }
 
-template <class Tile>
-Tile* tileNamed(const std::vector<UpgradeItems*>& tiles, const char* className) {
+template <class Tile> Tile* tileNamed(const std::vector<UpgradeItems*>& tiles, const char* className) {
     for (UpgradeItems* t : tiles)
         if (std::string(t->row().className) == className) return static_cast<Tile*>(t);
     return nullptr;
@@ -64,7 +65,8 @@ void linkMakers(const std::vector<UpgradeItems*>& t) {
     if (auto* m = tileNamed<Table3_JuicerMachineUpgrade>(t, "Table3_JuicerMachineUpgrade"))
         m->glassCoinsUpgrade = tileNamed<Table3_Glass_CoinsUpgrade>(t, "Table3_Glass_CoinsUpgrade");
     if (auto* m = tileNamed<Table3_Ice_Cream_MakerUpgrade>(t, "Table3_Ice_Cream_MakerUpgrade"))
-        m->iceCreamCoinsUpgrade = tileNamed<Table3_Ice_Cream_CoinsUpgrade>(t, "Table3_Ice_Cream_CoinsUpgrade");
+        m->iceCreamCoinsUpgrade =
+            tileNamed<Table3_Ice_Cream_CoinsUpgrade>(t, "Table3_Ice_Cream_CoinsUpgrade");
     if (auto* m = tileNamed<Table3_Pie_MakerUpgrade>(t, "Table3_Pie_MakerUpgrade"))
         m->table_3_PieCoinsUpgrade = tileNamed<Table3_Pie_CoinsUpgrade>(t, "Table3_Pie_CoinsUpgrade");
     if (auto* m = tileNamed<Table3_Chicken_SteamerUpgrade>(t, "Table3_Chicken_SteamerUpgrade"))
@@ -83,9 +85,10 @@ std::vector<const UpgradeRow*> rowsOfKitchen(int kitchen) {
     return rows;
 }
 
-void buildWindow(GameObject* root, int kitchen, UpgradeWindows& windows, UpgradeItemsManager* manager,
-                 UI* ui, std::vector<UpgradeItems*>& tiles) {
-    GameObject* window = engine::makeNode("UpgradeWindow" + std::to_string(kitchen), root, {640, 360}, {1280, 720});
+void buildWindow(GameObject* root, int kitchen, UpgradeWindows& windows, UpgradeItemsManager* manager, UI* ui,
+                 std::vector<UpgradeItems*>& tiles) {
+    GameObject* window =
+        engine::makeNode("UpgradeWindow" + std::to_string(kitchen), root, {640, 360}, {1280, 720});
     window->addComponent<engine::Image>("dim");
     GameObject* content = engine::makeNode("Content", window, {0, 0}, {1260, 710});
     content->addComponent<engine::Image>("panel_dialog");
@@ -129,16 +132,20 @@ void buildWindow(GameObject* root, int kitchen, UpgradeWindows& windows, Upgrade
             *current = (*current + by + count) % count;
             refs[size_t(*current)]->setActive(true);
         };
-        roundButton(content, "PreviousPage", "blue", "icon_back", {-570, 10})->addListener([turn] { turn(-1); });
+        roundButton(content, "PreviousPage", "blue", "icon_back", {-570, 10})->addListener([turn] {
+            turn(-1);
+        });
         roundButton(content, "NextPage", "blue", "icon_next", {570, 10})->addListener([turn] { turn(1); });
     }
 
     GameObject* buttonHolder = engine::makeNode("Buttons", content, {0, 300}, {});
     DialogParts holder{nullptr, buttonHolder, nullptr, nullptr};
     engine::Ref<UpgradeWindows> w(&windows);
-    DialogFactory::addButton(holder, "ContinueButton", "CONTINUE", {0, 0})->addListener([w] {
+    engine::Button* onward = DialogFactory::addButton(holder, "ContinueButton", "CONTINUE", {0, 0});
+    onward->addListener([w] {
         if (w) w->clickOnContineuButton();
     });
+    window->addComponent<engine::Modal>()->back = onward; // the window's one way out
     window->setActive(false);
     windows.upgradeWindows.push_back(window);
 }
@@ -156,7 +163,8 @@ void buildBuyDialogue(GameObject* dialogs, UpgradeWindows& w) {
     w.quatityInformationPart = count;
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? -140.0f : 140.0f;
-        w.quantityImageOfDialogue[size_t(i)] = engine::makePicture("Picture" + std::to_string(i), count, "", {x - 40, 0}, {96, 96});
+        w.quantityImageOfDialogue[size_t(i)] =
+            engine::makePicture("Picture" + std::to_string(i), count, "", {x - 40, 0}, {96, 96});
         w.textQuantityOfDialogue[size_t(i)] =
             label(count, "Count" + std::to_string(i), "", {x + 50, 0}, {90, 50}, 34, layout::cocoa, false);
     }
@@ -165,8 +173,8 @@ void buildBuyDialogue(GameObject* dialogs, UpgradeWindows& w) {
     GameObject* look = engine::makeNode("Look", d.panel, {0, -96}, {520, 120});
     w.lookInformationPart = look;
     for (int i = 0; i < 2; ++i)
-        w.lookImageOfDialogue[size_t(i)] =
-            engine::makePicture("Picture" + std::to_string(i), look, "", {i == 0 ? -120.0f : 120.0f, 0}, {110, 110});
+        w.lookImageOfDialogue[size_t(i)] = engine::makePicture("Picture" + std::to_string(i), look, "",
+                                                               {i == 0 ? -120.0f : 120.0f, 0}, {110, 110});
     engine::makePicture("Arrow", look, "icon_next", {0, 0}, {56, 56});
     look->setActive(false);
     // The value part: the price or the time, before and after.
@@ -174,7 +182,8 @@ void buildBuyDialogue(GameObject* dialogs, UpgradeWindows& w) {
     w.advantageInformationPart = value;
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? -140.0f : 140.0f;
-        w.advatageImageOfDialogue[size_t(i)] = engine::makePicture("Icon" + std::to_string(i), value, "icon_coin", {x - 50, 0}, {56, 56});
+        w.advatageImageOfDialogue[size_t(i)] =
+            engine::makePicture("Icon" + std::to_string(i), value, "icon_coin", {x - 50, 0}, {56, 56});
         w.textAdvantageOfDialogue[size_t(i)] =
             label(value, "Value" + std::to_string(i), "", {x + 30, 0}, {110, 50}, 34, layout::cocoa, false);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/Modal.h"
 #include "services/UI.h"
 
 namespace {
@@ -61,6 +62,8 @@ DialogParts DialogFactory::build(engine::GameObject* parent, const std::string& 
     d.closeButton = cross->addComponent<engine::Button>();
     engine::GameObject* glyph = child(cross, name + "CrossIcon", {}, look.closeSize * 0.6f);
     glyph->addComponent<engine::Image>(look.closeIcon)->tapTarget = false;
+    // The back key closes the dialog as its cross does; a dialog without a cross names its own back button.
+    d.backdrop->addComponent<engine::Modal>()->back = d.closeButton;
     return d;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/Animation.h"
 #include "platform/Engine.h"
+#include "platform/Modal.h"
 #include "services/SoundManager.h"
 #include "state/GameEconomy.h"
 
@@ -110,18 +111,25 @@ engine::Routine UI::doOffObjects(engine::Ref<engine::GameObject> button) {
     if (button) button->setActive(false);
 }
 
+void UI::showLoadingCard(engine::GameObject* card, engine::Text* captionLabel, const std::string& caption) {
+    if (!card) return;
+    for (engine::Modal* m : engine::modalsBelow(engine::Engine::get().sceneRoot()))
+        if (m->gameObject() != card && m->gameObject()->activeSelf()) m->gameObject()->setActive(false);
+    if (captionLabel) captionLabel->text = caption;
+    card->setActive(true);
+}
+
 // ---- back key ----
 
 void UI::update() {
-    if (!engine::Engine::get().getKey(engine::Key::Back) || isEscapPressed) return;
+    if (!engine::takeBackPress() || engine::pressBackOnTopModal()) return;
+    // No dialog is open: the screen's own back, the exit dialog or what its home button does.
     if (engine::GameObject* exit = exitDialogue.get()) {
         isEscapPressed = true;
         showDialogue(exit);
         return;
     }
-    // Once per press: a held key must not go back twice.
-    if (engine::Engine::get().getKeyDown(engine::Key::Back) && onBackWithoutExitDialogue)
-        onBackWithoutExitDialogue();
+    if (onBackWithoutExitDialogue) onBackWithoutExitDialogue();
 }
 
 void UI::clickOnPlayOn() {

@@ -78,6 +78,10 @@ class UI : public engine::Behaviour {
 
     // Shows or hides a dialog together with its backdrop.
     static void setDialogueShown(engine::GameObject* dialogue, bool shown);
+    // Shows a loading card with `caption` (where it goes) in place of every dialog the scene has open, so
+    // nothing half-hidden stays under it.
+    static void showLoadingCard(engine::GameObject* card, engine::Text* captionLabel,
+                                const std::string& caption);
     // Scales `dialogue` to `peak` and then to `rest`, `seconds` each, then runs `done`; any tween still
     // running on it is killed first, so the latest open or close decides where it ends.
     static engine::SequenceHandle popScale(engine::GameObject* dialogue, float peak, float rest,

@@ -168,33 +168,36 @@ TEST_F(UITest, ClosingTheShopReturnsToTheDialogThatOpenedItButNotWhenOpenedFromT
     }
 }
 
-TEST_F(UITest, HoldingTheBackKeyOpensTheExitDialogOnceUntilTheStayButton) {
-    e.setKeyHeld(Key::Back, true);
-    run(1.0);
+// One press, one step back: the dialog on top closes as its close button would (the shop's detour brings
+// back the dialog that opened it), and only with no dialog open does the screen open its exit dialog.
+TEST_F(UITest, TheBackKeyClosesTheTopDialogAsItsCloseButtonWouldAndOnlyThenOpensTheExitDialog) {
+    auto press = [&] {
+        e.setKeyHeld(Key::Back, true);
+        run(1.0); // held for a second: still one press
+        e.setKeyHeld(Key::Back, false);
+        run(0.5);
+    };
+    press();
     EXPECT_TRUE(shown(exitDialog));
     EXPECT_TRUE(ui->isEscapPressed);
     EXPECT_EQ(countOf(sounds(), "popDown"), 1) << "held for a second, opened once";
+    press();
+    EXPECT_TRUE(hidden(exitDialog)) << "back closes the exit dialog as its cross does";
 
-    // Stay while the key is still held: the key opens it again, and the reopening must win over the
-    // close that the stay button started.
-    tapOn(stayButton->gameObject());
-    run(1.0);
-    EXPECT_TRUE(shown(exitDialog));
-    EXPECT_TRUE(ui->isEscapPressed);
-    const Sounds afterStay = sounds();
-    EXPECT_EQ(countOf(afterStay, "popUp"), 1);
-    EXPECT_EQ(countOf(afterStay, "popDown"), 1);
-    EXPECT_FLOAT_EQ(exitDialog.panel->localScale.x, 1.0f);
-
-    e.setKeyHeld(Key::Back, false);
-    tapOn(stayButton->gameObject());
-    run(1.0);
+    ui->showDialogue(warning.panel);
+    shop.backdrop->setAsLastSibling(); // the shop draws over the dialog that sends the player there
+    ui->openShopDialogue(warning.panel);
+    run(0.5);
+    ASSERT_TRUE(shown(shop));
+    press();
+    EXPECT_TRUE(hidden(shop));
+    EXPECT_TRUE(shown(warning)) << "the shop's way back";
+    EXPECT_TRUE(hidden(exitDialog)) << "never acts under a dialog";
+    press();
+    EXPECT_TRUE(hidden(warning));
     EXPECT_TRUE(hidden(exitDialog));
-    EXPECT_FALSE(ui->isEscapPressed);
-
-    e.setKeyHeld(Key::Back, true);
-    run(0.1);
-    EXPECT_TRUE(shown(exitDialog)) << "a new press after the stay button opens it again";
+    press();
+    EXPECT_TRUE(shown(exitDialog)) << "with nothing open, the screen's own back";
 }
 
 TEST_F(UITest, TheTopBarAnimatesEveryIconAndWritesTheSameTotalIntoEachCounter) {

@@ -13,6 +13,7 @@
 #include "kitchen/results/ResultsBuilder.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
+#include "platform/Modal.h"
 #include "platform/SceneBuilding.h"
 #include "services/DialogFactory.h"
 
@@ -302,6 +303,7 @@ void buildLevelEndBanner(GameObject* hudRoot, UiMAnager* ui) {
 void buildLoading(GameObject* hudRoot, UiMAnager* ui) {
     GameObject* screen = node("Loading", hudRoot, {640, 360}, {1280, 720});
     screen->addComponent<engine::Image>("bg_menu");
+    screen->addComponent<engine::Modal>(); // the way is chosen: back waits for the next screen
     GameObject* card = node("LoadingCard", screen, {0, 40}, {900, 300});
     card->addComponent<engine::Image>("panel_dialog")->tapTarget = false;
     auto* chef = picture("LoadingChef", card, "icon_chef", {0, -150}, {120, 120});

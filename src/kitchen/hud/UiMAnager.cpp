@@ -9,6 +9,7 @@
 #include "kitchen/hud/TimerOrCustomer.h"
 #include "kitchen/results/GameComplete.h"
 #include "platform/Engine.h"
+#include "platform/Modal.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "services/SoundManager.h"
@@ -224,8 +225,8 @@ void UiMAnager::start() {
 }
 
 void UiMAnager::update() {
-    const engine::Engine& e = engine::Engine::get();
-    if (!e.getKeyDown(engine::Key::Back) || isEscapedPressed) return;
+    // The dialog on top answers first, as its close button; the kitchen itself only with none open.
+    if (!engine::takeBackPress() || engine::pressBackOnTopModal() || isEscapedPressed) return;
     const Table* t = table.get();
     if (t && t->isGameCompleted) return;
     isEscapedPressed = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/Modal.h"
 
 namespace engine {
 
@@ -122,6 +123,7 @@ GameObject* openDemoAdScreen(DemoAdScreenOptions options) {
     closeText->outlineColor = Color::rgba(120, 24, 12);
     closeText->outlineWidth = 2;
     auto* button = closeObject->addComponent<Button>();
+    root->addComponent<Modal>()->back = button; // asleep with the button during the countdown
 
     auto* controller = root->addComponent<DemoAdScreenController>();
     controller->options = std::move(options);
