@@ -15,8 +15,8 @@ inline const std::vector<std::string> prizeSprites = {
     "icon_extra_customer", "boost_auto_serve",   "icon_extra_time", "icon_second_chance",
     "boost_double_coins",  "boost_instant_cook", "boost_no_burn",   "boost_no_angry"};
 inline const std::vector<std::string> prizeNames = {"Extra Customers", "Auto Serve",     "Extra Time",
-                                                    "Second Chance",   "Double Coins",   "Instant Cook",
-                                                    "No Burn",         "Happy Customers"};
+                                                    "Second Chance",   "Double Coins",   "Instant Cooking",
+                                                    "No Burning",      "Happy Customers"};
 inline const std::vector<int> prizeShownAmounts = {2, 1, 2, 2, 1, 1, 1, 1};
 
 // ---- cup-cake oven ----

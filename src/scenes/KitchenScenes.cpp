@@ -116,8 +116,7 @@ Table* startKitchen(GameObject& root, GameObject*& kitchen, const KitchenDesign&
 
 // What every kitchen scene has after its stations: the HUD and frame, the tutorial overlay pointing at
 // `tutorialObjects` by number (plus the side target's hint), and the overlays on top.
-void finishKitchen(GameObject& kitchen, int kitchenNumber, Table* table,
-                   std::vector<engine::Ref<GameObject>> tutorialObjects,
+void finishKitchen(GameObject& kitchen, int kitchenNumber, Table* table, KitchenStations stations,
                    const TutorialStepTable* tutorialSteps) {
     KitchenHud hud = buildKitchenHud(kitchen, table, {.kitchenNumber = kitchenNumber});
     addKitchenFrame(kitchen, table, hud);
@@ -125,7 +124,8 @@ void finishKitchen(GameObject& kitchen, int kitchenNumber, Table* table,
     tutorial->table = table;
     keepUnderTheDialogs(*tutorial, hud);
     tutorial->kitchenSteps = tutorialSteps;
-    tutorial->objectsForTutorial = std::move(tutorialObjects);
+    tutorial->objectsForTutorial = std::move(stations.tutorialObjects);
+    tutorial->namesOfObjects = std::move(stations.tutorialNames);
     tutorial->objectsForTutorial.resize(kSideTargetHintObject + 1);
     tutorial->objectsForTutorial[kSideTargetHintObject] = sideTargetIconOf(hud);
     addOverlays(kitchen, table, hud);
@@ -140,6 +140,6 @@ void buildKitchenScene(GameObject& root, const KitchenDesign& design) {
     // Each kitchen has its own combo values, found by its number.
     int kitchenNumber = 0;
     while (kitchenNumber < kitchenCount() && kitchenDesign(kitchenNumber) != &design) ++kitchenNumber;
-    finishKitchen(*kitchen, kitchenNumber, table, std::move(stations.tutorialObjects),
+    finishKitchen(*kitchen, kitchenNumber, table, std::move(stations),
                   design.tutorialSteps ? &design.tutorialSteps() : nullptr);
 }

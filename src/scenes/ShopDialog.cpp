@@ -2,15 +2,18 @@
 
 #include <string>
 
+#include "boosts/BoostTable.h"
 #include "boosts/Shop.h"
 #include "platform/Animation.h"
 #include "platform/Components.h"
 #include "platform/Modal.h"
+#include "platform/PreferenceStore.h"
 #include "platform/SceneBuilding.h"
 #include "scenes/Layout.h"
 #include "services/DialogFactory.h"
 #include "services/UI.h"
 #include "services/ads/Vantor_Rewarded_Canvas.h"
+#include "state/GameConstants.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -30,10 +33,10 @@ struct PackOffer {
 // Three boosts cost less than two bought one at a time on the target screen (25-40 gems each); the aids
 // that rescue a lost level cost about a level's gems per unit.
 const PackOffer kOffers[Shop::PackCount] = {
-    {Shop::Instant, "Instant Cook", "boost_instant_cook", 60,
+    {Shop::Instant, "Instant Cooking", "boost_instant_cook", 60,
      "Everything cooks and every maker fills at once, for a whole level."},
     {Shop::NoBurnt, "No Burning", "boost_no_burn", 70, "Nothing burns on the stoves for a whole level."},
-    {Shop::NoAngry, "Calm Crowd", "boost_no_angry", 80,
+    {Shop::NoAngry, "Happy Customers", "boost_no_angry", 80,
      "Customers keep their full patience for a whole level."},
     {Shop::DoubleCoins, "Double Coins", "boost_double_coins", 90,
      "Every coin you earn in a level counts twice."},
@@ -101,6 +104,31 @@ void buyOf(Shop& shop, Shop::Pack pack, int price) {
     }
 }
 
+const BoostKind* boostOfIcon(const std::string& icon) {
+    for (const BoostKind& k : boostKinds())
+        if (icon == k.iconSprite) return &k;
+    return nullptr;
+}
+
+bool boostSlotLocked(const BoostKind& k) {
+    return engine::prefs().getInt(GameConstants::levelNumber, 0) < k.unlockedFromProgress;
+}
+
+std::string slotOpensText(const BoostKind& k) {
+    return "Usable from Level " + std::to_string(k.unlockedFromProgress + 1);
+}
+
+// Shows the card's "usable from" line only while the boost's slot is still locked.
+class LockedSlotNote : public engine::Behaviour {
+  public:
+    ENGINE_CLONEABLE(LockedSlotNote)
+    const BoostKind* boost = nullptr;
+    engine::Ref<GameObject> note;
+    void update() override {
+        if (boost && note) note->setActive(boostSlotLocked(*boost));
+    }
+};
+
 GameObject* packCard(GameObject* page, const PackOffer& offer, Vec2 at, Shop* shop) {
     GameObject* card = engine::makePicture(std::string("Pack") + std::to_string(int(offer.pack)), page,
                                            "panel_light", at, {148, 150})
@@ -121,7 +149,19 @@ GameObject* packCard(GameObject* page, const PackOffer& offer, Vec2 at, Shop* sh
     shop->packButtons[size_t(offer.pack)] = buy;
     engine::Button* info = button(card, "Info", "button_round_blue", {50, 46}, {40, 40});
     engine::makePicture("I", info->gameObject(), "icon_info", {0, -1}, {24, 24});
-    onTap(info, shop, [what = std::string(offer.info)](Shop& s) { s.clickOnBoostInfo(what); });
+    const BoostKind* boost = boostOfIcon(offer.icon);
+    onTap(info, shop, [what = std::string(offer.info), boost](Shop& s) {
+        s.clickOnBoostInfo(boost && boostSlotLocked(*boost) ? what + " " + slotOpensText(*boost) : what);
+    });
+    if (boost) {
+        // A boost sold before its slot opens says when it can be used.
+        engine::Text* note =
+            text(card, "OpensAt", "From Lv " + std::to_string(boost->unlockedFromProgress + 1), {-36, 14},
+                 {72, 16}, 13, layout::saffron, 1);
+        auto* live = card->addComponent<LockedSlotNote>();
+        live->boost = boost;
+        live->note = note->gameObject();
+    }
     return card;
 }
 

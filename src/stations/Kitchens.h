@@ -22,6 +22,8 @@ class Table;
 struct KitchenStations {
     // The objects the tutorial steps point at, by their object number (TutorialSteps.h).
     std::vector<engine::Ref<engine::GameObject>> tutorialObjects;
+    // What the prompt pointing at each of them calls it ("Octopus", "cooked Octopus"), by the same number.
+    std::vector<std::string> tutorialNames;
 };
 
 struct KitchenDesign {

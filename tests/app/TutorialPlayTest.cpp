@@ -241,7 +241,7 @@ TEST(TutorialPlay, TheDrinkPromptSitsOnTheGlassThatServes) {
     TutorialRun r(2, 1);
     bool seen = false;
     for (double t = 0; t < 60 && !seen; t += kFrame) {
-        seen = r.prompt() == "Tap on Soop.";
+        seen = r.prompt() == "Tap on glass.";
         r.run(kFrame);
     }
     ASSERT_TRUE(seen) << "the drink step never came";
@@ -301,7 +301,7 @@ TEST(TutorialPlay, FollowingTheHandAloneCarriesTheSecondKitchensFirstDish) {
         r.tapTheHand();
     }
     EXPECT_TRUE(r.problems.empty()) << r.report();
-    EXPECT_EQ(seen, (std::vector<std::string>{"Tap on dough.", "Tap on Roti.", "Tap on mince.", "Tap on plate."}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Tap on Octopus.", "Tap on cooked Octopus.", "Tap on mince.", "Tap on plate."}));
     EXPECT_TRUE(r.finishWithBot(8 * 60)) << "the level never ended";
 }
 
@@ -316,7 +316,7 @@ TEST(TutorialPlay, AnAdvertOverTheLevelStartHoldsTheKitchenAndItsLesson) {
     advert->getComponent<engine::DemoAdScreenController>()->close();
     bool seen = false;
     for (double t = 0; t < 60 && !seen; t += kFrame) {
-        seen = r.prompt() == "Tap on Soop.";
+        seen = r.prompt() == "Tap on glass.";
         r.run(kFrame);
     }
     EXPECT_TRUE(seen) << "the drink lesson never came";

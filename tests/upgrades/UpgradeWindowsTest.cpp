@@ -45,7 +45,8 @@ struct UpgradeWindowsTest : ::testing::Test {
         backdrop->setActive(false);
         shop->setActive(false);
         ui->shopDialogue = shop;
-        targetScreen = engine::createObject("TargetScreen", engine::createObject("TargetBackdrop", ui->gameObject()));
+        targetScreen =
+            engine::createObject("TargetScreen", engine::createObject("TargetBackdrop", ui->gameObject()));
     }
     void TearDown() override {
         e.reset();
@@ -61,15 +62,16 @@ struct UpgradeWindowsTest : ::testing::Test {
         run(0.2);
     }
     void run(double seconds) {
-        for (int i = 0; i < int(seconds / kFrame + 0.5); ++i) e->step(kFrame);
+        for (int i = 0; i < int(seconds / kFrame + 0.5); ++i)
+            e->step(kFrame);
     }
     void tapOn(engine::GameObject* o) {
         ASSERT_NE(o, nullptr);
         ASSERT_TRUE(o->activeInHierarchy()) << o->name;
         const engine::Vec2 at = o->worldPosition();
         engine::GameObject* hit = e->hitTest(at);
-        ASSERT_TRUE(hit == o || (hit && hit->isDescendantOf(o))) << o->name << " is covered by "
-                                                                 << (hit ? hit->name : "nothing");
+        ASSERT_TRUE(hit == o || (hit && hit->isDescendantOf(o)))
+            << o->name << " is covered by " << (hit ? hit->name : "nothing");
         e->tap(at);
         run(0.05);
     }
@@ -97,7 +99,7 @@ TEST_F(UpgradeWindowsTest, CoinsBuyAStepOnceHoweverOftenBuyIsTapped) {
     EXPECT_FALSE(targetScreen->activeSelf());
     tapPriceOf("Table1_Steak_StoveUpgrade");
     ASSERT_TRUE(windows->upgradeItemDialogue->activeInHierarchy());
-    EXPECT_EQ(windows->nameOfUpgrade->text, "Steak Grill");
+    EXPECT_EQ(windows->nameOfUpgrade->text, "Drum Stick Grill");
     EXPECT_EQ(windows->textQuantityOfDialogue[0]->text, "x1");
     EXPECT_EQ(windows->textQuantityOfDialogue[1]->text, "x2");
     EXPECT_EQ(windows->textAdvantageOfDialogue[0]->text, "5 s");

@@ -1,5 +1,6 @@
 #include "kitchen/tutorial/Tutorial.h"
 
+#include <cctype>
 #include <typeinfo>
 
 #include "kitchen/KitchenSound.h"
@@ -44,9 +45,27 @@ void Tutorial::sendIDForTutorial(const std::string& id) {
     for (const TutorialStep& step : *steps) {
         if (store.getInt(step.key, 0) != 0) continue;
         store.setInt(step.key, step.shownValue);
-        showStep(step.prompt, step.objectNumber);
+        showStep(shownPrompt(step), step.objectNumber);
         return;
     }
+}
+
+std::string Tutorial::shownPrompt(const TutorialStep& step) const {
+    const size_t n = size_t(step.objectNumber);
+    if (step.objectNumber < 0 || n >= namesOfObjects.size() || namesOfObjects[n].empty()) return step.prompt;
+    const std::string& name = namesOfObjects[n];
+    auto lower = [](std::string s) {
+        for (char& c : s)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    // "Tap on plate." names the plate, "Tap on Drum Stick." the drum stick but not a cooked one.
+    std::string said = lower(step.prompt);
+    if (said.rfind("tap on ", 0) == 0) said.erase(0, 7);
+    while (!said.empty() && (said.back() == '.' || said.back() == ' '))
+        said.pop_back();
+    const bool names = said == lower(name);
+    return names ? step.prompt : "Tap on " + name + ".";
 }
 
 void Tutorial::showStep(const std::string& text, int n) {

@@ -38,8 +38,10 @@ class Tutorial : public TutorialPrompts {
     engine::Ref<engine::GameObject> hand;
     // The two ends of the last drag demonstration.
     engine::Ref<engine::GameObject> toObject, fromObject;
-    // What a step can highlight, by object number.
+    // What a step can highlight, by object number, and what each is called on screen ("Octopus", "cooked
+    // Octopus", "plate"): a prompt always names the thing it points at.
     std::vector<engine::Ref<engine::GameObject>> objectsForTutorial;
+    std::vector<std::string> namesOfObjects;
     // The kitchen's own steps by tutorial id (the shared side-target hints come on top); null off a kitchen.
     const TutorialStepTable* kitchenSteps = nullptr;
     engine::Ref<engine::GameObject> dialogueBar;
@@ -75,6 +77,9 @@ class Tutorial : public TutorialPrompts {
     // The object a step pointing at object number `n` would highlight now, or null when it cannot take
     // the tap yet. Object numbers the scene does not wire have no target.
     engine::GameObject* targetOfObjectNumber(int n) const;
+    // The words a step shows: its own prompt when that names the highlighted object, else "Tap on " + the
+    // object's name + ".". Steps keep their keys and prompt ids either way.
+    std::string shownPrompt(const TutorialStep& step) const;
     // Whether a prompt is up, or a step waits for its object.
     bool isShowingStep() const { return shownObject_ >= 0 || waitingObject_ >= 0; }
 

@@ -43,6 +43,23 @@ KitchenStations buildStations(engine::GameObject& kitchen) {
     o[Tomato] = objectOf(food.tomato);
     o[BrownSauce] = objectOf(food.brownSauce);
     o[RedSauce] = objectOf(food.redSauce);
+    // What each is called in the prompt that points at it.
+    out.tutorialNames.resize(ObjectCount);
+    auto& n = out.tutorialNames;
+    n[Steak] = "Drum Stick";
+    n[SteakStove] = "cooked Drum Stick";
+    n[SteakPlate] = "plate";
+    n[Tikka] = "Fish";
+    n[TikkaStove] = "cooked Fish";
+    n[TikkaPlate] = "plate";
+    n[Cake] = "cake";
+    n[Juice] = "glass";
+    n[Roti] = "Roti";
+    n[Poori] = "Poori";
+    n[Lettuce] = "Lettuce Salad";
+    n[Tomato] = "Tomato Salad";
+    n[BrownSauce] = "Brown Sauce";
+    n[RedSauce] = "Red Sauce";
     return out;
 }
 

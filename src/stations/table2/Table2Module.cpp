@@ -44,6 +44,25 @@ KitchenStations buildStations(engine::GameObject& kitchen) {
     o[Pasta] = objectOf(food.pasta);
     o[Mince] = objectOf(food.mince);
     o[CornStove] = firstOf(food.cornStoves);
+    // What each is called in the prompt that points at it.
+    out.tutorialNames.resize(ObjectCount);
+    auto& n = out.tutorialNames;
+    n[Octopus] = "Octopus";
+    n[OctopusStove] = "cooked Octopus";
+    n[OctopusPlate] = "plate";
+    n[Lobster] = "Lobster";
+    n[LobsterStove] = "cooked Lobster";
+    n[LobsterPlate] = "plate";
+    n[CupMaker] = "Veggie Cup Maker";
+    n[Cup] = "Veggie Cup";
+    n[Juice] = "glass";
+    n[Cucumber] = "Cucumber";
+    n[CucumberTray] = "cut Cucumber";
+    n[WhiteSauce] = "White Sauce";
+    n[Onion] = "Onion Rings";
+    n[Pasta] = "Pasta";
+    n[Mince] = "Mince";
+    n[CornStove] = "fried corn";
     return out;
 }
 

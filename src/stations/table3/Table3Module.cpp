@@ -50,6 +50,32 @@ KitchenStations buildStations(engine::GameObject& kitchen) {
     o[IceCream] = objectOf(food.iceCream);
     o[PieMaker] = objectOf(food.pieMaker);
     o[Pie] = objectOf(food.pie);
+    // What each is called in the prompt that points at it.
+    out.tutorialNames.resize(ObjectCount);
+    auto& n = out.tutorialNames;
+    n[Empanada] = "Empanada";
+    n[EmpanadaFryer] = "fried Empanada";
+    n[EmpanadaPlate] = "plate";
+    n[Juice] = "glass";
+    n[Steamer] = "Chicken Steamer";
+    n[Soup] = "Soup";
+    n[Chicken] = "Steamed Chicken";
+    n[SoupStove] = "cooked Soup";
+    n[SoupBowl] = "Soup Bowl";
+    n[GreenSauce] = "Green Sauce";
+    n[RedSauce] = "Red Sauce";
+    n[Corn] = "Corn";
+    n[Tomato] = "Tomato";
+    n[Pista] = "Pista scoop";
+    n[Mango] = "Mango scoop";
+    n[Strawberry] = "Strawberry scoop";
+    n[Cream] = "Cream";
+    n[PieMango] = "Mango";
+    n[PieStrawberry] = "Strawberry";
+    n[IceCreamMaker] = "Ice Cream Machine";
+    n[IceCream] = "Ice Cream";
+    n[PieMaker] = "Pie Oven";
+    n[Pie] = "Pie";
     return out;
 }
 
