@@ -1,5 +1,7 @@
 #include "kitchen/Dustbin.h"
 
+#include <cmath>
+
 #include "kitchen/OrderServingScript.h"
 #include "kitchen/Table.h"
 #include "platform/Engine.h"
@@ -22,4 +24,13 @@ void Dustbin::trashItem(engine::GameObject* item) {
             Table* table = bin->table.get();
             if (table && table->currentCoins == 0) AchievmentAndMissionHandler::OUT_OF_COINS(1);
         });
+}
+
+bool Dustbin::covers(engine::Vec2 at) const {
+    constexpr float kFingerMargin = 30;
+    const engine::GameObject* bin = gameObject();
+    const engine::WorldTransform w = bin->world();
+    const float halfW = std::fabs(bin->size.x * w.scale.x) / 2 + kFingerMargin;
+    const float halfH = std::fabs(bin->size.y * w.scale.y) / 2 + kFingerMargin;
+    return std::fabs(at.x - w.position.x) <= halfW && std::fabs(at.y - w.position.y) <= halfH;
 }

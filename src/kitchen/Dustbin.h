@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Math.h"
 
 class Table;
 
@@ -17,4 +18,6 @@ class Dustbin : public engine::Behaviour {
     std::vector<std::string> openAndCloseImages;
 
     void trashItem(engine::GameObject* item);
+    // Whether a point of the canvas lies on the bin (with a finger's width around it).
+    bool covers(engine::Vec2 at) const;
 };

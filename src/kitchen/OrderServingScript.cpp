@@ -1,15 +1,38 @@
 #include "kitchen/OrderServingScript.h"
 
+#include "kitchen/Dustbin.h"
 #include "kitchen/KitchenSound.h"
 #include "kitchen/KitchenVisuals.h"
+#include "kitchen/TutorialPrompts.h"
 #include "kitchen/UnlockCheck.h"
 #include "platform/Components.h"
+#include "platform/Engine.h"
 
 void OrderServingScript::onTap() {
     if (isClickable)
         serveOrder();
     else
         playClip(gameObject(), kClickItemClip);
+}
+
+bool OrderServingScript::isReadyToServe() const {
+    return isClickable && !idOfProduct.empty() && !isServed && !isBinned && !isSentToCustomer &&
+           gameObject()->activeInHierarchy();
+}
+
+void OrderServingScript::onDrag(const engine::PointerEvent& event) {
+    if (!isReadyToServe()) return;
+    gameObject()->visualOffset = event.position - event.pressPosition;
+}
+
+void OrderServingScript::onEndDrag(const engine::PointerEvent& event) {
+    gameObject()->visualOffset = {};
+    if (!isReadyToServe()) return;
+    const Dustbin* bin = engine::Engine::get().findComponent<Dustbin>();
+    if (!bin || !bin->covers(event.position)) return;
+    dismissTutorialPrompt();
+    doubleTap = 1; // the drop is the second of two quick taps: each servable bins itself its own way
+    increaseDoubleTapCounter();
 }
 
 void OrderServingScript::DoActiveItems() {

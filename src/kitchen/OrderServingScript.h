@@ -6,8 +6,9 @@
 
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "platform/Pointer.h"
 
-class OrderServingScript : public engine::Behaviour, public engine::TapHandler {
+class OrderServingScript : public engine::Behaviour, public engine::TapHandler, public engine::DragHandler {
   public:
     ENGINE_CLONEABLE(OrderServingScript)
 
@@ -20,7 +21,7 @@ class OrderServingScript : public engine::Behaviour, public engine::TapHandler {
     int priceOfServingItem = 0;
     bool isDrink = false;
     bool isServed = false;
-    bool isBinned = false;  // thrown away, on its way to the bin
+    bool isBinned = false; // thrown away, on its way to the bin
     bool isSentToCustomer = false;
     bool isClickable = true;
     bool byDefaultUnlock = false;
@@ -32,6 +33,12 @@ class OrderServingScript : public engine::Behaviour, public engine::TapHandler {
 
     // Serves when clickable, otherwise only the click animation.
     void onTap() override;
+    // A drag carries the servable under the finger; let go over the bin, it is thrown away as a second
+    // quick tap would; anywhere else it goes back.
+    void onDrag(const engine::PointerEvent& event) override;
+    void onEndDrag(const engine::PointerEvent& event) override;
+    // Ready to hand over: made, shown, not yet on its way anywhere.
+    bool isReadyToServe() const;
     virtual void DoActiveItems();
     virtual void resetProductID() { idOfProduct.clear(); }
     virtual void onServingAction() {}

@@ -4,6 +4,7 @@
 #include "boosts/Shop.h"
 #include "kitchen/GetSetGo.h"
 #include "kitchen/Table.h"
+#include "kitchen/ThrowAwayHint.h"
 #include "kitchen/candies/CoolCandiesBuilder.h"
 #include "kitchen/customers/CustomerCounterBuilder.h"
 #include "kitchen/customers/CustomerManager.h"
@@ -129,6 +130,7 @@ void finishKitchen(GameObject& kitchen, int kitchenNumber, Table* table, Kitchen
     tutorial->objectsForTutorial.resize(kSideTargetHintObject + 1);
     tutorial->objectsForTutorial[kSideTargetHintObject] = sideTargetIconOf(hud);
     addOverlays(kitchen, table, hud);
+    kitchen.addComponent<ThrowAwayHint>();
 }
 
 } // namespace

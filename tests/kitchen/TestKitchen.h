@@ -84,6 +84,7 @@ struct TestCustomers : ServingTarget {
         ++offers;
         if (!accepts) item->increaseDoubleTapCounter();
     }
+    bool wouldTake(const std::string&) const override { return accepts; }
 };
 
 struct TestTutorial : TutorialPrompts {

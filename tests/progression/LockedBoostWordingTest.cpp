@@ -12,15 +12,7 @@ struct LockedBoosts : MapFixture {
     // Three levels done, the target screen of a replay open.
     void openEarly() {
         startMap([](engine::PreferenceStore& p) {
-            p.setInt(GameConstants::firstTimeGiveAssets, 1);
-            p.setInt(GameConstants::energyDownStatus, 5);
-            p.setInt(GameConstants::totalEnergy, 5);
-            p.setInt(GameConstants::levelNumber, 3);
-            p.setInt(GameConstants::keyValue, 3);
-            for (int n = 1; n <= 3; ++n) {
-                p.setInt(GameConstants::subLevelKey(n), 3);
-                p.setInt(GameConstants::spinKey(n), 1);
-            }
+            returningPlayer(p);
             p.setInt(GameConstants::selectedLevelNumber, 3);
             p.setInt(GameConstants::selectedSubLevelNumber, 2);
             p.setInt(GameConstants::shouldTargetScreenOn, 1);

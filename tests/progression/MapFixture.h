@@ -16,6 +16,19 @@
 #include "state/GameConstants.h"
 #include "support/EngineFixture.h"
 
+// A returning player: past the first-run gift, with energy and three levels done.
+inline void returningPlayer(engine::PreferenceStore& p) {
+    p.setInt(GameConstants::firstTimeGiveAssets, 1);
+    p.setInt(GameConstants::energyDownStatus, 5);
+    p.setInt(GameConstants::totalEnergy, 5);
+    p.setInt(GameConstants::levelNumber, 3);
+    p.setInt(GameConstants::keyValue, 3);
+    for (int n = 1; n <= 3; ++n) {
+        p.setInt(GameConstants::subLevelKey(n), 3);
+        p.setInt(GameConstants::spinKey(n), 1);
+    }
+}
+
 struct MapFixture : ::testing::Test {
     static constexpr double kFrame = test_support::kFrame;
     std::unique_ptr<GameApp> app_ = std::make_unique<GameApp>();
@@ -39,10 +52,12 @@ struct MapFixture : ::testing::Test {
         run(0.2);
     }
     void run(double seconds) {
-        for (int i = 0; i < int(seconds / kFrame + 0.5); ++i) app().step(kFrame);
+        for (int i = 0; i < int(seconds / kFrame + 0.5); ++i)
+            app().step(kFrame);
     }
     void runUntilScene(const std::string& name) {
-        for (int i = 0; i < 600 && app().engine().activeSceneName() != name; ++i) app().step(kFrame);
+        for (int i = 0; i < 600 && app().engine().activeSceneName() != name; ++i)
+            app().step(kFrame);
         ASSERT_EQ(app().engine().activeSceneName(), name);
     }
     // A tap where the object is drawn, then time for its handlers and a pop to settle.
@@ -56,8 +71,7 @@ struct MapFixture : ::testing::Test {
     Level* stone(int n) const { return map() ? map()->stone(n) : nullptr; }
     engine::GameObject* find(const std::string& name) const { return app().engine().find(name); }
     static bool shown(const engine::GameObject* o) { return o && o->activeInHierarchy(); }
-    template <class T>
-    static bool shown(const engine::Ref<T>& r) {
+    template <class T> static bool shown(const engine::Ref<T>& r) {
         if constexpr (std::is_same_v<T, engine::GameObject>)
             return r && r->activeInHierarchy();
         else

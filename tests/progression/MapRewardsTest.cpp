@@ -29,17 +29,8 @@ struct MapRewards_ : MapFixture {
     }
 };
 
-// A returning player: past the first-run gift, with energy and three levels done.
 void returning(PreferenceStore& p) {
-    p.setInt(GameConstants::firstTimeGiveAssets, 1);
-    p.setInt(GameConstants::energyDownStatus, 5);
-    p.setInt(GameConstants::totalEnergy, 5);
-    p.setInt(GameConstants::levelNumber, 3);
-    p.setInt(GameConstants::keyValue, 3);
-    for (int n = 1; n <= 3; ++n) {
-        p.setInt(GameConstants::subLevelKey(n), 3);
-        p.setInt(GameConstants::spinKey(n), 1);
-    }
+    returningPlayer(p);
 }
 
 } // namespace

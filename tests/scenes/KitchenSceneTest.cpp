@@ -8,13 +8,16 @@
 
 #include "app/Bot.h"
 #include "art/SpriteRecipes.h"
+#include "kitchen/Dustbin.h"
 #include "kitchen/Table.h"
+#include "kitchen/ThrowAwayHint.h"
 #include "kitchen/candies/Candy.h"
 #include "kitchen/candies/CoolCandiesManager.h"
 #include "kitchen/customers/Customer.h"
 #include "kitchen/customers/CustomerManager.h"
 #include "kitchen/customers/CustomerStayPosition.h"
 #include "kitchen/hud/UiMAnager.h"
+#include "kitchen/tutorial/Tutorial.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
@@ -451,4 +454,70 @@ TEST_F(EndOfRun, WhenTheClockEndsARunShortOfItsTargetTimesUpShowsUntilTheOffer) 
     EXPECT_GT(dialogUp.at - bannerUp.at, 1) << "the offer comes when it did, after the word";
     EXPECT_TRUE(gaps.empty()) << "the banner left before the offer, at " << gaps.front() << " s";
     EXPECT_TRUE(dialogUp.banner.empty());
+}
+
+// ---------- throwing food away ----------
+
+namespace {
+
+struct ThrowAway : KitchenScene {
+    // A customer who wants the steak with roti, and a plain steak plate nobody wants.
+    void openWithCustomer() {
+        open("T1_A2");
+        for (int i = 0; i < 400 && !waitingCustomer(); ++i)
+            run(0.1);
+        EXPECT_NE(waitingCustomer(), nullptr);
+    }
+    Table1_SteakPlate* plainSteakNobodyWants() {
+        tapOn(find<Table1_Steak>()->gameObject());
+        run(GameEconomy::instance->TIMER_OF_COOKING_TABLE_1_PATTY_STOVE() + 0.5);
+        for (auto* s : e->sceneRoot().getComponentsInChildren<Table1_SteakStove>())
+            if (s->itemOnStove) tapOn(s->itemOnStove.get());
+        for (auto* p : e->sceneRoot().getComponentsInChildren<Table1_SteakPlate>())
+            if (p->idOfProduct == "T1_A1") return p;
+        return nullptr;
+    }
+    std::string hint() const {
+        const Tutorial* t = Tutorial::instance;
+        return t && t->dialogueBar && t->dialogueBar->activeInHierarchy() ? t->textOfCharecter->text : "";
+    }
+    void dragTo(engine::GameObject* from, engine::Vec2 to) {
+        const engine::Vec2 at = from->worldPosition();
+        e->pointerDown(at);
+        run(0.1);
+        e->pointerMove((at + to) * 0.5f);
+        run(0.1);
+        e->pointerMove(to);
+        run(0.1);
+        e->pointerUp(to);
+        run(0.5);
+    }
+};
+
+} // namespace
+
+TEST_F(ThrowAway, ADishNobodyWantsIsShownOnceHowToBinAndADragOntoTheBinThrowsItAway) {
+    openWithCustomer();
+    Table1_SteakPlate* plate = plainSteakNobodyWants();
+    ASSERT_NE(plate, nullptr);
+    run(ThrowAwayHint::kUnmatchedSeconds - 1.5);
+    EXPECT_EQ(hint(), "") << "not before it has waited";
+    run(2);
+    EXPECT_EQ(hint(), ThrowAwayHint::kText);
+    EXPECT_EQ(store->getInt(ThrowAwayHint::kShownKey, 0), 1);
+
+    // A drag that ends away from the bin puts the dish back; one onto the bin throws it away.
+    dragTo(plate->gameObject(), {640, 200});
+    EXPECT_TRUE(plate->isReadyToServe());
+    EXPECT_EQ(plate->gameObject()->visualOffset.x, 0.0f);
+    dragTo(plate->gameObject(), find<Dustbin>()->gameObject()->worldPosition());
+    run(1);
+    EXPECT_FALSE(plate->isReadyToServe());
+    EXPECT_EQ(hint(), "") << "the hint goes with the dish";
+
+    // Taught once: the next dish nobody wants is left to the player.
+    plate = plainSteakNobodyWants();
+    ASSERT_NE(plate, nullptr);
+    run(ThrowAwayHint::kUnmatchedSeconds + 2);
+    EXPECT_EQ(hint(), "");
 }

@@ -88,6 +88,23 @@ void CustomerManager::clickedOnItem(OrderServingScript* clickedItem) {
     clickedItem->increaseDoubleTapCounter();
 }
 
+bool CustomerManager::wouldTake(const std::string& id) const {
+    if (id.empty()) return false;
+    for (const auto& ref : customerOnTableList) {
+        const Customer* c = ref.get();
+        if (!c || !c->canBeServed()) continue;
+        for (const std::string& wanted : c->orderID)
+            if (wanted == id) return true;
+    }
+    return false;
+}
+
+bool CustomerManager::hasCustomerToServe() const {
+    for (const auto& ref : customerOnTableList)
+        if (ref && ref->canBeServed()) return true;
+    return false;
+}
+
 void CustomerManager::serveItem(Customer* target, int slot, OrderServingScript* item) {
     engine::GameObject* flying = item->gameObject();
     engine::Ref<CustomerManager> self(this);

@@ -43,6 +43,8 @@ class CustomerManager : public ServingTarget {
     void setTotalTimeOfCustomer(int seconds);
     void resetCustomer();
     bool isAnyCustomerWaiting() const;
+    bool wouldTake(const std::string& id) const override;
+    bool hasCustomerToServe() const override;
     int whichCustomerIsWaiting() const;
     void giveCupCakeToCustomer(engine::GameObject* cupCake, int waitingCustomerNumber);
     void giveCandyToCustomers(engine::GameObject* candy);

@@ -96,6 +96,9 @@ void Tutorial::update() {
         return;
     }
     if (shownObject_ < 0) {
+        // Binned or served, or long enough on screen: the hint is done.
+        if (hinted_ && (!hinted_->activeInHierarchy() || engine::Time::time() - hintedSince_ >= kHintSeconds))
+            offTutorial();
         // Nothing more to say for a while: the lock must not hold the kitchen with no prompt to explain it.
         if (locked_ && engine::Time::time() - idleSince_ >= kLockIdleSeconds)
             setObjectsForTutorialTappable(true);
@@ -135,9 +138,24 @@ void Tutorial::typeWordOnDialogueOfCharacter(const std::string& text, int positi
     engine::GameObject* numbered = objectNumber(positionOfBg);
     engine::GameObject* target = numbered ? targetOfObjectNumber(positionOfBg) : nullptr;
     if (!target) target = numbered;
+    shownObject_ = numbered ? positionOfBg : -1;
+    hinted_ = {};
+    speak(text, numbered, target);
+}
+
+void Tutorial::hintAt(engine::GameObject* target, const std::string& text) {
+    if (!target || !gameObject()->activeInHierarchy()) return;
+    playKitchenSound(&SoundManager::itemThrowSound);
+    shownObject_ = -1;
+    waitingObject_ = -1;
+    hinted_ = target;
+    hintedSince_ = engine::Time::time();
+    speak(text, nullptr, target);
+}
+
+void Tutorial::speak(const std::string& text, engine::GameObject* numbered, engine::GameObject* target) {
     if (numbered) setTappable(numbered, true);
     if (target) setTappable(target, true);
-    shownObject_ = numbered ? positionOfBg : -1;
     focused_ = target;
     auto* bg = bgForTutorial.get();
     auto* backdrop = bg ? bg->getComponent<TutorialBackdrop>() : nullptr;
@@ -228,6 +246,7 @@ void Tutorial::draggingHand(engine::GameObject* from, engine::GameObject* to) {
 void Tutorial::offTutorial() {
     shownObject_ = waitingObject_ = -1;
     focused_ = nullptr;
+    hinted_ = {};
     idleSince_ = engine::Time::time();
     if (auto* bg = bgForTutorial.get()) bg->setActive(false);
     killHand();

@@ -64,6 +64,9 @@ class Tutorial : public TutorialPrompts {
     void offTutorial() override;
     // Shows `text` in the speech bar with object number `positionOfBg` highlighted and tapped by the hand.
     void typeWordOnDialogueOfCharacter(const std::string& text, int positionOfBg);
+    // A hint outside the lessons: `text` in the speech bar, `target` highlighted and tapped by the hand,
+    // until a tap dismisses it or the target goes.
+    void hintAt(engine::GameObject* target, const std::string& text);
     // A hand tapping on `position` over and over, until the prompt is dismissed.
     void MoveHandOnPositionAndClick(engine::GameObject* position);
     // A hand dragging from `from` to `to` over and over.
@@ -92,12 +95,17 @@ class Tutorial : public TutorialPrompts {
     static constexpr float kBarSlideTime = 0.3f;
     // How long a step waits for its object to be able to take the tap (a plate about to get its steak).
     static constexpr double kStepWaitSeconds = 1.0;
+    // Game seconds a hint stays up when nobody acts on it.
+    static constexpr double kHintSeconds = 10.0;
     // Game seconds without a prompt after which a tutorial level's lock lets go of the kitchen.
     static constexpr double kLockIdleSeconds = 6.0;
 
   private:
     engine::GameObject* objectNumber(int n) const;
     void showStep(const std::string& text, int objectNumber);
+    void speak(const std::string& text, engine::GameObject* numbered, engine::GameObject* target);
+    engine::Ref<engine::GameObject> hinted_;
+    double hintedSince_ = 0;
     void setAllTappable(bool tappable);
     int shownObject_ = -1;
     engine::Ref<engine::GameObject> focused_;
