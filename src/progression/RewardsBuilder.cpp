@@ -145,7 +145,7 @@ SpinWheel* buildSpinWheel(GameObject& dialogs, UI* ui) {
 
     DialogFactory::addText(d, "SpinHint", "Spin every day for a free prize!", {236, -190}, 360, 2)->fontSize =
         28;
-    DialogFactory::addText(d, "NextSpinCaption", "NEXT FREE SPIN", {236, -84}, 340)->fontSize = 24;
+    DialogFactory::addText(d, "NextSpinCaption", "NEXT FREE SPIN", {236, -88}, 340)->fontSize = 24;
     GameObject* pill = engine::makeNode("TimerPill", d.panel, {236, -36}, {300, 70});
     pill->addComponent<engine::Image>("panel_hud")->tapTarget = false;
     picture(pill, "TimerIcon", "icon_clock", {-112, 0}, {54, 54});
@@ -252,12 +252,12 @@ CupCakeHandler* buildCupCakeOven(GameObject& map, GameObject& dialogs, UI* ui, V
     onTap(collect, oven, [](CupCakeHandler& o) { o.collectCupCakes(); });
 
     // The oven's panel: the batch countdown and the two gem offers.
-    DialogParts d = DialogFactory::build(&dialogs, "CupCakePanel", "CUP-CAKE OVEN", {660, 480});
+    DialogParts d = DialogFactory::build(&dialogs, "CupCakePanel", "CUP-CAKE OVEN", {660, 520});
     DialogFactory::closeWith(d, ui);
     auto* panel = engine::makeNode("CupCakePanelView", d.panel, {})->addComponent<CupCakePanel>();
     panel->oven = oven;
     DialogFactory::addIcon(d, "PanelOven", "cupcake_oven", {-170, -50}, {190, 190});
-    DialogFactory::addText(d, "NextBatchCaption", "NEXT BATCH", {120, -130}, 300)->fontSize = 24;
+    DialogFactory::addText(d, "NextBatchCaption", "NEXT BATCH", {120, -134}, 300)->fontSize = 24;
     GameObject* pill = engine::makeNode("PanelTimer", d.panel, {120, -84}, {280, 64});
     pill->addComponent<engine::Image>("panel_hud")->tapTarget = false;
     picture(pill, "PanelTimerIcon", "icon_clock", {-104, 0}, {48, 48});

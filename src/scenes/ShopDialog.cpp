@@ -50,7 +50,8 @@ const PackOffer kOffers[Shop::PackCount] = {
      "Broke a side target? Carry on as if it never happened."},
 };
 
-constexpr Vec2 kPanel{660, 380};
+// The shop rests at 1.7 times this: small enough that the panel and its ribbon stay on the canvas.
+constexpr Vec2 kPanel{660, 350};
 const engine::Color kInk = engine::Color::rgba(92, 52, 24);
 
 engine::Text* text(GameObject* parent, const std::string& name, const std::string& value, Vec2 at, Vec2 size,
@@ -131,23 +132,23 @@ class LockedSlotNote : public engine::Behaviour {
 
 GameObject* packCard(GameObject* page, const PackOffer& offer, Vec2 at, Shop* shop) {
     GameObject* card = engine::makePicture(std::string("Pack") + std::to_string(int(offer.pack)), page,
-                                           "panel_light", at, {148, 150})
+                                           "panel_light", at, {148, 118})
                            ->gameObject();
-    text(card, "Name", offer.name, {0, -60}, {140, 22}, 15, kInk, 0);
-    GameObject* icon = engine::makePicture("Icon", card, offer.icon, {-20, -22}, {52, 52})->gameObject();
+    text(card, "Name", offer.name, {0, -46}, {140, 20}, 15, kInk, 0);
+    GameObject* icon = engine::makePicture("Icon", card, offer.icon, {-20, -14}, {48, 48})->gameObject();
     icon->addComponent<engine::Animation>()->addClip({"idle", engine::ClipShape::Pulse, 1.6f, 0.05f, true});
     icon->getComponent<engine::Animation>()->playOnStart = "idle";
     GameObject* stockBadge =
-        engine::makePicture("Stock", card, "badge_count", {40, -34}, {34, 34})->gameObject();
-    shop->boostersText[size_t(offer.pack)] = text(stockBadge, "StockText", "0", {0, -1}, {34, 26}, 16);
+        engine::makePicture("Stock", card, "badge_count", {42, -26}, {32, 32})->gameObject();
+    shop->boostersText[size_t(offer.pack)] = text(stockBadge, "StockText", "0", {0, -1}, {32, 24}, 16);
     shop->packSizeTexts[size_t(offer.pack)] =
-        text(card, "Size", "x3", {36, 4}, {50, 22}, 16, layout::saffron);
-    engine::Button* buy = button(card, "BuyPack", "button_green", {-14, 46}, {100, 44});
+        text(card, "Size", "x3", {38, 6}, {50, 20}, 16, layout::saffron);
+    engine::Button* buy = button(card, "BuyPack", "button_green", {-14, 36}, {100, 40});
     engine::makePicture("Gem", buy->gameObject(), "icon_gem", {-30, -1}, {24, 24});
     text(buy->gameObject(), "Price", std::to_string(offer.price), {12, -2}, {56, 30}, 18);
     onTap(buy, shop, [pack = offer.pack, price = offer.price](Shop& s) { buyOf(s, pack, price); });
     shop->packButtons[size_t(offer.pack)] = buy;
-    engine::Button* info = button(card, "Info", "button_round_blue", {50, 46}, {40, 40});
+    engine::Button* info = button(card, "Info", "button_round_blue", {50, 36}, {38, 38});
     engine::makePicture("I", info->gameObject(), "icon_info", {0, -1}, {24, 24});
     const BoostKind* boost = boostOfIcon(offer.icon);
     onTap(info, shop, [what = std::string(offer.info), boost](Shop& s) {
@@ -156,8 +157,8 @@ GameObject* packCard(GameObject* page, const PackOffer& offer, Vec2 at, Shop* sh
     if (boost) {
         // A boost sold before its slot opens says when it can be used.
         engine::Text* note =
-            text(card, "OpensAt", "From Lv " + std::to_string(boost->unlockedFromProgress + 1), {-36, 14},
-                 {72, 16}, 13, layout::saffron, 1);
+            text(card, "OpensAt", "From Lv " + std::to_string(boost->unlockedFromProgress + 1), {-36, 4},
+                 {72, 14}, 12, layout::saffron, 1);
         auto* live = card->addComponent<LockedSlotNote>();
         live->boost = boost;
         live->note = note->gameObject();
@@ -166,7 +167,7 @@ GameObject* packCard(GameObject* page, const PackOffer& offer, Vec2 at, Shop* sh
 }
 
 GameObject* gemPage(GameObject* panel, Shop* shop) {
-    GameObject* page = engine::makeNode("GemPage", panel, {0, 34}, {620, 290});
+    GameObject* page = engine::makeNode("GemPage", panel, {0, 20}, {620, 290});
     engine::makePicture("Glow", page, "particle_ring", {-150, -10}, {170, 170});
     GameObject* gem = engine::makePicture("BigGem", page, "icon_gem", {-150, -10}, {96, 96})->gameObject();
     gem->addComponent<engine::Animation>()->addClip({"idle", engine::ClipShape::Wobble, 2.2f, 8, true});
@@ -187,9 +188,9 @@ GameObject* gemPage(GameObject* panel, Shop* shop) {
 }
 
 GameObject* boostPage(GameObject* panel, Shop* shop) {
-    GameObject* page = engine::makeNode("BoostPage", panel, {0, 34}, {620, 300});
+    GameObject* page = engine::makeNode("BoostPage", panel, {0, 20}, {620, 260});
     for (int i = 0; i < Shop::PackCount; ++i) {
-        const Vec2 at{(float(i % 4) - 1.5f) * 156, (i < 4 ? -78.0f : 80.0f)};
+        const Vec2 at{(float(i % 4) - 1.5f) * 152, (i < 4 ? -66.0f : 56.0f)};
         packCard(page, kOffers[i], at, shop);
     }
     return page;
@@ -197,9 +198,9 @@ GameObject* boostPage(GameObject* panel, Shop* shop) {
 
 void tab(GameObject* panel, Shop* shop, int mode, const std::string& label, const std::string& icon,
          Vec2 at) {
-    engine::Button* b = button(panel, label + "Tab", "button_grey", at, {150, 42});
-    engine::makePicture("Icon", b->gameObject(), icon, {-50, -2}, {28, 28});
-    text(b->gameObject(), "Label", label, {14, -3}, {100, 30}, 18);
+    engine::Button* b = button(panel, label + "Tab", "button_grey", at, {150, 34});
+    engine::makePicture("Icon", b->gameObject(), icon, {-50, -2}, {26, 26});
+    text(b->gameObject(), "Label", label, {14, -3}, {100, 26}, 17);
     onTap(b, shop, [mode](Shop& s) { s.clickOnEnableMode(mode); });
     shop->coinsAndGemsImages[size_t(mode)] = b->gameObject()->getComponent<engine::Image>();
 }
@@ -233,7 +234,7 @@ ShopParts buildShop(GameObject* host, GameObject* dialogParent, UI* ui) {
     parts.panel = panel;
     shop->shopDialogue = panel;
     GameObject* ribbon =
-        engine::makePicture("ShopTitle", panel, "panel_title", {0, -kPanel.y / 2 - 6}, {220, 54})
+        engine::makePicture("ShopTitle", panel, "panel_title", {0, -kPanel.y / 2 - 2}, {220, 48})
             ->gameObject();
     text(ribbon, "Title", "SHOP", {0, -3}, {200, 40}, 26, engine::Color::rgba(255, 255, 255), 2);
     engine::Button* cross =
@@ -242,8 +243,8 @@ ShopParts buildShop(GameObject* host, GameObject* dialogParent, UI* ui) {
     backdrop->addComponent<engine::Modal>()->back = cross;
     onTap(cross, shop, [](Shop& s) { s.clickOnCross(); });
 
-    tab(panel, shop, Shop::kGemPage, "GEMS", "icon_gem", {-230, -kPanel.y / 2 + 34});
-    tab(panel, shop, Shop::kBoostPage, "BOOSTS", "icon_sparkle", {-70, -kPanel.y / 2 + 34});
+    tab(panel, shop, Shop::kGemPage, "GEMS", "icon_gem", {-230, -kPanel.y / 2 + 46});
+    tab(panel, shop, Shop::kBoostPage, "BOOSTS", "icon_sparkle", {-70, -kPanel.y / 2 + 46});
     shop->gemsAndCoins[Shop::kGemPage] = gemPage(panel, shop);
     shop->gemsAndCoins[Shop::kBoostPage] = boostPage(panel, shop);
     shop->showPage(Shop::kBoostPage);

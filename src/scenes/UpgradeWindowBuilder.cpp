@@ -97,11 +97,11 @@ void buildWindow(GameObject* root, int kitchen, UpgradeWindows& windows, Upgrade
     label(ribbon, "Text", kKitchenTitles[kitchen], {0, 0}, {600, 80}, 34);
 
     // The player's coins and gems, kept up to date by the screen's counters.
-    GameObject* coins = engine::makeNode("Coins", content, {-460, -318}, {190, 60});
+    GameObject* coins = engine::makeNode("Coins", content, {-460, -298}, {190, 60});
     coins->addComponent<engine::Image>("panel_dark")->tapTarget = false;
     ui->coinsForShowOnBar.push_back(engine::makePicture("Icon", coins, "icon_coin", {-66, 0}, {50, 50}));
     ui->textForCoins.push_back(label(coins, "Count", "0", {20, 0}, {130, 50}, 28));
-    GameObject* gems = engine::makeNode("Gems", content, {460, -318}, {190, 60});
+    GameObject* gems = engine::makeNode("Gems", content, {460, -298}, {190, 60});
     gems->addComponent<engine::Image>("panel_dark")->tapTarget = false;
     ui->gemsForShowOnBar.push_back(engine::makePicture("Icon", gems, "icon_gem", {-66, 0}, {50, 50}));
     ui->textForGems.push_back(label(gems, "Count", "0", {20, 0}, {130, 50}, 28));
@@ -132,13 +132,13 @@ void buildWindow(GameObject* root, int kitchen, UpgradeWindows& windows, Upgrade
             *current = (*current + by + count) % count;
             refs[size_t(*current)]->setActive(true);
         };
-        roundButton(content, "PreviousPage", "blue", "icon_back", {-570, 10})->addListener([turn] {
+        roundButton(content, "PreviousPage", "blue", "icon_back", {-548, 10})->addListener([turn] {
             turn(-1);
         });
-        roundButton(content, "NextPage", "blue", "icon_next", {570, 10})->addListener([turn] { turn(1); });
+        roundButton(content, "NextPage", "blue", "icon_next", {548, 10})->addListener([turn] { turn(1); });
     }
 
-    GameObject* buttonHolder = engine::makeNode("Buttons", content, {0, 300}, {});
+    GameObject* buttonHolder = engine::makeNode("Buttons", content, {0, 278}, {});
     DialogParts holder{nullptr, buttonHolder, nullptr, nullptr};
     engine::Ref<UpgradeWindows> w(&windows);
     engine::Button* onward = DialogFactory::addButton(holder, "ContinueButton", "CONTINUE", {0, 0});

@@ -206,7 +206,7 @@ void buildExit(GameObject* dialogs, UiMAnager* ui) {
     ui->exitDialogue = d.panel;
     engine::Ref<GameObject> panel(d.panel);
     DialogFactory::addIcon(d, "ExitEnergy", "icon_energy", {0, -62}, {90, 90});
-    DialogFactory::addText(d, "ExitBody", "Leaving now costs 1 energy and this run's coins.", {0, 22}, 380,
+    DialogFactory::addText(d, "ExitBody", "Leaving now costs 1 energy and this run's coins.", {0, 12}, 380,
                            2);
     auto row =
         DialogFactory::addButtonRow(d, {{"QuitButton", "QUIT", "red"}, {"StayButton", "STAY", "green"}}, 96);
@@ -244,8 +244,8 @@ void buildSecondChance(GameObject* dialogs, UiMAnager* ui) {
     ui->totalNumberOfSecondChance = stockSlot(d, "SecondChance", "icon_angry", {-120, -36}, &icon);
     ui->imageOfSecondChanceIcon = icon;
     ui->secondChanceText =
-        DialogFactory::addText(d, "SecondChanceText", "You have made customer Arngry!", {70, -58}, 230, 2);
-    DialogFactory::addText(d, "SecondChanceHint", "Use a second chance and carry on?", {70, 8}, 230, 2)
+        DialogFactory::addText(d, "SecondChanceText", "You have made customer Arngry!", {70, -62}, 230, 2);
+    DialogFactory::addText(d, "SecondChanceHint", "Use a second chance and carry on?", {70, 12}, 230, 2)
         ->fontSize = 22;
     auto row = DialogFactory::addButtonRow(
         d, {{"GiveUpButton", "GIVE UP", "red"}, {"UseButton", "USE", "green"}}, 96);
@@ -278,7 +278,7 @@ void buildCandies(GameObject* dialogs, UiMAnager* ui) {
     ui->buyDazllerDialogue = d.panel;
     DialogFactory::addIcon(d, "CandySlot", "panel_slot", {0, -62}, {110, 110});
     DialogFactory::addIcon(d, "CandyIcon", "icon_candy", {0, -62}, {84, 84});
-    DialogFactory::addText(d, "CandyBody", "10 candies keep waiting customers sweet.", {0, 24}, 380, 2);
+    DialogFactory::addText(d, "CandyBody", "10 candies keep waiting customers sweet.", {0, 14}, 380, 2);
     engine::Button* buy = DialogFactory::addButton(d, "BuyCandyButton", "", {0, 96}, "green");
     GameObject* face = buy->gameObject();
     picture("BuyCandyGem", face, "icon_gem", {-30, -2}, {44, 44});

@@ -139,7 +139,7 @@ void buildFailed(GameObject* parent, GameComplete* results) {
     results->sideTarget->gameObject()->setActive(false);
 
     GameObject* earned = engine::createObject("FailCoins", d.panel);
-    earned->localPosition = {0, 96};
+    earned->localPosition = {0, 88};
     earned->size = {360, 50};
     icon(earned, "FailCoinsIcon", "icon_coin", {-120, 0}, {40, 40});
     text(d, "FailCoinsLabel", "Coins this run:", {-10, 0}, {190, 44}, 24, engine::TextAlign::Center, earned);
@@ -147,7 +147,7 @@ void buildFailed(GameObject* parent, GameComplete* results) {
         text(d, "FailCoinsValue", "0", {130, 0}, {90, 44}, 28, engine::TextAlign::Left, earned);
 
     auto row = DialogFactory::addButtonRow(
-        d, {{"HomeButton", "MAP", "blue"}, {"ReplayButton", "RETRY", "orange"}}, 150);
+        d, {{"HomeButton", "MAP", "blue"}, {"ReplayButton", "RETRY", "orange"}}, 160);
     onTap(row[0], self, [](GameComplete& g) { g.clickOnHome(); });
     onTap(row[1], self, [](GameComplete& g) { g.clickOnReplay(); });
 }

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "kitchen/KitchenSound.h"
+#include "kitchen/OrderServingScript.h"
 #include "kitchen/tutorial/TutorialBackdrop.h"
 #include "kitchen/tutorial/TutorialSteps.h"
 #include "kitchen/tutorial/TutorialTarget.h"
@@ -96,9 +97,13 @@ void Tutorial::update() {
         return;
     }
     if (shownObject_ < 0) {
-        // Binned or served, or long enough on screen: the hint is done.
-        if (hinted_ && (!hinted_->activeInHierarchy() || engine::Time::time() - hintedSince_ >= kHintSeconds))
-            offTutorial();
+        // Tapped, binned or served, or long enough on screen: the hint is done.
+        if (hinted_) {
+            const auto* servable = hinted_->getComponent<OrderServingScript>();
+            if (!hinted_->activeInHierarchy() || (servable && servable->doubleTap > 0) ||
+                engine::Time::time() - hintedSince_ >= kHintSeconds)
+                offTutorial();
+        }
         // Nothing more to say for a while: the lock must not hold the kitchen with no prompt to explain it.
         if (locked_ && engine::Time::time() - idleSince_ >= kLockIdleSeconds)
             setObjectsForTutorialTappable(true);
