@@ -139,7 +139,7 @@ GameObject* packCard(GameObject* page, const PackOffer& offer, Vec2 at, Shop* sh
     icon->addComponent<engine::Animation>()->addClip({"idle", engine::ClipShape::Pulse, 1.6f, 0.05f, true});
     icon->getComponent<engine::Animation>()->playOnStart = "idle";
     GameObject* stockBadge =
-        engine::makePicture("Stock", card, "badge_count", {42, -26}, {32, 32})->gameObject();
+        engine::makePicture("Stock", card, "badge_count", {42, -22}, {32, 32})->gameObject();
     shop->boostersText[size_t(offer.pack)] = text(stockBadge, "StockText", "0", {0, -1}, {32, 24}, 16);
     shop->packSizeTexts[size_t(offer.pack)] =
         text(card, "Size", "x3", {38, 6}, {50, 20}, 16, layout::saffron);

@@ -15,38 +15,20 @@
 #include "platform/Tween.h"
 #include "state/GameConstants.h"
 #include "support/CanvasBox.h"
+#include "support/EveryScene.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 30.0;
 
-struct Where {
-    const char* scene;
-    int level; // 0: the scene itself, else a kitchen level started from the command line
-};
-const Where kScenes[] = {
-    {"Main Menu", 0}, {"Levels Upgrades", 0}, {"Kitchen 1", 5}, {"Kitchen 2", 22}, {"Kitchen 3", 42}};
+using test_support::SceneCase;
 
-struct BackKey : ::testing::TestWithParam<Where> {
+struct BackKey : ::testing::TestWithParam<SceneCase> {
     std::unique_ptr<GameApp> app;
 
     void SetUp() override {
         app = std::make_unique<GameApp>();
-        GameSettings s;
-        s.levelFile = std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json";
-        s.memoryStore = true;
-        s.seedGiven = true;
-        s.level = GetParam().level;
-        s.subLevel = 1;
-        if (!s.level) s.firstScene = GetParam().scene;
-        std::string error;
-        ASSERT_TRUE(app->start(s, error)) << error;
-        // Past the first-run notices of a new player.
-        engine::prefs().setInt(GameConstants::hasAgreedWithPrivacy, 1);
-        for (int i = 0; i < 600 && e().activeSceneName() != GetParam().scene; ++i)
-            app->step(kFrame);
-        ASSERT_EQ(e().activeSceneName(), GetParam().scene);
-        run(6);
+        test_support::startScene(*app, GetParam(), kFrame, 6);
         closeEveryModal();
     }
     engine::Engine& e() { return app->engine(); }
@@ -161,10 +143,5 @@ TEST_P(BackKey, WithNothingOpenTheScreenGoesBackItsOwnWay) {
     EXPECT_EQ(e().activeSceneName(), scene);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllScenes, BackKey, ::testing::ValuesIn(kScenes),
-                         [](const ::testing::TestParamInfo<Where>& i) {
-                             std::string n = i.param.scene;
-                             for (char& c : n)
-                                 if (c == ' ') c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(AllScenes, BackKey, ::testing::ValuesIn(test_support::kEveryScene),
+                         test_support::sceneCaseName);

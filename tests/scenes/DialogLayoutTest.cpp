@@ -17,6 +17,7 @@
 #include "services/DialogFactory.h"
 #include "state/GameConstants.h"
 #include "support/CanvasBox.h"
+#include "support/EveryScene.h"
 
 namespace {
 
@@ -26,30 +27,13 @@ using test_support::CanvasBox;
 constexpr double kFrame = 1.0 / 30.0;
 const CanvasBox kCanvas{0, 0, 1280, 720};
 
-struct Where {
-    const char* scene;
-    int level;
-};
-const Where kScenes[] = {
-    {"Main Menu", 0}, {"Levels Upgrades", 0}, {"Kitchen 1", 5}, {"Kitchen 2", 22}, {"Kitchen 3", 42}};
+using test_support::SceneCase;
 
-struct DialogLayout : ::testing::TestWithParam<Where> {
+struct DialogLayout : ::testing::TestWithParam<SceneCase> {
     std::unique_ptr<GameApp> app;
     void SetUp() override {
         app = std::make_unique<GameApp>();
-        GameSettings s;
-        s.levelFile = std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json";
-        s.memoryStore = true;
-        s.seedGiven = true;
-        s.level = GetParam().level;
-        s.subLevel = 1;
-        if (!s.level) s.firstScene = GetParam().scene;
-        std::string error;
-        ASSERT_TRUE(app->start(s, error)) << error;
-        engine::prefs().setInt(GameConstants::hasAgreedWithPrivacy, 1);
-        for (int i = 0; i < 600 && app->engine().activeSceneName() != GetParam().scene; ++i)
-            app->step(kFrame);
-        run(6);
+        test_support::startScene(*app, GetParam(), kFrame, 6);
     }
     void run(double seconds) {
         for (int i = 0; i < int(seconds / kFrame + 0.5); ++i)
@@ -143,10 +127,5 @@ TEST_P(DialogLayout, NoTextOrButtonCrossesItsPanelsRimOrLiesOverAnotherText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllScenes, DialogLayout, ::testing::ValuesIn(kScenes),
-                         [](const ::testing::TestParamInfo<Where>& i) {
-                             std::string n = i.param.scene;
-                             for (char& c : n)
-                                 if (c == ' ') c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(AllScenes, DialogLayout, ::testing::ValuesIn(test_support::kEveryScene),
+                         test_support::sceneCaseName);

@@ -27,8 +27,8 @@ constexpr int kLevel = 30; // past every Table 2 tutorial level
 
 struct Kitchen2Scene : test_support::KitchenSceneFixture {
     void unlockEverything() {
-        for (const char* name : {"Juice Bar", "Cucumber Board", "Cucumber Tray", "White Sauce Bowl", "Onion Bowl",
-                                 "Veggie Cup Maker", "Pasta Basket"})
+        for (const char* name : {"Juice Bar", "Cucumber Board", "Cucumber Tray", "White Sauce Bowl",
+                                 "Onion Bowl", "Veggie Cup Maker", "Pasta Basket"})
             store->setInt(GameConstants::unlockItemKey(name), 1);
     }
     void open(const std::vector<std::vector<std::string>>& customers) {

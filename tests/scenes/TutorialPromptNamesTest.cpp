@@ -12,6 +12,7 @@
 #include "kitchen/tutorial/Tutorial.h"
 #include "kitchen/tutorial/TutorialSteps.h"
 #include "platform/Components.h"
+#include "support/EveryScene.h"
 
 namespace {
 
@@ -87,26 +88,17 @@ std::string pictureOf(const engine::GameObject* o) {
 
 struct Kitchen {
     const char* prefix; // the ids it teaches
-    int level;
+    test_support::SceneCase scene;
 };
 
 } // namespace
 
 TEST(TutorialPromptNames, EveryStepOfEveryKitchenNamesWhatItHighlights) {
-    for (const Kitchen k : {Kitchen{"T1_", 5}, Kitchen{"T2_", 22}, Kitchen{"T3_", 42}}) {
+    const auto& scenes = test_support::kEveryScene;
+    for (const Kitchen k : {Kitchen{"T1_", scenes[2]}, Kitchen{"T2_", scenes[3]}, Kitchen{"T3_", scenes[4]}}) {
         SCOPED_TRACE(k.prefix);
         GameApp app;
-        GameSettings s;
-        s.levelFile = std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json";
-        s.memoryStore = true;
-        s.seedGiven = true;
-        s.level = k.level;
-        s.subLevel = 1;
-        std::string error;
-        ASSERT_TRUE(app.start(s, error)) << error;
-        for (int i = 0; i < 300 && !Tutorial::instance; ++i)
-            app.step(1.0 / 30);
-        app.step(1.0 / 30);
+        test_support::startScene(app, k.scene, 1.0 / 30, 0.1);
         const Tutorial* tutorial = Tutorial::instance;
         ASSERT_NE(tutorial, nullptr);
         int checked = 0;
