@@ -230,6 +230,8 @@ int runDesktop(const CommandLine& options) {
     if (!engine::isAudioDevice(audio.get())) quitAtEnd.audio.begin(nullptr);
 
     engine::Engine& e = app.engine();
+    // The desktop's own browser; false (the game then shows the address) where none can open it.
+    e.urlOpener = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
     engine::DrawList list;
     const bool reportStartup = startupReportWanted();
     Uint64 last = SDL_GetPerformanceCounter();

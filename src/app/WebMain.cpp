@@ -339,7 +339,10 @@ int main() {
 
     game = new WebGame();
     game->liveBot = bootText("live") == "1";
-    game->app.engine().urlOpener = [](const std::string& url) { spice_open_url(url.c_str()); };
+    game->app.engine().urlOpener = [](const std::string& url) {
+        spice_open_url(url.c_str());
+        return true; // the page opens it in a new tab, or the browser says why not
+    };
     if (!botRun) synthesizeOnCallerThread();
     if (!game->app.start(settings, error)) {
         spice_fail(error.c_str());

@@ -700,8 +700,7 @@ bool Engine::openUrl(const std::string& address) {
     const bool web = address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0;
     if (!web || address.find_first_of(" \t\r\n\"'`;|&<>$\\") != std::string::npos) return false;
     openedUrls.push_back(address);
-    if (urlOpener) urlOpener(address);
-    return true;
+    return !urlOpener || urlOpener(address);
 }
 
 } // namespace engine

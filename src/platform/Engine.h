@@ -135,9 +135,10 @@ public:
     // ---- application ----
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
-    // Only http and https addresses are passed to the host; returns whether it was.
+    // Only http and https addresses are passed to the host; returns whether it was and the host opened it
+    // (a host with no opener counts as opened: headless runs and tests only record the address).
     bool openUrl(const std::string& address);
-    std::function<void(const std::string&)> urlOpener;
+    std::function<bool(const std::string&)> urlOpener;
     std::vector<std::string> openedUrls;
     void setApplicationPaused(bool paused);
 

@@ -5,6 +5,7 @@
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/Modal.h"
+#include "services/SaveNotice.h"
 #include "services/SoundManager.h"
 #include "state/GameEconomy.h"
 
@@ -179,7 +180,14 @@ void UI::clickOnQuitButton() {
 
 void UI::clickOnLinkButtons(const std::string& link) {
     if (SoundManager* s = sound()) s->buttonSound();
-    engine::Engine::get().openUrl(link);
+    openOrShowAddress(link);
+}
+
+void UI::openOrShowAddress(const std::string& link) {
+    if (engine::Engine::get().openUrl(link)) return;
+    // No browser here: the player can still type the address in one elsewhere.
+    if (auto* notice = engine::Engine::get().findComponent<SaveNotice>())
+        notice->show(kNoBrowserText + link, kAddressShownSeconds);
 }
 
 void UI::clickOnPrivacyButton() {

@@ -63,6 +63,10 @@ class UI : public engine::Behaviour {
     void clickOnShopButton();
     void clickOnQuitButton();
     void clickOnLinkButtons(const std::string& link);
+    // Opens `link` in the browser, or, where none can open it, shows the address for a while.
+    static void openOrShowAddress(const std::string& link);
+    static inline const std::string kNoBrowserText = "No browser could open the page. Its address: ";
+    static constexpr double kAddressShownSeconds = 12;
     void clickOnPrivacyButton();
     // Waits 0.3 s, then hides `button`; start it on this screen: startRoutine(doOffObjects(button)).
     engine::Routine doOffObjects(engine::Ref<engine::GameObject> button);

@@ -182,6 +182,23 @@ TEST_F(MenuFlow, HelpLeadsToTheSupportPanelAndTheLinksOpenHttpsPagesOnly) {
     EXPECT_FALSE(ui()->toggleSettings);
 }
 
+TEST_F(MenuFlow, WhereNoBrowserOpensALinkItsAddressIsShownToCopy) {
+    open(agreed);
+    e().urlOpener = [](const std::string&) { return false; };
+    run(3);
+    tap("SettingsButton");
+    run(0.4);
+    tap("HelpButton");
+    run(0.5);
+    tap("PrivacyButton");
+    run(0.2);
+    ASSERT_TRUE(shown("SaveNoticePanel"));
+    EXPECT_EQ(find("SaveNoticeText")->getComponent<engine::Text>()->text,
+              UI::kNoBrowserText + MainMenuUI::privacyLink);
+    run(UI::kAddressShownSeconds + 1);
+    EXPECT_FALSE(shown("SaveNoticePanel"));
+}
+
 TEST_F(MenuFlow, TheBackKeyAsksBeforeQuitting) {
     open(agreed);
     run(3);

@@ -467,7 +467,7 @@ void UiMAnager::recordRateAnswer() {
 
 void UiMAnager::clickOnLikeButton() {
     recordRateAnswer();
-    engine::Engine::get().openUrl(storePageAddress);
+    openOrShowAddress(storePageAddress);
     closeRateDialogue();
 }
 
