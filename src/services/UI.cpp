@@ -184,10 +184,11 @@ void UI::clickOnLinkButtons(const std::string& link) {
 }
 
 void UI::openOrShowAddress(const std::string& link) {
-    if (engine::Engine::get().openUrl(link)) return;
-    // No browser here: the player can still type the address in one elsewhere.
+    const bool opened = engine::Engine::get().openUrl(link);
+    // A browser that fails to start says nothing to the game: the address stays readable either way, so the
+    // player can type it in a browser elsewhere.
     if (auto* notice = engine::Engine::get().findComponent<SaveNotice>())
-        notice->show(kNoBrowserText + link, kAddressShownSeconds);
+        notice->show((opened ? kOpeningText : kNoBrowserText) + link, kAddressShownSeconds);
 }
 
 void UI::clickOnPrivacyButton() {

@@ -63,8 +63,9 @@ class UI : public engine::Behaviour {
     void clickOnShopButton();
     void clickOnQuitButton();
     void clickOnLinkButtons(const std::string& link);
-    // Opens `link` in the browser, or, where none can open it, shows the address for a while.
+    // Opens `link` in the browser and shows its address for a while (also where no browser could open it).
     static void openOrShowAddress(const std::string& link);
+    static inline const std::string kOpeningText = "Opening in your browser: ";
     static inline const std::string kNoBrowserText = "No browser could open the page. Its address: ";
     static constexpr double kAddressShownSeconds = 12;
     void clickOnPrivacyButton();

@@ -197,6 +197,13 @@ TEST_F(MenuFlow, WhereNoBrowserOpensALinkItsAddressIsShownToCopy) {
               UI::kNoBrowserText + MainMenuUI::privacyLink);
     run(UI::kAddressShownSeconds + 1);
     EXPECT_FALSE(shown("SaveNoticePanel"));
+
+    // A browser that may fail on its own: the address is shown all the same.
+    e().urlOpener = [](const std::string&) { return true; };
+    tap("PrivacyButton");
+    run(0.2);
+    EXPECT_EQ(find("SaveNoticeText")->getComponent<engine::Text>()->text,
+              UI::kOpeningText + MainMenuUI::privacyLink);
 }
 
 TEST_F(MenuFlow, TheBackKeyAsksBeforeQuitting) {
