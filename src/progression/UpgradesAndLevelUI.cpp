@@ -135,13 +135,15 @@ void UpgradesAndLevelUI::commonDataOfTargetScreen() {
 
     const std::string& sideText = GameConstants::sideTargetText[size_t(
         std::clamp(sideTargetNumber, 0, int(GameConstants::sideTargetText.size()) - 1))];
+    // One sentence however it ends: no comma left hanging without a side target, a space before one.
     if (targetLTime <= 0) {
         show(timer, false);
-        timerTextForNotification = "." + sideText;
+        timerTextForNotification = sideText.empty() ? "." : ". " + sideText;
     } else {
         show(timer, true);
         setText(timerText, std::to_string(targetLTime) + "s");
-        timerTextForNotification = " in " + std::to_string(targetLTime) + " seconds, " + sideText;
+        timerTextForNotification =
+            " in " + std::to_string(targetLTime) + (sideText.empty() ? " seconds." : " seconds, " + sideText);
     }
 
     offerUpgrades();

@@ -470,6 +470,17 @@ void buildFlyIn(Built& b) {
     b.map->gemsTarget = b.gemsIcon;
 }
 
+// Shows `otherwise` exactly while `shown` is hidden: two texts that share one place.
+class ShowOneOf : public engine::Behaviour {
+  public:
+    ENGINE_CLONEABLE(ShowOneOf)
+    engine::Ref<GameObject> shown, otherwise;
+    void update() override {
+        if (shown && otherwise && otherwise->activeSelf() == shown->activeSelf())
+            otherwise->setActive(!shown->activeSelf());
+    }
+};
+
 void buildSpinner(Built& b) {
     GameObject* backdrop =
         picture(b.screen, "Key Spinner Backdrop", "dim", {0, 0}, {ml::canvasW, ml::canvasH}, true);
@@ -481,7 +492,8 @@ void buildSpinner(Built& b) {
     b.map->Parent_SpinWheel = backdrop;
     b.map->KeyWheelSpinner = panel;
 
-    label(panel, "Title", "Spin to find the key!", {0, -264}, {800, 44}, 34, layout::saffron);
+    engine::Text* title =
+        label(panel, "Title", "Spin to find the key!", {0, -264}, {800, 44}, 34, layout::saffron);
     GameObject* wheel = picture(panel, "Wheel", "key_wheel", {0, 0}, {400, 400});
     spinner->SpinnerWheel = wheel;
     auto* probe =
@@ -501,7 +513,7 @@ void buildSpinner(Built& b) {
     picture(panel, "Hub", "key_wheel_hub", {0, 0}, {110, 110});
 
     auto button = [&](const std::string& name, const std::string& text, const std::string& colour) {
-        GameObject* o = picture(panel, name, "button_" + colour, {0, 282}, {260, 92}, true);
+        GameObject* o = picture(panel, name, "button_" + colour, {0, 294}, {260, 92}, true);
         label(o, "Label", text, {0, -4}, {240, 70}, layout::buttonLabelSize);
         return o;
     };
@@ -518,7 +530,11 @@ void buildSpinner(Built& b) {
     backdrop->addComponent<engine::Modal>()->back = spinner->okBtn;
 
     spinner->appreciation_txt = label(panel, "Appreciation", "", {0, -250}, {900, 80}, 56, layout::saffron);
-    spinner->statement_txt = label(panel, "Statement", "", {0, 232}, {900, 44}, 30);
+    // The spin's result takes the title's place rather than being drawn over it.
+    auto* swap = panel->addComponent<ShowOneOf>();
+    swap->shown = spinner->appreciation_txt->gameObject();
+    swap->otherwise = title->gameObject();
+    spinner->statement_txt = label(panel, "Statement", "", {0, 224}, {900, 40}, 30);
     spinner->chef_1 = picture(panel, "Chef 1", "icon_chef", {-400, 40}, {190, 190});
     spinner->chef_2 = picture(panel, "Chef 2", "icon_happy", {400, 40}, {190, 190});
     for (GameObject* chef : {spinner->chef_1.get(), spinner->chef_2.get()})

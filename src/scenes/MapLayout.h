@@ -39,7 +39,7 @@ inline constexpr engine::Vec2 targetPanel{760, 620};
 namespace target_layout {
 inline constexpr float starsY = -205;
 inline constexpr float goalY = -100;
-inline constexpr float sentenceY = -22;
+inline constexpr float sentenceY = -30; // two lines, clear of the boost shelf's ribbon
 inline constexpr float boostsY = 86;
 inline constexpr engine::Vec2 shelf{600, 150};
 inline constexpr float buttonsY = 236;

@@ -39,15 +39,16 @@ TEST_F(TargetScreen_, TellsTheTargetInOneSentence) {
     const Case cases[] = {
         {150, 0, 0, 90, 2, "Earn 150 coins in 90 seconds, No Item should BURN!", "150", 0, true, true},
         {0, 12, 0, 0, 0, "Serve 12 dishes.", "12", 1, false, false},
-        {150, 0, 0, 90, 0, "Earn 150 coins in 90 seconds, ", "150", 0, true, false},
-        {0, 0, 8, 0, 1, "Get 8 thumbs up.No Customer should get ANGRY!", "8", 2, false, true},
+        {150, 0, 0, 90, 0, "Earn 150 coins in 90 seconds.", "150", 0, true, false},
+        {0, 0, 8, 0, 1, "Get 8 thumbs up. No Customer should get ANGRY!", "8", 2, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sentence);
         showFor(c.coins, c.dishes, c.thumbs, c.time, c.side);
         EXPECT_EQ(ui()->notificationText->text, c.sentence);
         EXPECT_EQ(ui()->targetText->text, c.number);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(ui()->targetedIcons[size_t(i)]->activeSelf(), i == c.icon);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(ui()->targetedIcons[size_t(i)]->activeSelf(), i == c.icon);
         EXPECT_EQ(ui()->timer->activeSelf(), c.clock);
         EXPECT_EQ(ui()->sideTarget->activeSelf(), c.sideShown);
         EXPECT_EQ(ui()->textForLevelNumber->text, "LEVEL 2 - 2");
@@ -67,7 +68,8 @@ TEST_F(TargetScreen_, ShowsOnlyThisLevelsKeyAndPutsThePlayButtonBesideTheUpgrade
         ui()->playButton->localPosition = {123, 45}; // as an upgrade offer for an earlier level left it
         ui()->showTargetScreen();
         run(0.5);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(ui()->keysOnLevelTarget[size_t(i)]->activeSelf(), i == keyAt) << i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(ui()->keysOnLevelTarget[size_t(i)]->activeSelf(), i == keyAt) << i;
         EXPECT_EQ(GameEconomy::instance->targetKeys, keyAt == sub - 1 ? 1 : 0);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(ui()->levelCounterStars[size_t(i)]->find("Inner")->activeSelf(), i < sub) << i;
@@ -94,8 +96,8 @@ TEST_F(TargetScreen_, OffersUpgradesFromLevelThreeAndAsksForTheButtonOnTheEarlyL
         bool button, prompt;
     };
     const Case cases[] = {
-        {2, false, false, false, false}, {3, false, false, true, true},  {3, false, true, true, true},
-        {5, true, false, true, true},    {5, true, true, true, false},   {9, true, false, true, false},
+        {2, false, false, false, false}, {3, false, false, true, true}, {3, false, true, true, true},
+        {5, true, false, true, true},    {5, true, true, true, false},  {9, true, false, true, false},
         {12, false, true, true, true},
     };
     for (const Case& c : cases) {
@@ -153,7 +155,8 @@ TEST_F(TargetScreen_, TheUpgradeButtonOpensTheKitchensWindowAndItsMarkShowsWhatI
 TEST_F(TargetScreen_, ABoostShortOfGemsGoesToTheShopWhosePacksComeBackCountedOnTheTargetScreen) {
     startMap([](engine::PreferenceStore& p) {
         p.setInt(GameConstants::levelNumber, 19);
-        for (const BoostKind& kind : boostKinds()) p.setInt(kind.firstUseKey, 1);
+        for (const BoostKind& kind : boostKinds())
+            p.setInt(kind.firstUseKey, 1);
     });
     GameEconomy* econ = GameEconomy::instance;
     econ->SET_GET_TOTAL_GEMS_OF_GAME(20);
@@ -193,7 +196,8 @@ TEST_F(TargetScreen_, MarksTheBoostsTheSubLevelRecommendsOnceTheyAreOpen) {
     // 14-2 serves dishes and no customer may get angry: instant cooking and no angry customer.
     for (int boost : {0, 2}) {
         const auto levels = recommendedLevelsOf(boost);
-        ASSERT_NE(std::find(levels.begin(), levels.end(), "14-2"), levels.end()) << "the design of 14-2 changed";
+        ASSERT_NE(std::find(levels.begin(), levels.end(), "14-2"), levels.end())
+            << "the design of 14-2 changed";
     }
     struct Case {
         int progress;
@@ -209,6 +213,7 @@ TEST_F(TargetScreen_, MarksTheBoostsTheSubLevelRecommendsOnceTheyAreOpen) {
         const auto& icons = BoostsManager::of(*ui())->boosts;
         EXPECT_EQ(shown(icons[0]->Recomended), c.noAngry) << "no angry customer opens at progress 14";
         EXPECT_EQ(shown(icons[2]->Recomended), c.instant);
-        for (int other : {1, 3, 4}) EXPECT_FALSE(shown(icons[size_t(other)]->Recomended)) << other;
+        for (int other : {1, 3, 4})
+            EXPECT_FALSE(shown(icons[size_t(other)]->Recomended)) << other;
     }
 }
