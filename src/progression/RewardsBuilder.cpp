@@ -365,7 +365,7 @@ AchievmentAndMissionManager* buildAchievementsPage(GameObject& dialogs, UI* ui) 
     auto* manager =
         engine::makeNode("Achievements", &dialogs, {})->addComponent<AchievmentAndMissionManager>();
     manager->ui = ui;
-    DialogParts d = DialogFactory::build(&dialogs, "AchievementsDialogue", "ACHIEVEMENTS", {1230, 640});
+    DialogParts d = DialogFactory::build(&dialogs, "AchievementsDialogue", "ACHIEVEMENTS", {1210, 640});
     DialogFactory::closeWith(d, ui);
     GameObject* page = engine::makeNode("AchievementsPage", d.panel, {});
     manager->achievmentsAndMissions = {page};
