@@ -138,10 +138,12 @@ void buildWindow(GameObject* root, int kitchen, UpgradeWindows& windows, Upgrade
         roundButton(content, "NextPage", "blue", "icon_next", {548, 10})->addListener([turn] { turn(1); });
     }
 
-    GameObject* buttonHolder = engine::makeNode("Buttons", content, {0, 278}, {});
+    // Low and a little slimmer: clear of the tiles above and inside the window's rim.
+    GameObject* buttonHolder = engine::makeNode("Buttons", content, {0, 290}, {});
     DialogParts holder{nullptr, buttonHolder, nullptr, nullptr};
     engine::Ref<UpgradeWindows> w(&windows);
     engine::Button* onward = DialogFactory::addButton(holder, "ContinueButton", "CONTINUE", {0, 0});
+    onward->gameObject()->size.y = 72;
     onward->addListener([w] {
         if (w) w->clickOnContineuButton();
     });
