@@ -1,6 +1,7 @@
 #include "kitchen/tutorial/Tutorial.h"
 
 #include <cctype>
+#include <cmath>
 #include <typeinfo>
 
 #include "kitchen/KitchenSound.h"
@@ -207,8 +208,19 @@ void Tutorial::MoveHandOnPositionAndClick(engine::GameObject* position) {
         if (!handRef || !spot) return;
         const engine::Vec2 at = spot->worldPosition();
         handRef->setWorldPosition(at);
-        // Near the bottom edge the hand comes from above, pointing down, so it stays on screen.
-        handRef->localRotation = at.y > engine::kCanvasHeight - kHandFlipMargin ? 180.0f : 0.0f;
+        // Near the bottom edge the hand comes from above, pointing down, so it stays on screen; near a side
+        // edge it is mirrored, so its palm lies towards the middle rather than off the canvas.
+        const bool fromAbove = at.y > engine::kCanvasHeight - kHandFlipMargin;
+        handRef->localRotation = fromAbove ? 180.0f : 0.0f;
+        if (handRef->childCount() == 0) return;
+        engine::GameObject* palm = handRef->child(0);
+        const float reach =
+            std::fabs(palm->localPosition.x) * (fromAbove ? -1.0f : 1.0f); // palm's side as drawn
+        bool mirror = false;
+        if (at.x < kHandFlipMargin) mirror = reach < 0;
+        if (at.x > engine::kCanvasWidth - kHandFlipMargin) mirror = reach > 0;
+        palm->localPosition.x = std::fabs(palm->localPosition.x) * (mirror ? -1.0f : 1.0f);
+        if (auto* art = palm->getComponentInChildren<engine::Image>(true)) art->flipX = mirror;
     };
     putOnSpot();
     engine::tween::sequence(h)
