@@ -6,6 +6,7 @@
 #include "kitchen/KitchenSound.h"
 #include "kitchen/KitchenVisuals.h"
 #include "kitchen/StoveManager.h"
+#include "kitchen/TutorialPrompts.h"
 #include "kitchen/UnlockCheck.h"
 #include "platform/Components.h"
 #include "platform/Tween.h"
@@ -165,7 +166,8 @@ void Stove::cooked(CookingItem* item, StoveManager* stoveManager) {
         item->isCooked = true;
         playOwnAnimation(item->gameObject());
     }
-    if (isTutorialLevel || noBurnMode || !stillHere) return;
+    // Food the tutorial is pointing at waits for its tap: a lesson never ends in smoke.
+    if (isTutorialLevel || noBurnMode || !stillHere || tutorialPointsAt(gameObject())) return;
 
     setTimerLook(1);
     engine::Ref<Stove> self(this);

@@ -6,6 +6,11 @@ void sendTutorialPrompt(const std::string& id) {
     if (auto* tutorial = TutorialPrompts::active.get()) tutorial->sendIDForTutorial(id);
 }
 
+bool tutorialPointsAt(const engine::GameObject* object) {
+    const TutorialPrompts* tutorial = TutorialPrompts::active.get();
+    return tutorial && object && tutorial->isPointingAt(object);
+}
+
 void dismissTutorialPrompt() {
     if (auto* tutorial = TutorialPrompts::active.get()) tutorial->offTutorial();
 }

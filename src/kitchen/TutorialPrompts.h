@@ -10,6 +10,8 @@ class TutorialPrompts : public engine::Behaviour {
   public:
     virtual void sendIDForTutorial(const std::string& id) = 0;
     virtual void offTutorial() = 0;
+    // Whether a prompt that is up, or about to come up, points at `object` (or at something on it).
+    virtual bool isPointingAt(const engine::GameObject* /*object*/) const { return false; }
 
     // The scene's tutorial; reads null once its object is gone.
     static engine::Ref<TutorialPrompts> active;
@@ -18,3 +20,4 @@ class TutorialPrompts : public engine::Behaviour {
 // Prompt calls that are safe when the scene has no tutorial.
 void sendTutorialPrompt(const std::string& id);
 void dismissTutorialPrompt();
+bool tutorialPointsAt(const engine::GameObject* object);

@@ -301,7 +301,8 @@ TEST(TutorialPlay, FollowingTheHandAloneCarriesTheSecondKitchensFirstDish) {
         r.tapTheHand();
     }
     EXPECT_TRUE(r.problems.empty()) << r.report();
-    EXPECT_EQ(seen, (std::vector<std::string>{"Tap on Octopus.", "Tap on cooked Octopus.", "Tap on mince.", "Tap on plate."}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Tap on Octopus.", "Tap on cooked Octopus.", "Tap on mince.",
+                                              "Tap on plate."}));
     EXPECT_TRUE(r.finishWithBot(8 * 60)) << "the level never ended";
 }
 
@@ -320,5 +321,23 @@ TEST(TutorialPlay, AnAdvertOverTheLevelStartHoldsTheKitchenAndItsLesson) {
         r.run(kFrame);
     }
     EXPECT_TRUE(seen) << "the drink lesson never came";
+    EXPECT_TRUE(r.problems.empty()) << r.report();
+}
+
+// A cooked drum stick the lesson points at waits for its tap: it neither warns of burning nor burns.
+TEST(TutorialPlay, FoodALessonPointsAtNeverBurnsWhileTheStepWaits) {
+    TutorialRun r(3, 1);
+    for (int i = 0; i < 600 && r.prompt() != "Tap on cooked Drum Stick."; ++i) {
+        if (r.prompt() == "Tap on Drum Stick.") r.tapTheHand();
+        r.run(0.1);
+    }
+    ASSERT_EQ(r.prompt(), "Tap on cooked Drum Stick.") << r.report();
+    r.run(60); // far longer than any stove takes to burn
+    EXPECT_EQ(r.prompt(), "Tap on cooked Drum Stick.");
+    bool burnt = false;
+    for (auto* item : r.e().sceneRoot().getComponentsInChildren<Table1_CookingItem>())
+        burnt = burnt || item->isBurnt;
+    EXPECT_FALSE(burnt);
+    r.tapTheHand();
     EXPECT_TRUE(r.problems.empty()) << r.report();
 }

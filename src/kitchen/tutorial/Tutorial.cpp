@@ -70,6 +70,16 @@ std::string Tutorial::shownPrompt(const TutorialStep& step) const {
     return names ? step.prompt : "Tap on " + name + ".";
 }
 
+bool Tutorial::isPointingAt(const engine::GameObject* object) const {
+    auto onIt = [object](const engine::GameObject* target) {
+        return target &&
+               (target == object || target->isDescendantOf(object) || object->isDescendantOf(target));
+    };
+    if (shownObject_ >= 0 && (onIt(focused_.get()) || onIt(objectNumber(shownObject_)))) return true;
+    return waitingObject_ >= 0 &&
+           (onIt(targetOfObjectNumber(waitingObject_)) || onIt(objectNumber(waitingObject_)));
+}
+
 void Tutorial::showStep(const std::string& text, int n) {
     waitingObject_ = -1;
     if (!objectNumber(n) || targetOfObjectNumber(n)) {

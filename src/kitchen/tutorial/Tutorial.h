@@ -83,6 +83,7 @@ class Tutorial : public TutorialPrompts {
     // The words a step shows: its own prompt when that names the highlighted object, else "Tap on " + the
     // object's name + ".". Steps keep their keys and prompt ids either way.
     std::string shownPrompt(const TutorialStep& step) const;
+    bool isPointingAt(const engine::GameObject* object) const override;
     // Whether a prompt is up, or a step waits for its object.
     bool isShowingStep() const { return shownObject_ >= 0 || waitingObject_ >= 0; }
 
