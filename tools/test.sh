@@ -9,8 +9,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build/test && ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 600)
 # The whole test binary in one process, shuffled, three times over: no test may lean on what another left.
-# It runs on one core beside the browser build and its test (ONE_PROCESS_REPEAT=1 for a quicker run).
-(cd build/test && ./spice_tests --gtest_shuffle --gtest_repeat="${ONE_PROCESS_REPEAT:-3}" --gtest_brief=1 >one-process.log 2>&1) &
+# It runs on one core beside the browser build and its test (ONE_PROCESS_REPEAT=1 for a quicker run); the
+# level gate, which only replays levels with the bot, runs once under ctest and is left out of it.
+(cd build/test && ./spice_tests --gtest_shuffle --gtest_repeat="${ONE_PROCESS_REPEAT:-3}" --gtest_brief=1 \
+  --gtest_filter='-*LevelGate*' >one-process.log 2>&1) &
 one_process=$!
 trap 'kill "$one_process" 2>/dev/null || true' EXIT
 # The browser build, and its test in headless Chromium (the desktop test binary draws its references).
