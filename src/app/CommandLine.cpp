@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "app/ArtSheet.h"
+#include "platform/Catalog.h"
 
 namespace {
 
@@ -88,6 +89,13 @@ std::string wavDirProblem(const std::string& dir) {
     return error ? dir + ": " + error.message() : "";
 }
 
+std::string languageCodes() {
+    std::string out;
+    for (const engine::Language& l : engine::shippedLanguages())
+        out += (out.empty() ? "" : ", ") + l.code;
+    return out;
+}
+
 } // namespace
 
 std::string usageText() {
@@ -114,6 +122,10 @@ std::string usageText() {
            "                        with --validate-levels: own the upgrades a player is expected to have\n"
            "                        bought by each sub-level, or none (default)\n"
            "  --pace fast|casual    how quickly the bot taps (casual: 0.6-0.9 s between taps; default fast)\n"
+           "  --lang CODE           show the game in language CODE (en, es, pt_BR, fr, de, it, id)\n"
+           "  --relaxed             relaxed mode: customers wait 1.5 times longer, timed levels run 1.25 "
+           "times longer\n"
+           "  --list-texts          print the texts of every scene as a gettext template (.pot)\n"
            "  --export-sounds DIR   write every synthesized sound as a WAV file into DIR\n"
            "  --sound-report [DIR]  print each sound's loudness, peak and phone-speaker loss (or those of "
            "DIR/*.wav)\n"
@@ -216,6 +228,14 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 return fail("--upgrades needs expected or none");
             c.expectedUpgrades = v == "expected";
             c.upgradesGiven = true;
+        } else if (a == "--lang") {
+            if (!value(v) || !engine::findLanguage(v))
+                return fail("--lang needs a language code: " + languageCodes());
+            c.language = engine::findLanguage(v)->code;
+        } else if (a == "--list-texts") {
+            c.listTexts = true;
+        } else if (a == "--relaxed") {
+            c.relaxed = true;
         } else if (a == "--level-file") {
             if (!value(c.levelFile) || c.levelFile.empty()) return fail("--level-file needs a file name");
         } else {

@@ -31,6 +31,9 @@ struct CommandLine {
     int validationSeeds = 1;       // --seeds K: the validator plays every sub-level on K dice seeds
     bool expectedUpgrades = false; // --upgrades expected: the validator owns what a player has bought by then
     bool upgradesGiven = false;
+    std::string language;          // --lang CODE: show the game in that language (not stored)
+    bool listTexts = false;        // --list-texts: print the texts of every scene as a .pot
+    bool relaxed = false;          // --relaxed: play in relaxed mode (more patience, a longer clock)
 };
 
 struct ParseResult {

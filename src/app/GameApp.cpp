@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/LevelValidator.h"
 #include "art/SpriteRecipes.h"
+#include "platform/Catalog.h"
 #include "scenes/Scenes.h"
 #include "services/SaveNotice.h"
 #include "state/GameConstants.h"
@@ -122,6 +123,11 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
         if (reminders_) engine::setReminders(reminders_.get());
     }
     engine::setPrefs(store_.get());
+    engine::setLanguageFolder(findAssetPath("assets/lang"));
+    if (settings.relaxed) PlayerComfort::setRelaxed(true);
+    std::string languageError;
+    if (!PlayerComfort::applyAtStart(settings.system, settings.language, &languageError))
+        std::fprintf(stderr, "spice-street: %s (English is shown)\n", languageError.c_str());
 
     const uint64_t seed = settings.seedGiven ? settings.seed : uint64_t(time(nullptr)) ^ uint64_t(getpid());
     seed_ = seed;
@@ -223,6 +229,9 @@ GameSettings gameSettingsFrom(const CommandLine& options, bool headless) {
     settings.adverts = !headless && !options.bot;
     settings.simulatedClock = headless;
     settings.desktopReminders = !headless && !options.bot;
+    settings.language = options.language;
+    if (!headless) settings.system.locales = engine::systemLocales();
+    settings.relaxed = options.relaxed;
     return settings;
 }
 

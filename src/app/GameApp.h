@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "platform/ReminderService.h"
 #include "platform/WallClock.h"
+#include "state/PlayerComfort.h"
 
 struct LevelDocument;
 
@@ -28,6 +29,13 @@ struct GameSettings {
     bool adverts = false;
     // Reminders shown by the desktop while the game is closed: on in the windowed game.
     bool desktopReminders = false;
+    // The language shown without storing it (empty: the stored choice, else the system's).
+    std::string language;
+    // What the system asks for where the player has not chosen: its locales and less motion. Headless
+    // runs leave it empty and show English.
+    SystemPreferences system;
+    // Relaxed mode is switched on in the store at start (the bots' --relaxed).
+    bool relaxed = false;
 };
 
 // The save a host keeps, opened by that host: the desktop's SQLite file under the data directory

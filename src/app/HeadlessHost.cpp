@@ -51,6 +51,7 @@ int runValidation(const CommandLine& options) {
     validation.pace = options.casualPace ? BotPace::casual() : BotPace::fast();
     validation.seeds = options.validationSeeds;
     validation.upgrades = options.expectedUpgrades ? ValidationUpgrades::Expected : ValidationUpgrades::None;
+    validation.relaxed = options.relaxed;
     validation.frameSeconds = kStep;
     validation.onReport = [](const SubLevelReport& r) {
         std::printf("%s\n", r.line().c_str());

@@ -188,6 +188,7 @@ int playPass(LevelValidation& v, uint64_t baseSeed, const std::function<void(Sub
     settings.seed = baseSeed;
     settings.seedGiven = true;
     std::shared_ptr<const LevelDocument> levels;
+    settings.relaxed = v.relaxed;
     {
         const std::string path = levelFilePath(v.levelFile, v.error);
         if (path.empty()) return 2;

@@ -49,6 +49,7 @@ struct LevelValidation {
     int seeds = 1;
     ValidationUpgrades upgrades = ValidationUpgrades::None;
     BotPace pace;
+    bool relaxed = false; // relaxed mode on: more patience, a longer clock, the same targets
     double frameSeconds = 1.0 / 60.0;
     // Real (stepped) seconds one sub-level may take before it counts as not reachable.
     double limitSeconds = 30 * 60;

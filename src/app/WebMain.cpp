@@ -16,11 +16,13 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/Bot.h"
 #include "app/CampaignBot.h"
 #include "app/GameApp.h"
+#include "platform/Catalog.h"
 #include "platform/Components.h"
 #include "platform/Pointer.h"
 #include "platform/SpriteSupply.h"
@@ -336,6 +338,14 @@ int main() {
     settings.seedGiven = botRun || !seed.empty();
     settings.simulatedClock = botRun;
     settings.memoryStore = botRun;
+    if (!botRun) {
+        std::stringstream languages(bootText("languages"));
+        for (std::string l; std::getline(languages, l, ',');)
+            settings.system.locales.push_back(l);
+        settings.system.reducedMotion = bootText("reducedMotion") == "1";
+    }
+    if (engine::findLanguage(bootText("lang")))
+        settings.language = engine::findLanguage(bootText("lang"))->code;
 
     game = new WebGame();
     game->liveBot = bootText("live") == "1";

@@ -8,6 +8,7 @@
 #include "app/HeadlessHost.h"
 #include "app/IconExport.h"
 #include "app/SoundReport.h"
+#include "app/TextInventory.h"
 #include "app/WebArtExport.h"
 #include "platform/sdl/DesktopReminderService.h"
 #include "services/SoundClips.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.soundReport) return app::printSoundReport(options.soundReportDir);
+    if (options.listTexts) return listTexts();
     if (!options.exportIcons.empty()) {
         std::string error;
         if (!app::exportIcons(options.exportIcons, &error)) {

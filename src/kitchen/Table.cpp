@@ -1,6 +1,7 @@
 #include "kitchen/Table.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "kitchen/Dustbin.h"
 #include "kitchen/ItemManager.h"
@@ -25,6 +26,7 @@
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "state/GameVersion.h"
+#include "state/PlayerComfort.h"
 
 void Table::UpgradeAllItems() {
     if (auto* stoves = stoveManager.get()) stoves->upgradeStoves();
@@ -200,13 +202,14 @@ void Table::playGame() {
     if (econ) {
         levelNumber = econ->levelNumber;
         subLevelNumber = econ->subLevelNumber;
-        targetLTime = econ->targetTime;
+        // Relaxed mode lengthens the clock and the customers' patience; the targets stay as they are.
+        targetLTime = int(std::lround(econ->targetTime * PlayerComfort::clockFactor()));
         targetLDishes = econ->targetDishes;
         targetLThumbsUp = econ->targetThumbsUp;
         targetLCoins = econ->targetCoins;
         targetLKeys = econ->targetKeys;
         gpNumber = econ->gpNumber;
-        targetLCustomerTime = econ->targetCustomerTime;
+        targetLCustomerTime = int(std::lround(econ->targetCustomerTime * PlayerComfort::patienceFactor()));
         totalCustomersOfLevel = econ->totalCustomerOfLevel;
         sideTarget = econ->sideTarget;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Catalog.h"
+#include "platform/Comfort.h"
 #include "platform/Engine.h"
 #include "platform/SpriteSizes.h"
 #include "platform/Tween.h"
@@ -55,8 +57,8 @@ void Text::appendDraw(DrawList& list, const WorldTransform& t, float opacity) co
     DrawCommand c;
     c.kind = DrawCommand::Kind::Text;
     placeBox(c, *gameObject(), t);
-    c.text = text;
-    c.fontSize = fontSize * std::fabs(t.scale.y);
+    c.text = localized(text);
+    c.fontSize = fontSize * std::fabs(t.scale.y) * comfort().textScale();
     c.color = color;
     c.color.a = toByte(a);
     c.bold = bold;

@@ -380,14 +380,50 @@ void SdlRenderer::drawRadial(const engine::DrawCommand& c, const SpriteAtlas::Sp
     frame_.quads += int(verts.size() / 6);
 }
 
+namespace {
+
+// The text cache's fonts in canvas units.
+class CanvasMeasure : public engine::TextMeasure {
+  public:
+    CanvasMeasure(TextCache& cache, float density) : cache_(cache), d_(density) {}
+    float width(const std::string& line, float fontSize, bool bold) override {
+        return float(cache_.lineWidth(line, px(fontSize), bold)) / d_;
+    }
+    float lineHeight(float fontSize, bool bold) override {
+        return float(cache_.lineSkip(px(fontSize), bold)) / d_;
+    }
+
+  private:
+    int px(float size) const { return std::max(1, int(std::lround(size * d_))); }
+    TextCache& cache_;
+    float d_;
+};
+
+} // namespace
+
+const engine::FittedText& SdlRenderer::fitted(const engine::DrawCommand& c) {
+    std::string key = c.text;
+    key += '\x1f';
+    key += std::to_string(int(std::lround(c.fontSize * 8))) + (c.bold ? "b" : "r") +
+           std::to_string(int(std::lround(c.w * 4))) + "x" + std::to_string(int(std::lround(c.h * 4)));
+    auto it = fits_.find(key);
+    if (it != fits_.end()) return it->second;
+    if (fits_.size() >= 4 * TextCache::kCapacity) fits_.clear();
+    CanvasMeasure measure(*text_, density_);
+    return fits_[key] = engine::fitText(c.text, c.w, c.h, c.fontSize, c.bold, measure);
+}
+
 void SdlRenderer::drawText(const engine::DrawCommand& c) {
     if (c.text.empty()) return;
+    const engine::FittedText& fit = fitted(c);
+    if (recording_) shown_.push_back(ShownText{c.text, c.w, c.h, c.fontSize, fit.fontSize, fit.fits});
     const float d = density_;
-    int sizePx = std::max(1, int(std::lround(c.fontSize * d)));
-    int wrapPx = c.w > 0 ? int(std::lround(c.w * d)) : 0;
+    int sizePx = std::max(1, int(std::lround(fit.fontSize * d)));
+    // The lines are broken already: the font only breaks at their line breaks.
+    const int wrapPx = 0;
     int outlinePx = c.outlineColor.a > 0 ? int(std::lround(c.outlineWidth * d)) : 0;
     const TextCache::Entry* e =
-        text_->get(c.text, sizePx, c.bold, c.color, c.align, wrapPx, c.outlineColor, outlinePx);
+        text_->get(fit.text, sizePx, c.bold, c.color, c.align, wrapPx, c.outlineColor, outlinePx);
     if (!e) return;
     float tw = float(e->w) / d, th = float(e->h) / d;
     const float pad = outlinePx > 0 ? float(outlinePx + 1) / d : 0.0f;

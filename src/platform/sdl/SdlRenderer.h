@@ -6,10 +6,12 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/DrawList.h"
 #include "platform/Letterbox.h"
+#include "platform/TextFit.h"
 #include "platform/sdl/SpriteAtlas.h"
 
 namespace host {
@@ -57,6 +59,18 @@ class SdlRenderer : public engine::Renderer {
     // Colour of the canvas under the first command (the bars around it are always dark).
     void setBackground(engine::Color c) { background_ = c; }
 
+    // Every text of the frames drawn while recording, as fitted into its box (for the fit test).
+    struct ShownText {
+        std::string text;
+        float boxW = 0, boxH = 0, fontSize = 0, fittedSize = 0;
+        bool fits = true;
+    };
+    void recordTexts(bool on) {
+        recording_ = on;
+        shown_.clear();
+    }
+    const std::vector<ShownText>& shownTexts() const { return shown_; }
+
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     SDL_Surface* offscreenSurface() const { return surface_; } // nullptr for a window
     SpriteAtlas& atlas() { return *atlas_; }
@@ -75,6 +89,7 @@ class SdlRenderer : public engine::Renderer {
     void flushBatch();
     void drawRadial(const engine::DrawCommand& c, const SpriteAtlas::Sprite& s, float w, float h, bool flip);
     void drawText(const engine::DrawCommand& c);
+    const engine::FittedText& fitted(const engine::DrawCommand& c);
     void drawMissing(const engine::DrawCommand& c);
 
     SDL_Window* window_ = nullptr;
@@ -89,6 +104,9 @@ class SdlRenderer : public engine::Renderer {
     FrameStats frame_, lastFrame_;
     engine::Color background_ = engine::Color::rgba(58, 32, 18);
     bool ttfStarted_ = false;
+    std::unordered_map<std::string, engine::FittedText> fits_;
+    bool recording_ = false;
+    std::vector<ShownText> shown_;
 };
 
 } // namespace host

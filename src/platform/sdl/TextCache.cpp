@@ -57,6 +57,18 @@ void* TextCache::font(int sizePx, bool bold) {
     return f;
 }
 
+int TextCache::lineWidth(const std::string& line, int sizePx, bool bold) {
+    TTF_Font* f = static_cast<TTF_Font*>(font(sizePx, bold));
+    int w = 0, h = 0;
+    if (!f || line.empty() || TTF_SizeUTF8(f, line.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+int TextCache::lineSkip(int sizePx, bool bold) {
+    TTF_Font* f = static_cast<TTF_Font*>(font(sizePx, bold));
+    return f ? TTF_FontLineSkip(f) : sizePx;
+}
+
 // Text colour over an outline grown from the glyphs' own coverage.
 SDL_Surface* TextCache::compose(SDL_Surface* white, engine::Color color, engine::Color outline,
                                 int outlinePx) {

@@ -32,6 +32,9 @@ class TextCache {
                      engine::TextAlign align, int wrapPx, engine::Color outline, int outlinePx);
     size_t size() const { return entries_.size(); }
     size_t bytes() const { return bytes_; }
+    // One line's width and the distance between lines, in pixels.
+    int lineWidth(const std::string& line, int sizePx, bool bold);
+    int lineSkip(int sizePx, bool bold);
 
     static constexpr size_t kCapacity = 512;
     // At density 1; a renderer at density d gives d * d times as much.

@@ -25,6 +25,11 @@ EM_JS(int, spice_render_text,
           return (c.width << 16) | c.height;
       });
 
+// The page's canvas fonts: a line's width and the distance between lines, in pixels.
+EM_JS(int, spice_text_width, (const char* text, int sizePx, int bold),
+      { return Math.ceil(spiceHost.textWidth(UTF8ToString(text), sizePx, bold)); });
+EM_JS(int, spice_text_line_height, (int sizePx, int bold), { return spiceHost.textLineHeight(sizePx, bold); });
+
 namespace host {
 namespace {
 
@@ -251,6 +256,40 @@ void WebRenderer::drawRadial(const engine::DrawCommand& c, const WebSpriteAtlas:
     }
 }
 
+namespace {
+
+// The page's fonts in canvas units at the renderer's text density.
+
+class PageMeasure : public engine::TextMeasure {
+  public:
+    explicit PageMeasure(float density) : d_(density) {}
+    float width(const std::string& line, float fontSize, bool bold) override {
+        return line.empty() ? 0.0f : float(spice_text_width(line.c_str(), px(fontSize), bold ? 1 : 0)) / d_;
+    }
+    float lineHeight(float fontSize, bool bold) override {
+        return float(spice_text_line_height(px(fontSize), bold ? 1 : 0)) / d_;
+    }
+
+  private:
+    int px(float size) const { return std::max(1, int(std::lround(size * d_))); }
+    float d_;
+};
+
+} // namespace
+
+const engine::FittedText& WebRenderer::fitted(const engine::DrawCommand& c) {
+    std::string key = c.text;
+    key += '\x1f';
+    key += std::to_string(int(std::lround(c.fontSize * 8))) + (c.bold ? "b" : "r") +
+           std::to_string(int(std::lround(c.w * 4))) + "x" + std::to_string(int(std::lround(c.h * 4))) + "@" +
+           std::to_string(int(std::lround(textScale_ * 100)));
+    auto it = fits_.find(key);
+    if (it != fits_.end()) return it->second;
+    if (fits_.size() >= 4 * kTextCapacity) fits_.clear();
+    PageMeasure measure(textScale_);
+    return fits_[key] = engine::fitText(c.text, c.w, c.h, c.fontSize, c.bold, measure);
+}
+
 const WebRenderer::TextEntry* WebRenderer::text(const engine::DrawCommand& c, int sizePx, int wrapPx,
                                                 int outlinePx) {
     std::string key = c.text;
@@ -298,10 +337,13 @@ const WebRenderer::TextEntry* WebRenderer::text(const engine::DrawCommand& c, in
 void WebRenderer::drawText(const engine::DrawCommand& c) {
     if (c.text.empty()) return;
     const float d = textScale_;
-    const int sizePx = std::max(1, int(std::lround(c.fontSize * d)));
-    const int wrapPx = c.w > 0 ? int(std::lround(c.w * d)) : 0;
+    // Drawn as fitted into its box: the lines are broken already, so the page only breaks at them.
+    engine::DrawCommand f = c;
+    const engine::FittedText& fit = fitted(c);
+    f.text = fit.text;
+    const int sizePx = std::max(1, int(std::lround(fit.fontSize * d)));
     const int outlinePx = c.outlineColor.a > 0 ? int(std::lround(c.outlineWidth * d)) : 0;
-    const TextEntry* e = text(c, sizePx, wrapPx, outlinePx);
+    const TextEntry* e = text(f, sizePx, 0, outlinePx);
     if (!e) return;
     const float tw = float(e->w) / d, th = float(e->h) / d;
     const float pad = outlinePx > 0 ? float(outlinePx + 1) / d : 0.0f;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/DrawList.h"
+#include "platform/TextFit.h"
 #include "platform/web/WebSpriteAtlas.h"
 
 namespace host {
@@ -41,6 +42,7 @@ class WebRenderer final : public engine::Renderer {
     void drawRadial(const engine::DrawCommand& c, const WebSpriteAtlas::Sprite& s, float w, float h, bool flip);
     void drawText(const engine::DrawCommand& c);
     const TextEntry* text(const engine::DrawCommand& c, int sizePx, int wrapPx, int outlinePx);
+    const engine::FittedText& fitted(const engine::DrawCommand& c);
     void use(unsigned texture);
     void flush();
 
@@ -53,6 +55,7 @@ class WebRenderer final : public engine::Renderer {
     float textScale_ = 1; // text texture pixels per canvas unit this frame
     std::list<std::string> textOrder_; // most recent first
     std::unordered_map<std::string, TextEntry> texts_;
+    std::unordered_map<std::string, engine::FittedText> fits_;
 };
 
 } // namespace host

@@ -7,7 +7,7 @@ list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/src/platform/SqlitePreferenceStor
 # The app's files, but for the desktop's own hosts and tools (they use SDL or the desktop's files).
 file(GLOB_RECURSE WEB_HOST_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp src/app/*.cpp)
 list(FILTER WEB_HOST_SOURCES EXCLUDE REGEX
-     ".*/src/app/(main|DesktopHost|DesktopSave|HeadlessHost|ArtSheet|IconExport|WebArtExport|SoundReport)\\.cpp$")
+     ".*/src/app/(main|DesktopHost|DesktopSave|HeadlessHost|TextInventory|ArtSheet|IconExport|WebArtExport|SoundReport)\\.cpp$")
 # The kept sprites' key, made as the desktop build makes it (see CMakeLists.txt).
 file(GLOB ART_LOOK_SOURCES CONFIGURE_DEPENDS src/art/* src/platform/SpriteRecipe.h src/platform/SpriteRaster.*)
 set(ART_KEY_HEADER ${CMAKE_BINARY_DIR}/generated/ArtKey.h)

@@ -333,6 +333,12 @@ const spiceHost = window.spiceHost = {
   quit() { showProblem('Thanks for playing Spice Street!', true); },
   openUrl(url) { window.open(url, '_blank', 'noopener'); },
   fail(why) { console.error('spice-street: ' + why); showProblem('The game cannot start: ' + why, true); },
+  textWidth(line, size, bold) { textContext.font = fontOf(size, bold); return textContext.measureText(line).width; },
+  textLineHeight(size, bold) {
+    textContext.font = fontOf(size, bold);
+    const m = textContext.measureText('Hg');
+    return Math.ceil(m.fontBoundingBoxAscent || size * 0.8) + Math.ceil(m.fontBoundingBoxDescent || size * 0.25);
+  },
   // Returns the canvas holding `text`, or null.
   drawText(text, size, bold, r, g, b, align, wrap, or, og, ob, oa, outline) {
     const ctx = textContext;
@@ -468,7 +474,10 @@ async function readRestOfEmoji() {
 }
 
 async function boot() {
-  for (const name of ['bot', 'level', 'seed', 'live', 'guide']) if (query.has(name)) spiceHost.boot[name] = query.get(name);
+  for (const name of ['bot', 'level', 'seed', 'live', 'guide', 'lang']) if (query.has(name)) spiceHost.boot[name] = query.get(name);
+  // The browser's wishes, for as long as the player has not chosen in the settings.
+  spiceHost.boot.languages = (navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en']).join(',');
+  spiceHost.boot.reducedMotion = window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? '1' : '0';
   const holdSave = !botRun && navigator.locks;
   const start = async () => {
     const progress = document.getElementById('progress');

@@ -1,0 +1,102 @@
+#include "app/TextInventory.h"
+
+#include <cstdio>
+#include <map>
+
+#include "app/GameApp.h"
+#include "platform/Components.h"
+
+namespace {
+
+std::string pathOf(const engine::GameObject& o) {
+    std::string path = o.name;
+    for (const engine::GameObject* p = o.parent(); p && p->parent(); p = p->parent())
+        path = p->name + "/" + path;
+    return path;
+}
+
+void collect(const engine::GameObject& o, const std::string& scene, std::vector<SceneText>& out) {
+    for (const engine::Text* t : o.getComponents<engine::Text>())
+        if (!t->text.empty()) out.push_back({t->text, scene + ": " + pathOf(o)});
+    for (const auto& child : o.children())
+        collect(*child, scene, out);
+}
+
+void findDialogs(engine::GameObject& o, std::vector<engine::GameObject*>& out) {
+    const std::string suffix = "Backdrop";
+    if (o.name.size() > suffix.size() &&
+        o.name.compare(o.name.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+        o.find(o.name.substr(0, o.name.size() - suffix.size())))
+        out.push_back(&o);
+    for (const auto& child : o.children())
+        findDialogs(*child, out);
+}
+
+std::string poQuoted(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+} // namespace
+
+std::vector<SceneText> textsOfScene(engine::Engine& engine) {
+    std::vector<SceneText> out;
+    collect(engine.sceneRoot(), engine.activeSceneName(), out);
+    collect(engine.persistentRoot(), engine.activeSceneName(), out);
+    return out;
+}
+
+std::vector<engine::GameObject*> dialogsOfScene(engine::Engine& engine) {
+    std::vector<engine::GameObject*> out;
+    findDialogs(engine.sceneRoot(), out);
+    findDialogs(engine.persistentRoot(), out);
+    return out;
+}
+
+void showDialogAtRest(engine::GameObject* backdrop, bool shown) {
+    const std::string name = backdrop->name.substr(0, backdrop->name.size() - std::string("Backdrop").size());
+    engine::GameObject* panel = backdrop->find(name);
+    backdrop->setActive(shown);
+    if (!panel) return;
+    panel->setActive(shown);
+    if (shown) panel->localScale = {1, 1, 1};
+}
+
+int listTexts() {
+    std::map<std::string, std::vector<std::string>> places;
+    std::vector<std::string> order;
+    for (const char* scene : {"Main Menu", "Levels Upgrades", "Kitchen 1", "Kitchen 2", "Kitchen 3"}) {
+        GameApp app;
+        GameSettings settings;
+        settings.memoryStore = true;
+        settings.seedGiven = true;
+        settings.firstScene = scene;
+        std::string error;
+        if (!app.start(settings, error)) {
+            std::fprintf(stderr, "spice-street: %s\n", error.c_str());
+            return 2;
+        }
+        for (int i = 0; i < 120; ++i)
+            app.step(1.0 / 30);
+        for (const SceneText& t : textsOfScene(app.engine())) {
+            auto& where = places[t.text];
+            if (where.empty()) order.push_back(t.text);
+            if (where.size() < 3) where.push_back(t.where);
+        }
+    }
+    std::printf("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n");
+    for (const std::string& text : order) {
+        for (const std::string& w : places[text])
+            std::printf("#. %s\n", w.c_str());
+        std::printf("msgid %s\nmsgstr \"\"\n\n", poQuoted(text).c_str());
+    }
+    return 0;
+}

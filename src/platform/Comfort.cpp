@@ -1,0 +1,10 @@
+#include "platform/Comfort.h"
+
+namespace engine {
+
+Comfort& comfort() {
+    static Comfort settings;
+    return settings;
+}
+
+} // namespace engine

@@ -1,0 +1,130 @@
+// The text catalog: reading .po files, falling back to English, texts built from parts, digit grouping and
+// picking a shipped language from the system's locales.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/Catalog.h"
+#include "support/TempDir.h"
+
+namespace {
+
+const char* kPo = R"(# A header and a few entries, with a continuation line and a fuzzy one.
+msgid ""
+msgstr ""
+"Content-Type: text/plain; charset=UTF-8\n"
+
+#. Main Menu: PlayButton
+msgid "Play"
+msgstr "Spielen"
+
+msgid "Leaving now costs 1 energy"
+msgstr "Jetzt gehen kostet "
+"1 Energie"
+
+#, fuzzy
+msgid "Close"
+msgstr "Schließen"
+
+msgid "Untranslated"
+msgstr ""
+
+msgid "Say \"hi\"\n"
+msgstr "Sag \"hallo\"\n"
+
+msgid "Need {0}"
+msgstr "Noch {0} nötig"
+
+msgid "{0} keys to open, you have {1}"
+msgstr "Du hast {1}, brauchst {0} Schlüssel"
+
+msgid "Level {0} - {1}"
+msgstr "Level {0} – {1}"
+)";
+
+} // namespace
+
+TEST(Catalog, ReadsEntriesAndFallsBackToEnglish) {
+    engine::Catalog c;
+    std::string error;
+    ASSERT_TRUE(c.parse(kPo, &error)) << error;
+    const struct {
+        const char* english;
+        const char* shown;
+    } cases[] = {
+        {"Play", "Spielen"},
+        {"Leaving now costs 1 energy", "Jetzt gehen kostet 1 Energie"},
+        {"Close", "Close"},               // fuzzy entries are not trusted
+        {"Untranslated", "Untranslated"}, // empty translation
+        {"Say \"hi\"\n", "Sag \"hallo\"\n"},
+        {"Not in the file", "Not in the file"},
+        {"Need 5", "Noch 5 nötig"},
+        {"Need ", "Need "}, // a part is never empty
+        {"12 keys to open, you have 3", "Du hast 3, brauchst 12 Schlüssel"},
+        {"Level 3 - 2", "Level 3 – 2"},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(c.translate(k.english), k.shown) << k.english;
+}
+
+TEST(Catalog, RejectsTextThatIsNotAPoFile) {
+    engine::Catalog c;
+    std::string error;
+    EXPECT_FALSE(c.parse("msgid \"a\"\nmsgstr \"b\"\nthis is not po\n", &error));
+    EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+    EXPECT_EQ(c.size(), 0u);
+    EXPECT_FALSE(c.parse("msgid \"unterminated\n", &error));
+}
+
+TEST(Catalog, GroupsLongNumbersTheLanguagesWay) {
+    const struct {
+        const char* text;
+        const char* separator;
+        const char* shown;
+    } cases[] = {
+        {"1234", ",", "1,234"},      {"Coins: 1234567", ".", "Coins: 1.234.567"},
+        {"+1500", ".", "+1.500"},    {"999", ".", "999"},
+        {"0/1000", ",", "0/1,000"},  {"LEVEL 12 - 3", ",", "LEVEL 12 - 3"},
+        {"2.50000", ",", "2.50000"}, // a fraction's digits stay together
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(engine::groupDigits(k.text, k.separator), k.shown) << k.text;
+}
+
+TEST(Catalog, MatchesSystemLocalesToShippedLanguages) {
+    const struct {
+        std::vector<std::string> locales;
+        const char* code;
+    } cases[] = {
+        {{"de_DE.UTF-8"}, "de"},
+        {{"pt_PT.UTF-8"}, "pt_BR"}, // the only Portuguese we ship
+        {{"pt-BR", "en-US"}, "pt_BR"},
+        {{"C.UTF-8", "fr_CA"}, "fr"},
+        {{"ja_JP", "es-MX"}, "es"},
+        {{"ja_JP"}, "en"},
+        {{}, "en"},
+        {{"id_ID"}, "id"},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(engine::matchLanguage(k.locales), k.code);
+}
+
+TEST(Catalog, UsesALanguageFromItsFileAndKeepsEnglishWhenTheFileIsBroken) {
+    test_support::TempDir dir("catalog");
+    std::ofstream(dir.path() / "de.po") << kPo;
+    std::ofstream(dir.path() / "fr.po") << "garbage\n";
+    const std::string shipped = engine::languageFolder();
+    engine::setLanguageFolder(dir.path().string());
+    ASSERT_TRUE(engine::useLanguage("de"));
+    EXPECT_EQ(engine::localized("Play"), "Spielen");
+    EXPECT_EQ(engine::localized("Need 12000"), "Noch 12.000 nötig");
+    std::string error;
+    EXPECT_FALSE(engine::useLanguage("fr", &error));
+    EXPECT_EQ(engine::currentLanguage().code, "de"); // unchanged
+    EXPECT_FALSE(engine::useLanguage("it", &error)); // no file
+    EXPECT_FALSE(engine::useLanguage("xx", &error)); // not shipped
+    ASSERT_TRUE(engine::useLanguage("en"));
+    EXPECT_EQ(engine::localized("Play"), "Play");
+    EXPECT_EQ(engine::localized("12000"), "12,000");
+    engine::setLanguageFolder(shipped);
+}
