@@ -4,6 +4,7 @@
 
 #include "kitchen/KitchenSound.h"
 #include "platform/Animation.h"
+#include "platform/Comfort.h"
 #include "platform/Components.h"
 #include "platform/Effects.h"
 #include "platform/Tween.h"
@@ -54,7 +55,7 @@ void moveToPlace(engine::GameObject* object, engine::GameObject* place) {
 
 void refuseTap(engine::GameObject* object) {
     playKitchenSound(&SoundManager::nopeSound);
-    if (!object) return;
+    if (!object || engine::comfort().reduceMotion) return;
     // On the visual offset, so it never fights a tween that moves the object itself.
     engine::tween::value(
         object, 0.0f, 1.0f, kRefuseShakeSeconds, [r = engine::Ref<engine::GameObject>(object)](float f) {

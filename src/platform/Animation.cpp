@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Comfort.h"
 #include "platform/Engine.h"
 
 namespace engine {
@@ -71,6 +72,14 @@ void Animation::reset() {
     }
 }
 
+// With less motion asked for, looping bounces, pulses, shakes and swings stand still; walks, spins and
+// one-off clips still play, since they show what is going on.
+bool Animation::restsForCalmerMotion(const AnimationClip& c) {
+    if (!c.loop || !comfort().reduceMotion) return false;
+    return c.shape == ClipShape::Pulse || c.shape == ClipShape::Bounce || c.shape == ClipShape::Shake ||
+           c.shape == ClipShape::Wobble;
+}
+
 void Animation::applyAt(const AnimationClip& c, float t) {
     GameObject* o = gameObject();
     if (!o || c.duration <= 0) return;
@@ -80,6 +89,7 @@ void Animation::applyAt(const AnimationClip& c, float t) {
     o->visualOffset = {};
     o->visualScale = {1, 1};
     o->visualRotation = 0;
+    if (restsForCalmerMotion(c)) return;
     switch (c.shape) {
     case ClipShape::Pulse: {
         const float k = 1 + a * std::sin(phase * 3.14159265f);

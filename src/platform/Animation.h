@@ -48,6 +48,7 @@ public:
 private:
     const AnimationClip* find(const std::string& name) const;
     void applyAt(const AnimationClip& clip, float t);
+    static bool restsForCalmerMotion(const AnimationClip& clip);
     void reset();
     std::string current_;
     float time_ = 0;

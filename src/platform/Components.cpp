@@ -7,6 +7,7 @@
 #include "platform/Comfort.h"
 #include "platform/Engine.h"
 #include "platform/SpriteSizes.h"
+#include "platform/TextFit.h"
 #include "platform/Tween.h"
 
 namespace engine {
@@ -58,6 +59,8 @@ void Text::appendDraw(DrawList& list, const WorldTransform& t, float opacity) co
     c.kind = DrawCommand::Kind::Text;
     placeBox(c, *gameObject(), t);
     c.text = localized(text);
+    // Larger text grows where its box has room; it never needs to shrink below the normal size's floor.
+    c.floorSize = textFloor(fontSize * std::fabs(t.scale.y));
     c.fontSize = fontSize * std::fabs(t.scale.y) * comfort().textScale();
     c.color = color;
     c.color.a = toByte(a);

@@ -37,6 +37,7 @@ struct DrawCommand {
     // Text: drawn inside the box, wrapped at its width.
     std::string text;
     float fontSize = 24;
+    float floorSize = 0; // the smallest size the text may shrink to in its box (0: the fit's own floor)
     bool bold = true;
     TextAlign align = TextAlign::Center;
     Color outlineColor = Color::rgba(0, 0, 0, 0);  // alpha 0: no outline

@@ -55,10 +55,10 @@ float textFloor(float fontSize) {
     return std::min(fontSize, std::max(kSmallestReadable, fontSize * kShrinkShare));
 }
 
-FittedText fitText(const std::string& text, float boxW, float boxH, float fontSize, bool bold,
-                   TextMeasure& m) {
+FittedText fitText(const std::string& text, float boxW, float boxH, float fontSize, bool bold, TextMeasure& m,
+                   float floorSize) {
     FittedText out;
-    const float floor = textFloor(fontSize);
+    const float floor = floorSize > 0 ? std::min(floorSize, fontSize) : textFloor(fontSize);
     for (float size = fontSize;; size = std::max(floor, size - 1.0f)) {
         const Block b = wrap(text, boxW, size, bold, m);
         const float height = float(b.lines.size()) * m.lineHeight(size, bold);

@@ -26,8 +26,8 @@ struct FittedText {
 
 // The smallest size a text of `fontSize` may shrink to.
 float textFloor(float fontSize);
-// A zero-width box means no limit across; a zero-height box no limit down.
-FittedText fitText(const std::string& text, float boxW, float boxH, float fontSize, bool bold,
-                   TextMeasure& m);
+// A zero-width box means no limit across; a zero-height box no limit down. A floor of 0 is textFloor's.
+FittedText fitText(const std::string& text, float boxW, float boxH, float fontSize, bool bold, TextMeasure& m,
+                   float floor = 0);
 
 } // namespace engine

@@ -11,16 +11,21 @@
 #include "kitchen/hud/HudBuilder.h"
 #include "kitchen/hud/TargetedScript.h"
 #include "kitchen/hud/UiMAnager.h"
+#include "kitchen/results/GameComplete.h"
 #include "kitchen/tutorial/Tutorial.h"
 #include "kitchen/tutorial/TutorialOverlay.h"
 #include "kitchen/tutorial/TutorialSteps.h"
 #include "platform/Components.h"
 #include "platform/Engine.h"
 #include "platform/Modal.h"
+#include "platform/SceneBuilding.h"
 #include "scenes/BoostPanel.h"
 #include "scenes/Layout.h"
 #include "scenes/Scenes.h"
+#include "scenes/SettingsDialogs.h"
 #include "scenes/ShopDialog.h"
+#include "services/DialogFactory.h"
+#include "services/SoundManager.h"
 #include "stations/Kitchens.h"
 
 using engine::GameObject;
@@ -115,6 +120,28 @@ Table* startKitchen(GameObject& root, GameObject*& kitchen, const KitchenDesign&
     return table;
 }
 
+// The pause dialog's way to the comfort settings (over the paused game), and the relaxed-mode offer that
+// a third failure of the same sub-level brings over the level-failed dialog.
+void addComfort(GameObject& kitchen, const KitchenHud& hud) {
+    GameObject* dialogs = hud.hudRoot ? hud.hudRoot->find("Dialogs") : nullptr;
+    GameObject* pause = hud.ui ? hud.ui->pauseDialogue.get() : nullptr;
+    if (!dialogs || !pause) return;
+    GameObject* comfort = buildComfortDialog(dialogs, hud.ui, /*overAPause=*/true);
+    const DialogLook& look = dialogLook();
+    const engine::Vec2 corner{-pause->size.x * 0.5f + look.closeInset,
+                              -pause->size.y * 0.5f + look.closeInset};
+    GameObject* link =
+        engine::makePicture("ComfortButton", pause, "button_round_green", corner, look.closeSize, true)
+            ->gameObject();
+    engine::makePicture("Icon", link, "icon_heart", {0, -2}, look.closeSize * 0.6f);
+    link->addComponent<engine::Button>()->addListener([c = engine::Ref<GameObject>(comfort)] {
+        if (SoundManager* s = SoundManager::_instance) s->buttonSound();
+        if (c) UI::setDialogueShown(c.get(), true);
+    });
+    if (auto* results = kitchen.getComponentInChildren<GameComplete>(true))
+        results->relaxedOffer = buildRelaxedOffer(dialogs);
+}
+
 // What every kitchen scene has after its stations: the HUD and frame, the tutorial overlay pointing at
 // `tutorialObjects` by number (plus the side target's hint), and the overlays on top.
 void finishKitchen(GameObject& kitchen, int kitchenNumber, Table* table, KitchenStations stations,
@@ -131,6 +158,7 @@ void finishKitchen(GameObject& kitchen, int kitchenNumber, Table* table, Kitchen
     tutorial->objectsForTutorial[kSideTargetHintObject] = sideTargetIconOf(hud);
     addOverlays(kitchen, table, hud);
     kitchen.addComponent<ThrowAwayHint>();
+    addComfort(kitchen, hud);
 }
 
 } // namespace

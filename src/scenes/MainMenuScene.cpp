@@ -13,6 +13,7 @@
 #include "platform/Tween.h"
 #include "scenes/Layout.h"
 #include "scenes/Scenes.h"
+#include "scenes/SettingsDialogs.h"
 #include "screens/MainMenu.h"
 #include "screens/MainMenuUI.h"
 #include "services/DialogFactory.h"
@@ -151,6 +152,13 @@ void buildSettings(GameObject* screen, MainMenuUI* ui) {
           [](MainMenuUI& u) { u.showClickedDialogue(u.settingDialogue.get()); });
     onTap(roundButton(holder, "MoreGamesButton", "purple", "icon_play", {}), ui,
           [](MainMenuUI& u) { u.clickOnMoreApp(); });
+    engine::Image* languageIcon = nullptr;
+    onTap(roundButton(holder, "LanguageButton", "blue", "", {}, &languageIcon), ui,
+          [](MainMenuUI& u) { u.showClickedDialogue(u.languageDialogue.get()); });
+    languageIcon->gameObject()->setActive(false);
+    showLanguageCodeOn(label(languageIcon->gameObject()->parent(), "EN", {0, -2}, {70, 50}, 30));
+    onTap(roundButton(holder, "ComfortButton", "green", "icon_heart", {}), ui,
+          [](MainMenuUI& u) { u.showClickedDialogue(u.comfortDialogue.get()); });
     for (int i = 0; i < holder->childCount(); ++i) {
         holder->child(i)->setActive(false);
         ui->buttonsPosition.push_back({-float(i + 1) * 108, 0});
@@ -216,6 +224,9 @@ void buildDialogs(GameObject* screen, MainMenu* menu, MainMenuUI* ui) {
     onTap(consentRow[0], ui, [](MainMenuUI& u) { u.clickOnLinkButtons(MainMenuUI::privacyLink); });
     onTap(consentRow[1], menu, [](MainMenu& m) { m.clickOnAcceptButton(); });
     menu->consentDialogue = consent.panel;
+
+    ui->languageDialogue = buildLanguageDialog(screen, ui);
+    ui->comfortDialogue = buildComfortDialog(screen, ui);
 }
 
 void buildLoading(GameObject* screen, MainMenu* menu, MainMenuUI* ui) {

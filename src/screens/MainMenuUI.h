@@ -28,6 +28,7 @@ class MainMenuUI : public UI {
     engine::Ref<engine::GameObject> settingsButtons;
     std::vector<engine::Vec2> buttonsPosition;
     engine::Ref<engine::GameObject> settingDialogue;
+    engine::Ref<engine::GameObject> languageDialogue, comfortDialogue;
     engine::Ref<engine::Image> sound, music;
     // Index 0 on, index 1 off.
     std::vector<std::string> soundImages{"icon_sound_on", "icon_sound_off"};

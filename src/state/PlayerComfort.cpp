@@ -31,6 +31,11 @@ const SystemPreferences& system() {
 }
 
 bool chooseLanguage(const std::string& code) {
+    if (code.empty()) {
+        // Back to the device's language: the choice is forgotten.
+        engine::prefs().setString(comfort_keys::language, "");
+        return engine::useLanguage(engine::matchLanguage(systemPrefs.locales));
+    }
     if (!engine::useLanguage(code)) return false;
     engine::prefs().setString(comfort_keys::language, engine::currentLanguage().code);
     return true;
@@ -52,6 +57,25 @@ void setLargerText(bool on) {
 
 void setVibration(bool on) {
     engine::prefs().setInt(comfort_keys::vibration, on ? 1 : 0);
+}
+
+bool noteFailure(int level, int subLevel) {
+    engine::PreferenceStore& store = engine::prefs();
+    const std::string which = std::to_string(level) + "-" + std::to_string(subLevel);
+    const int fails = store.getString(comfort_keys::failedSubLevel) == which
+                          ? store.getInt(comfort_keys::failsInARow) + 1
+                          : 1;
+    store.setString(comfort_keys::failedSubLevel, which);
+    store.setInt(comfort_keys::failsInARow, fails);
+    if (fails < kFailsBeforeOffer || relaxed() || store.getInt(comfort_keys::relaxedOffered) == 1)
+        return false;
+    store.setInt(comfort_keys::relaxedOffered, 1);
+    return true;
+}
+
+void noteCompletion() {
+    engine::prefs().setString(comfort_keys::failedSubLevel, "");
+    engine::prefs().setInt(comfort_keys::failsInARow, 0);
 }
 
 bool relaxed() {

@@ -14,11 +14,14 @@ inline const std::string reduceMotion = "ReduceMotion";         // 1 on; absent:
 inline const std::string largerText = "LargerText";             // 1 on; default 0
 inline const std::string vibration = "Vibration";               // 1 on; default 1 (where the device can)
 inline const std::string relaxedOffered = "RelaxedModeOffered"; // 1 once the offer has been shown
+inline const std::string failedSubLevel = "RelaxedFailedSubLevel"; // "L-S" of the last failed sub-level
+inline const std::string failsInARow = "RelaxedFailsInARow";       // its failures since its last win
 } // namespace comfort_keys
 
 struct SystemPreferences {
     std::vector<std::string> locales; // the system's or browser's, most wanted first
     bool reducedMotion = false;       // the system asks for less motion
+    bool canVibrate = false;          // the device can buzz (a phone's browser)
 };
 
 namespace PlayerComfort {
@@ -29,12 +32,18 @@ namespace PlayerComfort {
 bool applyAtStart(const SystemPreferences& system, const std::string& forcedLanguage, std::string* error);
 const SystemPreferences& system();
 
-// The player's picks; each is stored and shown at once.
+// The player's picks; each is stored and shown at once. An empty code follows the device again.
 bool chooseLanguage(const std::string& code);
 void setRelaxed(bool on);
 void setReduceMotion(bool on);
 void setLargerText(bool on);
 void setVibration(bool on);
+
+// A run ended. True once when the same sub-level has now failed three times in a row, relaxed mode is off
+// and it was never offered: the caller offers it (and the offer is counted as made).
+bool noteFailure(int level, int subLevel);
+void noteCompletion();
+inline constexpr int kFailsBeforeOffer = 3;
 
 bool relaxed();
 bool vibration();

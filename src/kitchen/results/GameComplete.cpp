@@ -15,6 +15,7 @@
 #include "state/AchievmentAndMissionHandler.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "state/PlayerComfort.h"
 #include "state/Progress.h"
 
 namespace {
@@ -96,6 +97,7 @@ void GameComplete::levelCompleted() {
     resultShown_ = true;
     engine::StoreTransaction result;
     recordCompletion();
+    PlayerComfort::noteCompletion();
     refreshCounters();
 
     if (SoundManager* s = sound()) {
@@ -234,6 +236,7 @@ void GameComplete::levelFailed() {
     if (targetTextForLevelFail.size() > 1) setText(targetTextForLevelFail[1], "/" + std::to_string(required));
 
     popIn(levelFailDialogue.get(), true);
+    if (PlayerComfort::noteFailure(t->levelNumber, t->subLevelNumber + 1)) popIn(relaxedOffer.get(), false);
     refreshCounters();
     levelEndAdvert();
 }

@@ -24,6 +24,8 @@ class GameComplete : public engine::Behaviour, public RewardedVideoRequester {
     engine::Ref<Table> table;
     engine::Ref<engine::GameObject> levelCompleteDialogue;
     engine::Ref<engine::GameObject> levelFailDialogue;
+    // Offered over the failed dialog once, after the same sub-level failed three times in a row.
+    engine::Ref<engine::GameObject> relaxedOffer;
     // Entry 0 coins, 1 gems, 2 keys, 3 combo.
     std::vector<engine::Ref<engine::GameObject>> combinationOfReward;
     // The complete dialog's buttons; entry 1 is the rewarded-video button.

@@ -405,12 +405,13 @@ const engine::FittedText& SdlRenderer::fitted(const engine::DrawCommand& c) {
     std::string key = c.text;
     key += '\x1f';
     key += std::to_string(int(std::lround(c.fontSize * 8))) + (c.bold ? "b" : "r") +
-           std::to_string(int(std::lround(c.w * 4))) + "x" + std::to_string(int(std::lround(c.h * 4)));
+           std::to_string(int(std::lround(c.w * 4))) + "x" + std::to_string(int(std::lround(c.h * 4))) + "f" +
+           std::to_string(int(std::lround(c.floorSize * 8)));
     auto it = fits_.find(key);
     if (it != fits_.end()) return it->second;
     if (fits_.size() >= 4 * TextCache::kCapacity) fits_.clear();
     CanvasMeasure measure(*text_, density_);
-    return fits_[key] = engine::fitText(c.text, c.w, c.h, c.fontSize, c.bold, measure);
+    return fits_[key] = engine::fitText(c.text, c.w, c.h, c.fontSize, c.bold, measure, c.floorSize);
 }
 
 void SdlRenderer::drawText(const engine::DrawCommand& c) {

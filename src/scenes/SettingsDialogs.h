@@ -1,0 +1,21 @@
+#pragma once
+// The player's language and comfort dialogs, the same in the main menu and in the kitchen. Every choice
+// takes effect at once and is stored (state/PlayerComfort.h).
+//
+//   engine::GameObject* comfort = buildComfortDialog(screen, ui);
+//   ui->showDialogue(comfort);
+#include "platform/Components.h"
+#include "platform/GameObject.h"
+
+class UI;
+
+// Every shipped language by its own name, and the device's own choice.
+engine::GameObject* buildLanguageDialog(engine::GameObject* parent, UI* ui);
+// Relaxed mode, reduce motion, larger text, and vibration where the device has it. Over a paused kitchen
+// (`overAPause`) its cross only hides it, so the pause dialog under it stays and the game stays paused.
+engine::GameObject* buildComfortDialog(engine::GameObject* parent, UI* ui, bool overAPause = false);
+// Keeps `label` showing the code of the language in use ("EN", "DE", "PT"), for the language button.
+void showLanguageCodeOn(engine::Text* label);
+// The one-time offer of relaxed mode after a sub-level failed three times in a row; it shows over the
+// level-failed dialog and its buttons only hide it.
+engine::GameObject* buildRelaxedOffer(engine::GameObject* parent);

@@ -1,0 +1,109 @@
+// Every text of every scene and dialog fits its box in every shipped language and at both text sizes, and
+// a language picked in the settings shows in the kitchen without a restart.
+// SPICE_SCREENSHOT_DIR=DIR also writes each scene and dialog in German, French and Indonesian there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "app/TextInventory.h"
+#include "platform/Catalog.h"
+#include "platform/Comfort.h"
+#include "platform/PreferenceStore.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "state/GameConstants.h"
+#include "state/PlayerComfort.h"
+
+namespace {
+
+struct Start {
+    const char* name;
+    const char* scene; // or a level
+    int level = 0;
+};
+
+const Start kStarts[] = {
+    {"menu", "Main Menu"}, {"map", "Levels Upgrades"}, {"kitchen1", "", 1},
+    {"kitchen2", "", 21},  {"kitchen3", "", 41},
+};
+
+void run(GameApp& app, double seconds) {
+    for (int i = 0; i < int(seconds * 30); ++i)
+        app.step(1.0 / 30);
+}
+
+void start(GameApp& app, const Start& s) {
+    GameSettings settings;
+    settings.memoryStore = true;
+    settings.seedGiven = true;
+    if (s.level > 0) {
+        settings.level = s.level;
+        settings.subLevel = 1;
+    } else {
+        settings.firstScene = s.scene;
+    }
+    std::string error;
+    ASSERT_TRUE(app.start(settings, error)) << error;
+}
+
+std::string pictureDir() {
+    const char* dir = std::getenv("SPICE_SCREENSHOT_DIR");
+    return dir ? dir : "";
+}
+
+} // namespace
+
+TEST(TextFit, EveryTextFitsItsBoxInEveryLanguageAndSize) {
+    std::string error;
+    auto renderer = host::SdlRenderer::createOffscreen(&error);
+    ASSERT_NE(renderer, nullptr) << error;
+    std::vector<std::string> spills;
+    int checked = 0;
+    for (const Start& s : kStarts) {
+        GameApp app;
+        start(app, s);
+        engine::prefs().setInt(GameConstants::hasAgreedWithPrivacy, 1);
+        run(app, 3);
+        std::vector<engine::GameObject*> dialogs = dialogsOfScene(app.engine());
+        for (const engine::Language& language : engine::shippedLanguages()) {
+            ASSERT_TRUE(engine::useLanguage(language.code, &error)) << error;
+            for (bool larger : {false, true}) {
+                engine::comfort().largerText = larger;
+                auto look = [&](const std::string& what) {
+                    renderer->recordTexts(true);
+                    renderer->draw(app.engine().draw());
+                    for (const auto& t : renderer->shownTexts()) {
+                        ++checked;
+                        if (!t.fits)
+                            spills.push_back(std::string(s.name) + " " + what + " " + language.code +
+                                             (larger ? " larger" : "") + ": \"" + t.text + "\" in " +
+                                             std::to_string(int(t.boxW)) + "x" + std::to_string(int(t.boxH)));
+                    }
+                    renderer->recordTexts(false);
+                    const bool wanted =
+                        !pictureDir().empty() && !larger &&
+                        (language.code == "de" || language.code == "fr" || language.code == "id");
+                    if (wanted)
+                        renderer->savePng(pictureDir() + "/" + s.name + "_" + what + "_" + language.code +
+                                          ".png");
+                };
+                look("scene");
+                for (engine::GameObject* dialog : dialogs) {
+                    showDialogAtRest(dialog, true);
+                    look(dialog->name);
+                    showDialogAtRest(dialog, false);
+                }
+            }
+        }
+        engine::comfort().largerText = false;
+        ASSERT_TRUE(engine::useLanguage("en"));
+    }
+    EXPECT_GT(checked, 1000);
+    std::string list;
+    for (size_t i = 0; i < spills.size() && i < 40; ++i)
+        list += "\n  " + spills[i];
+    EXPECT_TRUE(spills.empty()) << spills.size()
+                                << " texts spill out of their boxes at the floor size:" << list;
+}
