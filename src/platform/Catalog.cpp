@@ -131,20 +131,17 @@ std::vector<std::string> systemLocales() {
     return out;
 }
 
-bool Catalog::parse(const std::string& poText, std::string* error) {
-    exact_.clear();
-    templates_.clear();
-    std::string id, str, *into = nullptr;
-    bool fuzzy = false, inEntry = false, nextFuzzy = false;
-    auto finish = [&] {
-        if (inEntry && !id.empty() && !str.empty() && !fuzzy) exact_[id] = str;
-        id.clear();
-        str.clear();
-        into = nullptr;
-        inEntry = false;
-    };
+bool readPoEntries(const std::string& poText, std::vector<PoEntry>& entries, std::string* error) {
+    entries.clear();
+    std::string context, *into = nullptr;
+    bool nextFuzzy = false;
     std::istringstream in(poText);
     int number = 0;
+    auto fail = [&](const char* why) {
+        if (error) *error = "line " + std::to_string(number) + ": " + why;
+        entries.clear();
+        return false;
+    };
     for (std::string line; std::getline(in, line);) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -155,30 +152,31 @@ bool Catalog::parse(const std::string& poText, std::string* error) {
                 nextFuzzy = true;
             continue;
         }
-        std::string value;
         if (line.compare(start, 6, "msgid ") == 0) {
-            finish();
-            inEntry = true;
-            fuzzy = nextFuzzy;
+            entries.push_back({"", "", nextFuzzy});
             nextFuzzy = false;
-            into = &id;
-        } else if (line.compare(start, 7, "msgstr ") == 0 && inEntry) {
-            into = &str;
+            into = &entries.back().id;
+        } else if (line.compare(start, 7, "msgstr ") == 0 && !entries.empty()) {
+            into = &entries.back().text;
         } else if (line.compare(start, 8, "msgctxt ") == 0) {
-            continue;
+            into = &context; // contexts are not used: one English text has one translation
         } else if (line[start] != '"' || !into) {
-            if (error) *error = "line " + std::to_string(number) + ": not a .po line";
-            exact_.clear();
-            return false;
+            return fail("not a .po line");
         }
-        if (!quoted(line, start, value)) {
-            if (error) *error = "line " + std::to_string(number) + ": a quoted text is missing";
-            exact_.clear();
-            return false;
-        }
+        std::string value;
+        if (!quoted(line, start, value)) return fail("a quoted text is missing");
         *into += value;
     }
-    finish();
+    return true;
+}
+
+bool Catalog::parse(const std::string& poText, std::string* error) {
+    exact_.clear();
+    templates_.clear();
+    std::vector<PoEntry> entries;
+    if (!readPoEntries(poText, entries, error)) return false;
+    for (const PoEntry& e : entries)
+        if (!e.id.empty() && !e.text.empty() && !e.fuzzy) exact_[e.id] = e.text;
 
     for (const auto& [key, translation] : exact_) {
         Template t;

@@ -33,6 +33,15 @@ std::string matchLanguage(const std::vector<std::string>& locales);
 // The desktop's locales: LANGUAGE (a colon list), then LC_ALL, LC_MESSAGES and LANG.
 std::vector<std::string> systemLocales();
 
+// One entry of a .po file: the English text, its translation (empty: none yet) and whether a translator
+// marked it as needing another look. The header is the entry with the empty English text.
+struct PoEntry {
+    std::string id, text;
+    bool fuzzy = false;
+};
+// False and a reason with the line number when the text is not a .po file.
+bool readPoEntries(const std::string& poText, std::vector<PoEntry>& entries, std::string* error = nullptr);
+
 class Catalog {
   public:
     // Reads a .po file's text: msgid/msgstr pairs with their continuation lines and escapes. Entries

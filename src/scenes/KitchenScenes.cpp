@@ -126,10 +126,12 @@ void addComfort(GameObject& kitchen, const KitchenHud& hud) {
     GameObject* dialogs = hud.hudRoot ? hud.hudRoot->find("Dialogs") : nullptr;
     GameObject* pause = hud.ui ? hud.ui->pauseDialogue.get() : nullptr;
     if (!dialogs || !pause) return;
-    GameObject* comfort = buildComfortDialog(dialogs, hud.ui, /*overAPause=*/true);
+    GameObject* language = buildLanguageDialog(dialogs, hud.ui, /*overAPause=*/true);
+    GameObject* comfort = buildComfortDialog(dialogs, hud.ui, /*overAPause=*/true, language);
     const DialogLook& look = dialogLook();
-    const engine::Vec2 corner{-pause->size.x * 0.5f + look.closeInset,
-                              -pause->size.y * 0.5f + look.closeInset};
+    // In the panel's top-left corner, inside its rim (the cross has the other corner).
+    const float inset = look.panelRim + look.rimMargin + look.closeSize.x * 0.5f;
+    const engine::Vec2 corner{-pause->size.x * 0.5f + inset, -pause->size.y * 0.5f + inset};
     GameObject* link =
         engine::makePicture("ComfortButton", pause, "button_round_green", corner, look.closeSize, true)
             ->gameObject();

@@ -226,7 +226,7 @@ void buildDialogs(GameObject* screen, MainMenu* menu, MainMenuUI* ui) {
     menu->consentDialogue = consent.panel;
 
     ui->languageDialogue = buildLanguageDialog(screen, ui);
-    ui->comfortDialogue = buildComfortDialog(screen, ui);
+    ui->comfortDialogue = buildComfortDialog(screen, ui, false, ui->languageDialogue.get());
 }
 
 void buildLoading(GameObject* screen, MainMenu* menu, MainMenuUI* ui) {

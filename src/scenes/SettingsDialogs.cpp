@@ -45,15 +45,23 @@ class LanguageBadge : public engine::Behaviour {
   public:
     ENGINE_CLONEABLE(LanguageBadge)
     engine::Ref<engine::Text> label;
+    bool fullName = false;
+    void awake() override { update(); }
     void update() override {
-        if (auto* t = label.get()) {
-            std::string code = engine::currentLanguage().code.substr(0, 2);
-            for (char& c : code)
-                c = char(std::toupper(static_cast<unsigned char>(c)));
-            t->text = code;
+        auto* t = label.get();
+        if (!t) return;
+        if (fullName) {
+            t->text = engine::currentLanguage().name;
+            return;
         }
+        std::string code = engine::currentLanguage().code.substr(0, 2);
+        for (char& c : code)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        t->text = code;
     }
 };
+
+constexpr float kLineHeight = 1.3f; // box height per font size and line
 
 void clickSound() {
     if (SoundManager* s = SoundManager::_instance) s->buttonSound();
@@ -84,9 +92,12 @@ void showLanguageCodeOn(engine::Text* label) {
     label->gameObject()->addComponent<LanguageBadge>()->label = label;
 }
 
-engine::GameObject* buildLanguageDialog(engine::GameObject* parent, UI* ui) {
-    DialogParts d = DialogFactory::build(parent, "languageDialogue", "LANGUAGE", {620, 520});
-    DialogFactory::closeWith(d, ui);
+engine::GameObject* buildLanguageDialog(engine::GameObject* parent, UI* ui, bool overAPause) {
+    DialogParts d = DialogFactory::build(parent, "languageDialogue", "LANGUAGE", {620, 470});
+    if (overAPause)
+        hideWith(d.closeButton, d.panel);
+    else
+        DialogFactory::closeWith(d, ui);
     auto* view = d.panel->addComponent<SettingsView>();
     const std::vector<engine::Language>& all = engine::shippedLanguages();
     const float top = -150, rowStep = 100, columnX = 140;
@@ -117,21 +128,37 @@ engine::GameObject* buildLanguageDialog(engine::GameObject* parent, UI* ui) {
     return d.panel;
 }
 
-engine::GameObject* buildComfortDialog(engine::GameObject* parent, UI* ui, bool overAPause) {
-    DialogParts d = DialogFactory::build(parent, "comfortDialogue", "COMFORT", {640, 540});
+engine::GameObject* buildComfortDialog(engine::GameObject* parent, UI* ui, bool overAPause,
+                                       engine::GameObject* languageDialog) {
+    DialogParts d = DialogFactory::build(parent, "comfortDialogue", "COMFORT", {640, 470});
     if (overAPause)
         hideWith(d.closeButton, d.panel);
     else
         DialogFactory::closeWith(d, ui);
     auto* view = d.panel->addComponent<SettingsView>();
+    if (languageDialog) {
+        // Under the switches: the language in use by its own name; it opens the language dialog.
+        engine::Button* b = DialogFactory::addButton(d, "comfortLanguageButton", "English", {0, 172}, "blue");
+        b->gameObject()->size = {320, 64};
+        b->gameObject()->child(0)->size = {300, 64};
+        auto* badge = b->gameObject()->addComponent<LanguageBadge>();
+        badge->label = labelOf(b);
+        badge->fullName = true;
+        b->addListener([l = engine::Ref<engine::GameObject>(languageDialog)] {
+            clickSound();
+            if (l) UI::setDialogueShown(l.get(), true);
+        });
+        // It opens over this dialog, so it draws after it.
+        if (engine::GameObject* backdrop = languageDialog->parent())
+            backdrop->setSiblingIndex(backdrop->parent()->childCount() - 1);
+    }
     struct Row {
         std::string name, title, hint;
         std::function<bool()> isOn;
         std::function<void(bool)> set;
     };
     std::vector<Row> rows = {
-        {"Relaxed", "Relaxed mode",
-         "Customers wait longer and timed levels last longer. Goals stay the same.",
+        {"Relaxed", "Relaxed mode", "More patience, more time. Same goals.",
          [] { return PlayerComfort::relaxed(); }, [](bool on) { PlayerComfort::setRelaxed(on); }},
         {"ReduceMotion", "Reduce motion", "No bouncing, pulsing or shaking.",
          [] { return engine::comfort().reduceMotion; }, [](bool on) { PlayerComfort::setReduceMotion(on); }},
@@ -142,16 +169,19 @@ engine::GameObject* buildComfortDialog(engine::GameObject* parent, UI* ui, bool 
         rows.push_back({"Vibration", "Vibration", "A little buzz when something needs you.",
                         [] { return PlayerComfort::vibration(); },
                         [](bool on) { PlayerComfort::setVibration(on); }});
-    const float top = -150, step = rows.size() > 3 ? 96 : 118;
+    const float top = rows.size() > 3 ? -155 : -130, step = rows.size() > 3 ? 80 : 104;
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
         const float y = top + step * float(i);
-        engine::Text* title = DialogFactory::addText(d, r.name + "Title", r.title, {-90, y - 18}, 380);
+        // Title and hint side by side with the switch; their boxes are as tall as their own lines.
+        engine::Text* title = DialogFactory::addText(d, r.name + "Title", r.title, {-90, y - 20}, 380);
         title->align = engine::TextAlign::Left;
         title->fontSize = 28;
-        engine::Text* hint = DialogFactory::addText(d, r.name + "Hint", r.hint, {-90, y + 20}, 380, 2);
+        title->gameObject()->size.y = 28 * kLineHeight;
+        engine::Text* hint = DialogFactory::addText(d, r.name + "Hint", r.hint, {-90, y + 22}, 380, 2);
         hint->align = engine::TextAlign::Left;
-        hint->fontSize = 18;
+        hint->fontSize = 20;
+        hint->gameObject()->size.y = 2 * 20 * kLineHeight;
         engine::Button* b = DialogFactory::addButton(d, r.name + "Switch", "OFF", {200, y}, "grey");
         b->gameObject()->size = {150, 72};
         b->gameObject()->child(0)->size = {130, 72};

@@ -2,7 +2,11 @@
 // picking a shipped language from the system's locales.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
+#include <set>
+#include <sstream>
+#include <vector>
 
 #include "platform/Catalog.h"
 #include "support/TempDir.h"
@@ -127,4 +131,46 @@ TEST(Catalog, UsesALanguageFromItsFileAndKeepsEnglishWhenTheFileIsBroken) {
     EXPECT_EQ(engine::localized("Play"), "Play");
     EXPECT_EQ(engine::localized("12000"), "12,000");
     engine::setLanguageFolder(shipped);
+}
+
+namespace {
+
+std::string readShipped(const std::string& name) {
+    std::ifstream in(std::string(SPICE_SOURCE_DIR) + "/assets/lang/" + name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::multiset<std::string> partsOf(const std::string& text) {
+    std::multiset<std::string> parts;
+    for (size_t i = 0; i + 2 < text.size(); ++i)
+        if (text[i] == '{' && std::isdigit(static_cast<unsigned char>(text[i + 1])) && text[i + 2] == '}')
+            parts.insert(text.substr(i, 3));
+    return parts;
+}
+
+} // namespace
+
+// Every shipped catalog translates every text of the template and keeps each {N} part of it.
+TEST(Catalog, ShippedCatalogsTranslateTheWholeTemplate) {
+    std::vector<engine::PoEntry> wanted;
+    ASSERT_TRUE(engine::readPoEntries(readShipped("spice-street.pot"), wanted));
+    ASSERT_GT(wanted.size(), 100u);
+    for (const engine::Language& language : engine::shippedLanguages()) {
+        if (language.code == "en") continue;
+        std::vector<engine::PoEntry> entries;
+        std::string error;
+        ASSERT_TRUE(engine::readPoEntries(readShipped(language.code + ".po"), entries, &error))
+            << language.code << ": " << error;
+        ASSERT_EQ(entries.size(), wanted.size()) << language.code << ".po has other texts than the template";
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const engine::PoEntry& e = entries[i];
+            EXPECT_EQ(e.id, wanted[i].id) << language.code;
+            if (e.id.empty()) continue; // the header
+            EXPECT_FALSE(e.text.empty() || e.fuzzy)
+                << language.code << ": no translation for \"" << e.id << "\"";
+            EXPECT_EQ(partsOf(e.text), partsOf(e.id)) << language.code << ": the parts of \"" << e.id << "\"";
+        }
+    }
 }

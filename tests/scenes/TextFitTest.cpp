@@ -9,6 +9,7 @@
 
 #include "app/GameApp.h"
 #include "app/TextInventory.h"
+#include "kitchen/hud/UiMAnager.h"
 #include "platform/Catalog.h"
 #include "platform/Comfort.h"
 #include "platform/PreferenceStore.h"
@@ -106,4 +107,45 @@ TEST(TextFit, EveryTextFitsItsBoxInEveryLanguageAndSize) {
         list += "\n  " + spills[i];
     EXPECT_TRUE(spills.empty()) << spills.size()
                                 << " texts spill out of their boxes at the floor size:" << list;
+}
+
+namespace {
+
+bool drawn(GameApp& app, const std::string& text) {
+    for (const engine::DrawCommand& c : app.engine().draw())
+        if (c.kind == engine::DrawCommand::Kind::Text && c.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+void tapOn(GameApp& app, const std::string& name) {
+    engine::GameObject* o = app.engine().find(name);
+    ASSERT_NE(o, nullptr) << name;
+    ASSERT_TRUE(o->activeInHierarchy()) << name;
+    app.engine().tap(o->worldPosition());
+    run(app, 0.6);
+}
+
+} // namespace
+
+// From the pause dialog: comfort, then the language button, then Deutsch; the tutorial's prompt and the
+// HUD are German at once, the choice is stored, and the device's choice brings English back.
+TEST(TextFit, ALanguagePickedInTheSettingsShowsInTheKitchenAtOnce) {
+    GameApp app;
+    start(app, Start{"kitchen1", "", 1});
+    run(app, 15);
+    ASSERT_TRUE(drawn(app, "Tap on")) << "the tutorial's first prompt shows";
+    // The tutorial's bar covers the pause button; the pause dialog opens as the button would open it.
+    app.engine().findComponent<UiMAnager>()->clickOnPauseButton();
+    run(app, 0.6);
+    tapOn(app, "ComfortButton");
+    tapOn(app, "comfortLanguageButton");
+    tapOn(app, "Language_de");
+    EXPECT_EQ(engine::currentLanguage().code, "de");
+    EXPECT_EQ(engine::prefs().getString(comfort_keys::language), "de");
+    EXPECT_TRUE(drawn(app, "PAUSE"));
+    EXPECT_TRUE(drawn(app, "Tippe auf")) << "the prompt under the dialogs is German";
+    EXPECT_FALSE(drawn(app, "Tap on"));
+    tapOn(app, "Language_auto");
+    EXPECT_EQ(engine::currentLanguage().code, "en");
+    EXPECT_TRUE(drawn(app, "Tap on"));
 }
