@@ -23,6 +23,7 @@
 #include "app/CampaignBot.h"
 #include "app/GameApp.h"
 #include "platform/Catalog.h"
+#include "platform/Comfort.h"
 #include "platform/Components.h"
 #include "platform/Pointer.h"
 #include "platform/SpriteSupply.h"
@@ -42,6 +43,7 @@ EM_JS(char*, spice_boot_text, (const char* name), {
     return p;
 });
 EM_JS(int, spice_emoji_width, (), { return spiceHost.emoji.width; });
+EM_JS(void, spice_vibrate, (int ms), { spiceHost.vibrate(ms); });
 EM_JS(int, spice_emoji_height, (), { return spiceHost.emoji.height; });
 EM_JS(void, spice_emoji_copy, (uint8_t* out), { HEAPU8.set(spiceHost.emoji.pixels, out); });
 EM_JS(int, spice_audio_rate, (), { return spiceHost.audioRate(); });
@@ -343,6 +345,8 @@ int main() {
         for (std::string l; std::getline(languages, l, ',');)
             settings.system.locales.push_back(l);
         settings.system.reducedMotion = bootText("reducedMotion") == "1";
+        settings.system.canVibrate = bootText("vibrate") == "1";
+        if (settings.system.canVibrate) engine::setVibrator([](int ms) { spice_vibrate(ms); });
     }
     if (engine::findLanguage(bootText("lang")))
         settings.language = engine::findLanguage(bootText("lang"))->code;

@@ -8,6 +8,7 @@
 #include "kitchen/StoveManager.h"
 #include "kitchen/TutorialPrompts.h"
 #include "kitchen/UnlockCheck.h"
+#include "platform/Comfort.h"
 #include "platform/Components.h"
 #include "platform/Tween.h"
 #include "state/AchievmentAndMissionHandler.h"
@@ -200,6 +201,8 @@ void Stove::cooked(CookingItem* item, StoveManager* stoveManager) {
 void Stove::burnt(CookingItem* item, StoveManager* stoveManager) {
     if (itemOnStove.get() != item->gameObject()) return;
     if (smoke.size() > 1) show(smoke[1], true);
+    if (smoke.size() > 2) show(smoke[2], true);
+    engine::vibrate(80);
     if (smoke.size() > 0) show(smoke[0], false);
     if (auto* layer = imageOf(item->cookedLayer())) layer->sprite = item->imagesTransforamtion[2];
     item->isCooked = false;

@@ -19,7 +19,7 @@ class Stove : public engine::Behaviour, public TutorialTarget {
     // The circular timer over the stove: child 0 is the filling ring, child 1 a further layer.
     engine::Ref<engine::GameObject> timer;
     engine::Ref<engine::GameObject> lockOfStove;
-    // [0] cooking steam, [1] burning smoke.
+    // [0] cooking steam, [1] burning smoke, [2] the burnt warning mark.
     std::vector<engine::Ref<engine::GameObject>> smoke;
     engine::Ref<engine::GameObject> unlockParticles;
     engine::Ref<engine::GameObject> positionOfItem;

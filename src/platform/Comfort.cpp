@@ -7,4 +7,16 @@ Comfort& comfort() {
     return settings;
 }
 
+namespace {
+void (*installedVibrator)(int) = nullptr;
+} // namespace
+
+void vibrate(int ms) {
+    if (installedVibrator && comfort().vibration && ms > 0) installedVibrator(ms);
+}
+
+void setVibrator(void (*vibrator)(int ms)) {
+    installedVibrator = vibrator;
+}
+
 } // namespace engine

@@ -23,6 +23,7 @@ bool applyAtStart(const SystemPreferences& sys, const std::string& forcedLanguag
     c.reduceMotion = store.hasKey(comfort_keys::reduceMotion) ? store.getInt(comfort_keys::reduceMotion) == 1
                                                               : sys.reducedMotion;
     c.largerText = store.getInt(comfort_keys::largerText) == 1;
+    c.vibration = store.getInt(comfort_keys::vibration, 1) == 1;
     return ok;
 }
 
@@ -57,6 +58,7 @@ void setLargerText(bool on) {
 
 void setVibration(bool on) {
     engine::prefs().setInt(comfort_keys::vibration, on ? 1 : 0);
+    engine::comfort().vibration = on;
 }
 
 bool noteFailure(int level, int subLevel) {

@@ -90,6 +90,17 @@ GameObject* vapour(const std::string& name, GameObject* parent, Vec2 at, bool sm
     return o;
 }
 
+// A warning mark beside a stove for food that has burnt: a flame on a round badge, so burning reads by
+// shape as well as by the smoke's colour.
+GameObject* burntMark(GameObject* stove) {
+    GameObject* mark = picture("BurntMark", stove, {-62, -60}, "button_round_red", false);
+    mark->size = {80, 80};
+    GameObject* flame = picture("Flame", mark, {0, -2}, "icon_fire", false);
+    flame->size = {54, 54};
+    mark->setActive(false);
+    return mark;
+}
+
 // The round countdown over a station: the dial, its filling ring (child 0) and an icon (child 1).
 GameObject* ringTimer(GameObject* parent, Vec2 at, const std::string& ring, const std::string& icon) {
     GameObject* t = picture("Timer", parent, at, "timer_back", false);

@@ -32,6 +32,7 @@ void addClips(engine::GameObject* o, bool sizzles);
 engine::GameObject* sparkle(engine::GameObject* parent);
 // Rising steam, or the dark smoke of burning food; hidden until a stove switches it on.
 engine::GameObject* vapour(const std::string& name, engine::GameObject* parent, engine::Vec2 at, bool smoke);
+engine::GameObject* burntMark(engine::GameObject* stove);
 // The round countdown over a station: the dial, its filling ring (child 0) and an icon (child 1).
 engine::GameObject* ringTimer(engine::GameObject* parent, engine::Vec2 at, const std::string& ring,
                               const std::string& icon);

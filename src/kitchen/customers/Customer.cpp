@@ -7,6 +7,7 @@
 #include "kitchen/customers/CustomerManager.h"
 #include "kitchen/customers/CustomerStayPosition.h"
 #include "platform/Animation.h"
+#include "platform/Comfort.h"
 #include "platform/Effects.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
@@ -231,6 +232,7 @@ engine::Routine Customer::patienceRoutine() {
         if (timeOfCustomer <= halfTime) {
             if (!isAngery) {
                 angrySound();
+                engine::vibrate(40);
                 if (auto* b = patienceBar.get(); b && patienceBars.size() > 1) b->sprite = patienceBars[1];
                 playKitchenSound(&SoundManager::wrongPickSound);
             }

@@ -61,7 +61,7 @@ struct Builder : StationBuilder<Table1Kitchen> {
         stove->oilLayer = glow;
         stove->parent = o;
         stove->positionOfItem = itemPlace;
-        stove->smoke = {steam, smoke};
+        stove->smoke = {steam, smoke, burntMark(o)};
         stove->timer = timer;
         stove->lockOfStove = lock;
         stove->counterImages = {"timer_back", "timer_back"};

@@ -100,7 +100,7 @@ struct Builder {
         auto* stove = o->addComponent<Kind>();
         stove->stoveManager = out.stoveManager;
         stove->positionOfItem = itemPlace;
-        stove->smoke = {steam, smoke};
+        stove->smoke = {steam, smoke, burntMark(o)};
         stove->timer = timer;
         stove->lockOfStove = lock;
         stove->counterImages = {"timer_back", "timer_back"};

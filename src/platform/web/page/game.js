@@ -331,6 +331,7 @@ const spiceHost = window.spiceHost = {
   wantTap(x, y) { stats.wantedTap = { x, y, n: (stats.wantedTap ? stats.wantedTap.n : 0) + 1 }; },
   botResult(line) { stats.botLine = line; document.title = line; },
   quit() { showProblem('Thanks for playing Spice Street!', true); },
+  vibrate(ms) { try { navigator.vibrate(ms); } catch (e) { /* a page without user activation may refuse */ } },
   openUrl(url) { window.open(url, '_blank', 'noopener'); },
   fail(why) { console.error('spice-street: ' + why); showProblem('The game cannot start: ' + why, true); },
   textWidth(line, size, bold) { textContext.font = fontOf(size, bold); return textContext.measureText(line).width; },
@@ -477,6 +478,7 @@ async function boot() {
   for (const name of ['bot', 'level', 'seed', 'live', 'guide', 'lang']) if (query.has(name)) spiceHost.boot[name] = query.get(name);
   // The browser's wishes, for as long as the player has not chosen in the settings.
   spiceHost.boot.languages = (navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en']).join(',');
+  spiceHost.boot.vibrate = typeof navigator.vibrate === 'function' && matchMedia('(pointer: coarse)').matches ? '1' : '0';
   spiceHost.boot.reducedMotion = window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? '1' : '0';
   const holdSave = !botRun && navigator.locks;
   const start = async () => {
