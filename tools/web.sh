@@ -32,6 +32,23 @@ mkdir -p "$site.new/fonts"
 "$native" --export-web-art "$site.new"
 cp build/web/spice-street.js build/web/spice-street.wasm build/web/spice-street.data "$site.new/"
 cp src/platform/web/page/{index.html,game.js,audio-worklet.js,manifest.webmanifest} "$site.new/"
+# The game's catalogs, for the page's own texts, and the list of their codes.
+mkdir -p "$site.new/lang"
+cp assets/lang/*.po "$site.new/lang/"
+# One installed-app manifest per language, its description from the catalog.
+python3 - "$site.new" <<'PY'
+import json, pathlib, re, sys
+site = pathlib.Path(sys.argv[1])
+manifest = json.loads(pathlib.Path("src/platform/web/page/manifest.webmanifest").read_text())
+codes = ["en"]
+for po in sorted(pathlib.Path("assets/lang").glob("*.po")):
+    entries = dict(re.findall(r'^msgid (".*")\nmsgstr (".*")$', po.read_text(), re.M))
+    found = entries.get(json.dumps(manifest["description"], ensure_ascii=False))
+    local = dict(manifest, description=json.loads(found)) if found and found != '""' else manifest
+    (site / f"manifest-{po.stem}.webmanifest").write_text(json.dumps(local, ensure_ascii=False, indent=2))
+    codes.append(po.stem)
+(site / "lang" / "index.json").write_text(json.dumps(codes))
+PY
 for font in Quicksand-Bold Quicksand-Medium; do
   cp "/usr/share/fonts/truetype/quicksand/$font.ttf" "$site.new/fonts/"
 done

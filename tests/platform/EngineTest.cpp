@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/Animation.h"
+#include "platform/Comfort.h"
 #include "platform/Components.h"
 #include "platform/Effects.h"
 #include "platform/Engine.h"
@@ -487,6 +488,27 @@ TEST_F(EngineFixture, AnimationClipsMoveOnlyTheVisualOffsets) {
     EXPECT_FALSE(anim->isPlaying());
     EXPECT_EQ(o->visualScale, (Vec2{1, 1}));
     EXPECT_FALSE(anim->play("missing"));
+}
+
+// With less motion asked for, a looping pulse or bounce stands still at once; a walk still walks.
+TEST_F(EngineFixture, CalmerMotionStillsLoopingPulsesAndBouncesButNotWalks) {
+    auto* button = createObject("play");
+    auto* pulse = button->addComponent<Animation>();
+    pulse->addClip({"idle", ClipShape::Pulse, 1.0f, 0.1f, true});
+    auto* walker = createObject("customer");
+    auto* walk = walker->addComponent<Animation>();
+    walk->addClip({"walking", ClipShape::Walk, 0.5f, 12, true});
+    ASSERT_TRUE(pulse->play("idle"));
+    ASSERT_TRUE(walk->play("walking"));
+    run(0.3);
+    EXPECT_NE(button->visualScale, (Vec2{1, 1}));
+    comfort().reduceMotion = true;
+    run(0.3);
+    EXPECT_EQ(button->visualScale, (Vec2{1, 1}));
+    EXPECT_NE(walker->visualOffset.y, 0.0f);
+    comfort().reduceMotion = false;
+    run(0.3);
+    EXPECT_NE(button->visualScale, (Vec2{1, 1}));
 }
 
 TEST_F(EngineFixture, OpenUrlOnlyTakesWebAddresses) {

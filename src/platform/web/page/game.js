@@ -14,6 +14,55 @@ const stats = window.spiceStats = {
   runtimeReadyAt: null, assetsReadyAt: null,
 };
 
+// ---- the page's own texts, from the game's catalogs (lang/CODE.po; tools/web.sh lists the codes) ----
+let pageCatalog = {};
+function pageText(english, part) {
+  const shown = pageCatalog[english] || english;
+  return part === undefined ? shown : shown.replace('{0}', part);
+}
+function parsePo(text) {
+  const out = {};
+  let id = null, str = null, into = null, fuzzy = false, nextFuzzy = false;
+  const finish = () => { if (id && str && !fuzzy) out[id] = str; id = str = into = null; };
+  const unquote = (l) => JSON.parse(l.slice(l.indexOf('"'), l.lastIndexOf('"') + 1));
+  for (const line of text.split('\n')) {
+    const l = line.trim();
+    if (l.startsWith('#,') && l.includes('fuzzy')) nextFuzzy = true;
+    if (l.startsWith('msgid ')) { finish(); id = unquote(l); into = 'id'; fuzzy = nextFuzzy; nextFuzzy = false; }
+    else if (l.startsWith('msgstr ')) { str = unquote(l); into = 'str'; }
+    else if (l.startsWith('"') && into === 'id') id += unquote(l);
+    else if (l.startsWith('"') && into === 'str') str += unquote(l);
+  }
+  finish();
+  return out;
+}
+// The player's stored choice, else the browser's languages, matched as the game matches them.
+function pageLanguage(codes, records) {
+  let chosen = '';
+  try { for (const r of JSON.parse(records)) if (r.k === 'Language') chosen = String(r.v); } catch (e) { /* no save */ }
+  const wanted = (query.get('lang') ? [query.get('lang')] : []).concat(chosen ? [chosen] : [], navigator.languages || [navigator.language || 'en']);
+  const norm = (c) => c.toLowerCase().replace('-', '_').split('.')[0];
+  for (const w of wanted) {
+    const exact = codes.find((c) => norm(c) === norm(w));
+    if (exact) return exact;
+    const base = codes.find((c) => norm(c).split('_')[0] === norm(w).split('_')[0]);
+    if (base) return base;
+  }
+  return 'en';
+}
+async function loadPageTexts(records) {
+  try {
+    const codes = await (await fetch('lang/index.json')).json();
+    const code = pageLanguage(codes, records);
+    if (code === 'en') return;
+    pageCatalog = parsePo(await (await fetch('lang/' + code + '.po')).text());
+    document.documentElement.lang = code.replace('_', '-');
+    const manifest = document.querySelector('link[rel="manifest"]');
+    if (manifest) manifest.href = 'manifest-' + code + '.webmanifest';
+    for (const el of document.querySelectorAll('[data-text]')) el.textContent = pageText(el.textContent);
+  } catch (e) { console.warn('spice-street: the page stays in English:', e); }
+}
+
 function showProblem(text, button) {
   stats.problem = text;
   document.getElementById('loading').style.display = 'none';
@@ -330,10 +379,10 @@ const spiceHost = window.spiceHost = {
   scene(name) { stats.scene = name; },
   wantTap(x, y) { stats.wantedTap = { x, y, n: (stats.wantedTap ? stats.wantedTap.n : 0) + 1 }; },
   botResult(line) { stats.botLine = line; document.title = line; },
-  quit() { showProblem('Thanks for playing Spice Street!', true); },
+  quit() { showProblem(pageText('Thanks for playing Spice Street!'), true); },
   vibrate(ms) { try { navigator.vibrate(ms); } catch (e) { /* a page without user activation may refuse */ } },
   openUrl(url) { window.open(url, '_blank', 'noopener'); },
-  fail(why) { console.error('spice-street: ' + why); showProblem('The game cannot start: ' + why, true); },
+  fail(why) { console.error('spice-street: ' + why); showProblem(pageText('The game cannot start: {0}', why), true); },
   textWidth(line, size, bold) { textContext.font = fontOf(size, bold); return textContext.measureText(line).width; },
   textLineHeight(size, bold) {
     textContext.font = fontOf(size, bold);
@@ -428,7 +477,7 @@ var Module = window.Module = {
   printErr: (t) => console.warn(t),
   setStatus: () => {},
   onRuntimeInitialized() { stats.runtimeReadyAt = performance.now(); ready.runtime = true; maybeStart(); },
-  onAbort(what) { showProblem('The game stopped: ' + what, true); },
+  onAbort(what) { showProblem(pageText('The game stopped: {0}', what), true); },
 };
 const ready = { runtime: false, assets: false };
 function maybeStart() {
@@ -492,6 +541,7 @@ async function boot() {
     }
     await spritesRead;
     spiceHost.boot.records = records === null ? '[]' : records;
+    await loadPageTexts(spiceHost.boot.records);
     spiceHost.boot.storage = records === null ? 'no' : 'yes';
     progress.style.width = '40%';
     await fonts;
@@ -504,7 +554,8 @@ async function boot() {
   if (holdSave) {
     // One page plays a save at a time, as one copy of the desktop game does: the lock is held while the page lives.
     // A page just closed or reloaded lets go of it a moment later, so a new one waits a little first.
-    const openElsewhere = () => showProblem('Spice Street is already open in another tab; close that one first.', true);
+    const openElsewhere = () =>
+      loadPageTexts('[]').then(() => showProblem(pageText('Spice Street is already open in another tab; close that one first.'), true));
     const wait = window.AbortSignal && AbortSignal.timeout ? { signal: AbortSignal.timeout(3000) } : { ifAvailable: true };
     navigator.locks.request('spice-street-save', wait, (lock) => {
       if (!lock) { openElsewhere(); return; }

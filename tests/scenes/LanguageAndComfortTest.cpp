@@ -1,14 +1,17 @@
-// Every text of every scene and dialog fits its box in every shipped language and at both text sizes, and
-// a language picked in the settings shows in the kitchen without a restart.
+// The game in every language and with the comfort settings: every text of every scene and dialog fits its
+// box in every shipped language and at both text sizes, a language picked in the settings shows in the
+// kitchen without a restart, and relaxed mode gives more time for the same targets.
 // SPICE_SCREENSHOT_DIR=DIR also writes each scene and dialog in German, French and Indonesian there.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/GameApp.h"
 #include "app/TextInventory.h"
+#include "kitchen/Table.h"
 #include "kitchen/hud/UiMAnager.h"
 #include "platform/Catalog.h"
 #include "platform/Comfort.h"
@@ -148,4 +151,35 @@ TEST(TextFit, ALanguagePickedInTheSettingsShowsInTheKitchenAtOnce) {
     tapOn(app, "Language_auto");
     EXPECT_EQ(engine::currentLanguage().code, "en");
     EXPECT_TRUE(drawn(app, "Tap on"));
+}
+
+// Relaxed mode lengthens a timed level's clock by a quarter and the customers' patience by half, and
+// leaves the level's targets as they are.
+TEST(RelaxedMode, ALongerClockAndMorePatienceForTheSameTargets) {
+    struct Seen {
+        int time, customerTime, dishes, coins;
+    };
+    auto play = [](bool relaxed) {
+        GameApp app;
+        GameSettings settings;
+        settings.memoryStore = true;
+        settings.seedGiven = true;
+        settings.level = 1;
+        settings.subLevel = 3; // a timed level
+        settings.relaxed = relaxed;
+        std::string error;
+        EXPECT_TRUE(app.start(settings, error)) << error;
+        for (int i = 0; i < 300 && !app.engine().findComponent<Table>(); ++i)
+            app.step(1.0 / 30);
+        run(app, 4);
+        const Table* t = app.engine().findComponent<Table>();
+        EXPECT_NE(t, nullptr);
+        return t ? Seen{t->targetLTime, t->targetLCustomerTime, t->targetLDishes, t->targetLCoins} : Seen{};
+    };
+    const Seen plain = play(false), relaxed = play(true);
+    ASSERT_GT(plain.time, 0);
+    EXPECT_EQ(relaxed.time, int(std::lround(plain.time * 1.25)));
+    EXPECT_EQ(relaxed.customerTime, int(std::lround(plain.customerTime * 1.5)));
+    EXPECT_EQ(relaxed.dishes, plain.dishes);
+    EXPECT_EQ(relaxed.coins, plain.coins);
 }
