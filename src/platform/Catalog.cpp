@@ -317,9 +317,16 @@ std::string groupDigits(const std::string& text, const std::string& separator) {
         while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
             ++j;
         const size_t n = j - i;
-        // Digits after a point or a comma are a fraction, not a count.
-        const bool fraction = i > 0 && (text[i - 1] == '.' || text[i - 1] == ',');
-        if (n < 4 || fraction) {
+        // A count stands on its own: digits after a point or a comma are a fraction, and digits joined to
+        // letters or to '-', '_', ':' or '.' belong to a name, a time or a file (a save kept aside).
+        auto joined = [&](size_t at) {
+            const unsigned char c = static_cast<unsigned char>(text[at]);
+            return std::isalpha(c) || c == '.' || c == ',' || c == '-' || c == '_' || c == ':';
+        };
+        const bool partOfSomething =
+            (i > 0 && joined(i - 1)) ||
+            (j < text.size() && joined(j) && text[j] != ',' && !(text[j] == '.' && j + 1 == text.size()));
+        if (n < 4 || partOfSomething) {
             out.append(text, i, n);
         } else {
             for (size_t k = 0; k < n; ++k) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/Catalog.h"
 #include "platform/Random.h"
 
 void NotificationsHandler::start() {
@@ -27,8 +28,9 @@ void NotificationsHandler::send(double delaySeconds, const std::string& title, c
     engine::Reminder reminder;
     reminder.id = engine::random().range(0, std::numeric_limits<int32_t>::max());
     reminder.delaySeconds = delaySeconds;
-    reminder.title = title;
-    reminder.message = message;
+    // Shown while the game is closed, so in the language it was last shown in.
+    reminder.title = engine::localized(title);
+    reminder.message = engine::localized(message);
     reminder.ticker = "Ticker";
     reminder.smallIcon = icon;
     reminder.smallIconColor = engine::Color::rgba(0, 128, 0);

@@ -86,10 +86,18 @@ TEST(Catalog, GroupsLongNumbersTheLanguagesWay) {
         const char* separator;
         const char* shown;
     } cases[] = {
-        {"1234", ",", "1,234"},      {"Coins: 1234567", ".", "Coins: 1.234.567"},
-        {"+1500", ".", "+1.500"},    {"999", ".", "999"},
-        {"0/1000", ",", "0/1,000"},  {"LEVEL 12 - 3", ",", "LEVEL 12 - 3"},
+        {"1234", ",", "1,234"},
+        {"Coins: 1234567", ".", "Coins: 1.234.567"},
+        {"+1500", ".", "+1.500"},
+        {"999", ".", "999"},
+        {"0/1000", ",", "0/1,000"},
+        {"LEVEL 12 - 3", ",", "LEVEL 12 - 3"},
         {"2.50000", ",", "2.50000"}, // a fraction's digits stay together
+        {"kept as preferences.sqlite.damaged-20270105-0102", ".",
+         "kept as preferences.sqlite.damaged-20270105-0102"},
+        {"x1000 and 1000x", ".", "x1000 and 1000x"},
+        {"Earn 5000 combo coins.", ".", "Earn 5.000 combo coins."},
+        {"5000, then 6000", ".", "5.000, then 6.000"},
     };
     for (const auto& k : cases)
         EXPECT_EQ(engine::groupDigits(k.text, k.separator), k.shown) << k.text;
