@@ -5,6 +5,7 @@
 
 #include "app/GameApp.h"
 #include "platform/Components.h"
+#include "services/UI.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ void collect(const engine::GameObject& o, const std::string& scene, std::vector<
 void findDialogs(engine::GameObject& o, std::vector<engine::GameObject*>& out) {
     const std::string suffix = "Backdrop";
     if (o.name.size() > suffix.size() &&
-        o.name.compare(o.name.size() - suffix.size(), suffix.size(), suffix) == 0 &&
-        o.find(o.name.substr(0, o.name.size() - suffix.size())))
+        o.name.compare(o.name.size() - suffix.size(), suffix.size(), suffix) == 0 && o.childCount() > 0)
         out.push_back(&o);
     for (const auto& child : o.children())
         findDialogs(*child, out);
@@ -64,10 +64,13 @@ std::vector<engine::GameObject*> dialogsOfScene(engine::Engine& engine) {
 void showDialogAtRest(engine::GameObject* backdrop, bool shown) {
     const std::string name = backdrop->name.substr(0, backdrop->name.size() - std::string("Backdrop").size());
     engine::GameObject* panel = backdrop->find(name);
+    if (!panel && backdrop->childCount() > 0) panel = backdrop->child(0); // the shop's own naming
     backdrop->setActive(shown);
     if (!panel) return;
     panel->setActive(shown);
-    if (shown) panel->localScale = {1, 1, 1};
+    // The shop rests larger than the other dialogs.
+    const float rest = panel->name == "shopDialogue" ? UI::kShopRestingScale : 1.0f;
+    if (shown) panel->localScale = {rest, rest, 1};
 }
 
 int listTexts() {

@@ -13,7 +13,7 @@ struct SceneText {
 
 // Every non-empty text label under the scene and persistent roots, in tree order.
 std::vector<SceneText> textsOfScene(engine::Engine& engine);
-// Every dialog built by the dialog factory: its backdrop (which holds the panel).
+// Every dialog: a backdrop named "...Backdrop" holding its panel (the dialog factory's and the shop's).
 std::vector<engine::GameObject*> dialogsOfScene(engine::Engine& engine);
 // Shows a dialog's backdrop and panel at rest (full size), or hides both again.
 void showDialogAtRest(engine::GameObject* backdrop, bool shown);

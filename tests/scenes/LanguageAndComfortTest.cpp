@@ -94,6 +94,14 @@ TEST(TextFit, EveryTextFitsItsBoxInEveryLanguageAndSize) {
                                           ".png");
                 };
                 look("scene");
+                // The full-screen panels the scene opens besides its dialogs.
+                for (const char* name : {"UpgradeWindow1", "UpgradeWindow2", "UpgradeWindow3", "loadingScreen", "Loading"}) {
+                    engine::GameObject* panel = app.engine().sceneRoot().findDeep(name);
+                    if (!panel || panel->activeSelf()) continue;
+                    panel->setActive(true);
+                    look(name);
+                    panel->setActive(false);
+                }
                 for (engine::GameObject* dialog : dialogs) {
                     showDialogAtRest(dialog, true);
                     look(dialog->name);
