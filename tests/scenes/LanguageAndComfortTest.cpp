@@ -18,6 +18,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "state/GameConstants.h"
+#include "state/LevelFile.h"
 #include "state/PlayerComfort.h"
 
 namespace {
@@ -95,7 +96,8 @@ TEST(TextFit, EveryTextFitsItsBoxInEveryLanguageAndSize) {
                 };
                 look("scene");
                 // The full-screen panels the scene opens besides its dialogs.
-                for (const char* name : {"UpgradeWindow1", "UpgradeWindow2", "UpgradeWindow3", "loadingScreen", "Loading"}) {
+                for (const char* name :
+                     {"UpgradeWindow1", "UpgradeWindow2", "UpgradeWindow3", "loadingScreen", "Loading"}) {
                     engine::GameObject* panel = app.engine().sceneRoot().findDeep(name);
                     if (!panel || panel->activeSelf()) continue;
                     panel->setActive(true);
@@ -186,6 +188,11 @@ TEST(RelaxedMode, ALongerClockAndMorePatienceForTheSameTargets) {
     };
     const Seen plain = play(false), relaxed = play(true);
     ASSERT_GT(plain.time, 0);
+    // Off, the level plays exactly as its file says.
+    const SubLevelData file =
+        checkLevelFile(std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json").document->subLevel(1, 3);
+    EXPECT_EQ(plain.time, file.time);
+    EXPECT_EQ(plain.customerTime, file.customerTime);
     EXPECT_EQ(relaxed.time, int(std::lround(plain.time * 1.25)));
     EXPECT_EQ(relaxed.customerTime, int(std::lround(plain.customerTime * 1.5)));
     EXPECT_EQ(relaxed.dishes, plain.dishes);
