@@ -100,7 +100,8 @@ engine::GameObject* buildLanguageDialog(engine::GameObject* parent, UI* ui, bool
         DialogFactory::closeWith(d, ui);
     auto* view = d.panel->addComponent<SettingsView>();
     const std::vector<engine::Language>& all = engine::shippedLanguages();
-    const float top = -150, rowStep = 100, columnX = 140;
+    // Rows clear of the title ribbon, a little apart from each other.
+    const float top = -140, rowStep = 90, columnX = 140;
     // The device's choice first, then every language by its own name.
     for (size_t i = 0; i <= all.size(); ++i) {
         const bool device = i == 0;
@@ -169,7 +170,7 @@ engine::GameObject* buildComfortDialog(engine::GameObject* parent, UI* ui, bool 
         rows.push_back({"Vibration", "Vibration", "A little buzz when something needs you.",
                         [] { return PlayerComfort::vibration(); },
                         [](bool on) { PlayerComfort::setVibration(on); }});
-    const float top = rows.size() > 3 ? -155 : -130, step = rows.size() > 3 ? 80 : 104;
+    const float top = rows.size() > 3 ? -160 : -130, step = rows.size() > 3 ? 80 : 104;
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
         const float y = top + step * float(i);
@@ -178,10 +179,10 @@ engine::GameObject* buildComfortDialog(engine::GameObject* parent, UI* ui, bool 
         title->align = engine::TextAlign::Left;
         title->fontSize = 28;
         title->gameObject()->size.y = 28 * kLineHeight;
-        engine::Text* hint = DialogFactory::addText(d, r.name + "Hint", r.hint, {-90, y + 22}, 380, 2);
+        engine::Text* hint = DialogFactory::addText(d, r.name + "Hint", r.hint, {-90, y + 18}, 380);
         hint->align = engine::TextAlign::Left;
         hint->fontSize = 20;
-        hint->gameObject()->size.y = 2 * 20 * kLineHeight;
+        hint->gameObject()->size.y = 20 * kLineHeight;
         engine::Button* b = DialogFactory::addButton(d, r.name + "Switch", "OFF", {200, y}, "grey");
         b->gameObject()->size = {150, 72};
         b->gameObject()->child(0)->size = {130, 72};
