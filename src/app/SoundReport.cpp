@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/audio/Loudness.h"
+#include "services/MixMeasure.h"
 #include "services/SoundClips.h"
 
 namespace app {
@@ -33,7 +34,8 @@ engine::synth::Buffer toBuffer(const std::vector<int16_t>& s) {
 bool readWav(const std::filesystem::path& path, std::vector<int16_t>& out) {
     std::ifstream in(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return false;
     size_t at = 12;
     while (at + 8 <= bytes.size()) {
@@ -65,6 +67,21 @@ double trailingSilenceShare(const engine::synth::Buffer& b) {
     while (end > 0 && std::fabs(b[end - 1]) <= peak * 0.001f)
         --end;
     return b.empty() ? 0.0 : double(b.size() - end) / double(b.size());
+}
+
+// The limiting a served dish needs over each kitchen loop, at the worst of every burst and start point.
+void printServedDishLimiting(const SoundBank& bank) {
+    std::printf("\nlimiting a served dish needs (dB, worst / mean of the worst per burst):\n");
+    for (const auto& loop : bank.gamePlayMusic) {
+        double worst = 0, sum = 0;
+        const std::vector<MixBurst> bursts = servedDishBursts();
+        for (const MixBurst& burst : bursts) {
+            const double db = limitingNeededDb(bank, loop, burst, 48);
+            worst = std::max(worst, db);
+            sum += db;
+        }
+        std::printf("  %-22s %5.2f / %5.2f\n", loop->name.c_str(), worst, sum / double(bursts.size()));
+    }
 }
 
 } // namespace
@@ -104,8 +121,9 @@ int printSoundReport(const std::string& wavDir) {
             add(f.stem().string(), samples);
         }
     }
-    std::printf("%-24s %-9s %8s %8s %9s %7s %8s\n", "clip", "family", "LUFS", "peak dB", "phone dB", "secs",
-                "silence");
+    // "phone dB": loudness lost through a 300 Hz high-pass (a phone speaker); "phone RMS": plain energy lost.
+    std::printf("%-24s %-9s %8s %8s %9s %9s %7s %8s\n", "clip", "family", "LUFS", "peak dB", "phone dB",
+                "phone RMS", "secs", "silence");
     for (const Row& r : rows) {
         const bool music = r.family == "music";
         const double loudness = music ? engine::audio::integratedLoudness(r.samples)
@@ -113,10 +131,14 @@ int printSoundReport(const std::string& wavDir) {
         float peak = 0;
         for (float s : r.samples)
             peak = std::max(peak, std::fabs(s));
-        std::printf("%-24s %-9s %8.1f %8.1f %9.1f %7.2f %7.0f%%\n", r.name.c_str(), r.family.c_str(), loudness,
-                    engine::audio::dbfs(peak), engine::audio::phoneSpeakerLoss(r.samples, r.window),
-                    double(r.samples.size()) / engine::synth::kSampleRate, 100.0 * trailingSilenceShare(r.samples));
+        const double phone = music ? engine::audio::phoneSpeakerProgrammeLoss(r.samples)
+                                   : engine::audio::phoneSpeakerLoss(r.samples, r.window);
+        std::printf("%-24s %-9s %8.1f %8.1f %9.1f %9.1f %7.2f %7.0f%%\n", r.name.c_str(), r.family.c_str(),
+                    loudness, engine::audio::dbfs(peak), phone, engine::audio::phoneSpeakerRmsLoss(r.samples),
+                    double(r.samples.size()) / engine::synth::kSampleRate,
+                    100.0 * trailingSilenceShare(r.samples));
     }
+    if (wavDir.empty()) printServedDishLimiting(bank);
     // The closest pairs of effects by colour: candidates for sounding alike with eyes closed.
     struct Pair {
         double similarity;
@@ -126,9 +148,10 @@ int printSoundReport(const std::string& wavDir) {
     for (size_t i = 0; i < rows.size(); ++i)
         for (size_t j = i + 1; j < rows.size(); ++j)
             if (rows[i].family != "music" && rows[j].family != "music")
-                pairs.push_back({engine::audio::spectralSimilarity(rows[i].samples, rows[j].samples), rows[i].name,
-                                 rows[j].name});
-    std::sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.similarity > y.similarity; });
+                pairs.push_back({engine::audio::spectralSimilarity(rows[i].samples, rows[j].samples),
+                                 rows[i].name, rows[j].name});
+    std::sort(pairs.begin(), pairs.end(),
+              [](const Pair& x, const Pair& y) { return x.similarity > y.similarity; });
     std::printf("\nmost alike by colour:\n");
     for (size_t i = 0; i < std::min<size_t>(12, pairs.size()); ++i)
         std::printf("  %.3f  %s / %s\n", pairs[i].similarity, pairs[i].a.c_str(), pairs[i].b.c_str());

@@ -4,13 +4,13 @@
 #include "platform/audio/Synth.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <condition_variable>
-#include <deque>
-#include <functional>
 #include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -642,7 +642,8 @@ Buffer trash(int variant) {
         thud(b, 0.0, 95.0f, 0.6f);
         const float hz[] = {620.0f, 1230.0f, 960.0f};
         for (int i = 0; i < 3; ++i)
-            addPartials(b, 0.01 + 0.06 * i, hz[i], {{1.0f, 1.0f, 0.2f}, {2.76f, 0.45f, 0.1f}, {5.4f, 0.2f, 0.05f}},
+            addPartials(b, 0.01 + 0.06 * i, hz[i],
+                        {{1.0f, 1.0f, 0.2f}, {2.76f, 0.45f, 0.1f}, {5.4f, 0.2f, 0.05f}},
                         0.35f - 0.08f * float(i));
     }
     return finish(b, 0.8f);
@@ -677,8 +678,9 @@ Buffer mixSalad() {
 Buffer machinePress() {
     Buffer b = silence(0.55);
     click(b, 0.0, 2500.0f, 0.5f, 131);
-    thud(b, 0.06, 90.0f, 0.9f);
-    addPartials(b, 0.06, 330.0f, {{1.0f, 1.0f, 0.12f}, {1.5f, 0.6f, 0.08f}}, 0.45f);
+    // The thud is felt more than heard on a phone; the ring of the press's metal carries it there.
+    thud(b, 0.06, 90.0f, 0.55f);
+    addPartials(b, 0.06, 330.0f, {{1.0f, 1.0f, 0.12f}, {1.5f, 0.6f, 0.08f}}, 0.6f);
     addPartials(b, 0.06, 820.0f, {{1.0f, 1.0f, 0.2f}, {2.3f, 0.5f, 0.1f}}, 0.25f);
     Buffer hiss = noiseBurst(0.3, 133, {0.02f, 0.08f, 0.3f, 0.1f}, 0.15f);
     highpass(hiss, 3000.0f);
@@ -731,7 +733,8 @@ Buffer steamer() {
 
 Buffer oven() {
     Buffer b = silence(1.2);
-    for (auto [hz, gain] : {std::pair{120.0f, 0.35f}, {240.0f, 0.3f}, {360.0f, 0.3f}, {480.0f, 0.2f}, {600.0f, 0.1f}}) {
+    for (auto [hz, gain] :
+         {std::pair{120.0f, 0.35f}, {240.0f, 0.3f}, {360.0f, 0.3f}, {480.0f, 0.2f}, {600.0f, 0.1f}}) {
         Tone hum;
         hum.hz = hz;
         hum.gate = 0.9f;
@@ -753,8 +756,8 @@ Buffer ovenDoorClose() {
     Buffer swing = noiseBurst(0.12, 173, {0.06f, 0.04f, 0.3f, 0.03f}, 0.08f);
     bandpass(swing, 700.0f, 1.2f);
     mixInto(b, swing, 0.0, 0.35f);
-    thud(b, 0.1, 130.0f, 0.8f);
-    addPartials(b, 0.1, 410.0f, {{1.0f, 1.0f, 0.18f}, {2.02f, 0.5f, 0.1f}, {3.1f, 0.25f, 0.06f}}, 0.4f);
+    thud(b, 0.1, 130.0f, 0.5f);
+    addPartials(b, 0.1, 410.0f, {{1.0f, 1.0f, 0.18f}, {2.02f, 0.5f, 0.1f}, {3.1f, 0.25f, 0.06f}}, 0.55f);
     click(b, 0.19, 3200.0f, 0.6f, 171);
     addPartials(b, 0.19, 1900.0f, {{1.0f, 1.0f, 0.06f}, {2.6f, 0.6f, 0.04f}}, 0.25f);
     return finish(b, 0.8f);
@@ -1336,7 +1339,7 @@ Buffer streetMarketTrack() {
                          addPluck(o, t, hz, s + 0.15f, 0.35f, 0.45f * v, ++seed, true);
                      });
     playDrums(b, song, "x.......x.......", 16,
-              [](Buffer& o, double t, float v) { darbukaDoum(o, t, 0.6f * v); });
+              [](Buffer& o, double t, float v) { darbukaDoum(o, t, 0.42f * v); });
     playDrums(b, song, "..x...x.....x.-o", 16,
               [](Buffer& o, double t, float v) { darbukaTek(o, t, 0.5f * v); });
     playDrums(b, song, "-.-.o.-.-.-.o.-.", 16,
@@ -1387,7 +1390,7 @@ Buffer fiestaTrack() {
         ePiano(o, t, hz, 0.14f, 0.07f * v);
     });
     playChordPattern(b, song, 8, ". . . 5 _ _ R _", -1, [](Buffer& o, double t, float hz, float s, float v) {
-        bassNote(o, t, hz, s, 0.45f * v);
+        bassNote(o, t, hz, s, 0.33f * v);
     });
     playDrums(b, song, "....x...x.......x.....x.....x...", 16,
               [](Buffer& o, double t, float v) { clave(o, t, 0.7f * v); });
@@ -1396,7 +1399,7 @@ Buffer fiestaTrack() {
     playDrums(b, song, "..............x.", 16,
               [](Buffer& o, double t, float v) { congaOpen(o, t, 220.0f, 0.6f * v); });
     playDrums(b, song, "x...o...x...o...", 16, [](Buffer& o, double t, float v) { cowbell(o, t, 0.6f * v); });
-    playDrums(b, song, "x.......x.......", 16, [](Buffer& o, double t, float v) { kick(o, t, 0.5f * v); });
+    playDrums(b, song, "x.......x.......", 16, [](Buffer& o, double t, float v) { kick(o, t, 0.4f * v); });
     playDrums(b, song, "o-o-o-o-o-o-o-o-", 16, [](Buffer& o, double t, float v) { shaker(o, t, 0.3f * v); });
     playDrums(b, song, "x.......o.......", 16, [](Buffer& o, double t, float v) { guiro(o, t, 0.5f * v); });
     return finishLoop(std::move(b), 0.2f);
@@ -1410,12 +1413,22 @@ const LoudnessFamily kCoin{"coin", -15.0, 0.4};
 const LoudnessFamily kVoice{"voice", -16.0, 0.4};
 const LoudnessFamily kStinger{"stinger", -14.0, 0.4};
 const LoudnessFamily kKitchen{"kitchen", -18.0, 0.4};
+// The serve and the customer taking the dish sound in one frame with a happy voice: together they are one
+// event, each a little under the interface so the three sum to about a stinger's loudness.
+const LoudnessFamily kServed{"served", -18.0, 0.1};
 
 struct EffectRecipe {
     const char* field;
     const LoudnessFamily& family;
     std::vector<std::function<Buffer()>> variants;
+    double peakDbfs = kClipPeakDbfs; // lower for clips that sound together (a served dish)
 };
+
+// A served dish plays the serve, the customer taking it and a happy voice in one frame, and the coins as the
+// customer leaves while the voice still sounds: their peaks stay this far down so the lot, over a kitchen
+// loop, barely touches the mix's limiter.
+constexpr double kServedDishPeakDbfs = -12.0; // the serve and the taking
+constexpr double kCustomerPeakDbfs = -9.0;    // the happy voice and the coins
 
 // Drops the silence an effect's tail leaves after it has died away (keeping a short, faded margin).
 void trimTail(Buffer& b) {
@@ -1433,10 +1446,10 @@ void trimTail(Buffer& b) {
 // Brings the loudest window to the family's target. A spiky clip (a click, a coin's ping) whose peak would
 // pass the clip ceiling first has its few highest peaks rounded off, by at most a few dB, the way a
 // mastering limiter would; past that it stays a little under its target rather than distort.
-void levelEffect(Buffer& b, const LoudnessFamily& family) {
+void levelEffect(Buffer& b, const LoudnessFamily& family, double peakDbfs) {
     constexpr double kMostRoundedOffDb = 4.0;
     trimTail(b);
-    const float ceiling = float(std::pow(10.0, kClipPeakDbfs / 20.0));
+    const float ceiling = float(std::pow(10.0, peakDbfs / 20.0));
     for (int pass = 0; pass < 2; ++pass) { // rounding peaks off lowers the loudness a little: measure again
         const float peak = peakOf(b);
         if (peak <= 1e-6f) return;
@@ -1450,9 +1463,23 @@ void levelEffect(Buffer& b, const LoudnessFamily& family) {
     }
 }
 
+// Brings a loop to the music loudness and rounds off the few drum hits that would peak above
+// kMusicPeakDbfs, so the effects of a busy moment sound over the loop without leaning on the mix's limiter.
 void levelMusic(Buffer& b) {
-    const double gain = std::pow(10.0, (kMusicLoudnessLufs - engine::audio::integratedLoudness(b)) / 20.0);
-    scale(b, float(std::min(gain, 0.97 / std::max(1e-6f, peakOf(b)))));
+    const float ceiling = float(std::pow(10.0, kMusicPeakDbfs / 20.0));
+    auto level = [&b] {
+        const double gain =
+            std::pow(10.0, (kMusicLoudnessLufs - engine::audio::integratedLoudness(b)) / 20.0);
+        scale(b, float(std::min(gain, 0.97 / std::max(1e-6f, peakOf(b)))));
+    };
+    for (int pass = 0; pass < 3; ++pass) { // rounding lowers the loudness a little: level again
+        level();
+        if (peakOf(b) <= ceiling) return;
+        scale(b, 1.0f / ceiling);
+        softLimit(b, 0.7f);
+        scale(b, ceiling);
+    }
+    level();
 }
 
 std::vector<EffectRecipe> effectRecipes() {
@@ -1472,7 +1499,7 @@ std::vector<EffectRecipe> effectRecipes() {
         {"popDown", kInterface, v(popDown, 2)},
         {"levelComplete", kStinger, one(levelComplete)},
         {"levelFail", kStinger, one(levelFail)},
-        {"coinsAdd", kCoin, v(coinsAdd, 2)},
+        {"coinsAdd", kCoin, v(coinsAdd, 2), kCustomerPeakDbfs},
         {"coinsSubtract", kCoin, one(coinsSubtract)},
         {"coinsCount", kCoin, one(coinsCount)},
         {"coinsThrough", kCoin, one(coinsThrough)},
@@ -1484,13 +1511,13 @@ std::vector<EffectRecipe> effectRecipes() {
         {"comboActive", kStinger, one(comboActive)},
         {"maleWaiting", kVoice, voices(hmmQuestion, ehHmQuestion, kMale)},
         {"femaleWaiting", kVoice, voices(hmmQuestion, ehHmQuestion, kFemale)},
-        {"maleHappy", kVoice, voices(yay, wooHoo, kMale)},
-        {"femaleHappy", kVoice, voices(yay, wooHoo, kFemale)},
+        {"maleHappy", kVoice, voices(yay, wooHoo, kMale), kCustomerPeakDbfs},
+        {"femaleHappy", kVoice, voices(yay, wooHoo, kFemale), kCustomerPeakDbfs},
         {"maleAngry", kVoice, voices(hmph, ugh, kMale)},
         {"femaleAngry", kVoice, voices(hmph, ugh, kFemale)},
         {"wrongPick", kTap, one(wrongPick)},
-        {"orderServe", kInterface, one(orderServe)},
-        {"itemRecieve", kTap, one(itemRecieve)},
+        {"orderServe", kServed, one(orderServe), kServedDishPeakDbfs},
+        {"itemRecieve", kServed, one(itemRecieve), kServedDishPeakDbfs},
         {"itemThrow", kKitchen, one(itemThrow)},
         {"itemTap", kTap, one(itemTap)},
         {"nope", kTap, one(nope)},
@@ -1536,13 +1563,14 @@ std::vector<ClipSlot> clipSlots() {
     std::vector<ClipSlot> slots;
     for (EffectRecipe& recipe : effectRecipes()) {
         for (size_t i = 0; i < recipe.variants.size(); ++i) {
-            std::string name = recipe.variants.size() == 1 ? recipe.field
-                                                           : recipe.field + std::string("_") + std::to_string(i + 1);
+            std::string name = recipe.variants.size() == 1
+                                   ? recipe.field
+                                   : recipe.field + std::string("_") + std::to_string(i + 1);
             const LoudnessFamily& family = recipe.family;
             slots.push_back({std::move(name),
-                             [compose = std::move(recipe.variants[i]), &family] {
+                             [compose = std::move(recipe.variants[i]), &family, peak = recipe.peakDbfs] {
                                  Buffer b = compose();
-                                 levelEffect(b, family);
+                                 levelEffect(b, family, peak);
                                  return b;
                              },
                              recipe.field});
@@ -1768,7 +1796,8 @@ SoundBank buildSoundBank() {
     for (unsigned w = 0; w < workers; ++w)
         pool.emplace_back([&] {
             for (size_t i = next++; i < slots.size(); i = next++)
-                clips[i] = std::make_shared<const engine::AudioClip>(toClip(slots[i].name, slots[i].compose()));
+                clips[i] =
+                    std::make_shared<const engine::AudioClip>(toClip(slots[i].name, slots[i].compose()));
         });
     for (auto& t : pool)
         t.join();

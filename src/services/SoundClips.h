@@ -34,6 +34,8 @@ struct LoudnessFamily {
 const LoudnessFamily& loudnessFamilyOf(const std::string& field);
 // Integrated loudness of every music loop.
 constexpr double kMusicLoudnessLufs = -19.0;
+// Music loops keep their peaks about this far down (dB full scale), leaving the effects room over them.
+constexpr double kMusicPeakDbfs = -7.5;
 // No clip's own peak goes above this (dB full scale), leaving the mix headroom before its limiter.
 constexpr double kClipPeakDbfs = -3.0;
 

@@ -15,8 +15,7 @@ const char* const kMusicStatusKey = "MusicStatus";
 SoundManager* SoundManager::_instance = nullptr;
 
 SoundManager::SoundManager() {
-    // Music sits under the effects so taps stay audible over it.
-    musicAudioSource.volume = 0.6f;
+    musicAudioSource.volume = kMusicVolume;
 }
 
 SoundManager::~SoundManager() {

@@ -28,6 +28,8 @@ class SoundManager : public engine::Behaviour {
     // is, if that is within this many seconds; any later it no longer matches what caused it, and is
     // skipped. Music always starts once made; the track before it plays on until then.
     static constexpr double kLateSoundSeconds = 0.25;
+    // Music sits under the effects so taps stay audible over it.
+    static constexpr float kMusicVolume = 0.6f;
 
     // Becomes `_instance` unless another instance already is; false means this one is a duplicate
     // whose scene object should be destroyed.

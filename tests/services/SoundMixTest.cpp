@@ -1,6 +1,8 @@
 #include "platform/audio/Loudness.h"
 #include "platform/audio/Mixer.h"
+#include "services/MixMeasure.h"
 #include "services/SoundClips.h"
+#include "services/SoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +15,11 @@ namespace {
 using engine::synth::Buffer;
 namespace audio = engine::audio;
 
-constexpr float kMusicVolume = 0.6f; // what the sound manager plays the music at
+constexpr float kMusicVolume = SoundManager::kMusicVolume;
 
 Buffer samplesOf(const engine::ClipHandle& clip) {
     makeEveryClipNow();
-    Buffer b(clip->samples.size());
-    for (size_t i = 0; i < b.size(); ++i)
-        b[i] = float(clip->samples[i]) / 32768.0f;
-    return b;
+    return ::samplesOf(*clip);
 }
 
 std::vector<std::pair<std::string, engine::ClipHandle>> effectsByField() {
@@ -107,6 +106,18 @@ TEST(SoundMixTest, TheBusiestMomentsStayBelowFullScale) {
     EXPECT_GT(audio::dbfs(loudestPlainSum), -1.0);
 }
 
+TEST(SoundMixTest, AServedDishBarelyTouchesTheLimiterOverAnyKitchenLoop) {
+    makeEveryClipNow();
+    const SoundBank& bank = soundBank();
+    for (const auto& loop : bank.gamePlayMusic)
+        for (const MixBurst& burst : servedDishBursts())
+            EXPECT_LE(limitingNeededDb(bank, loop, burst, 48), 1.0)
+                << loop->name << ", served with " << burst[2].clip << " and " << burst[3].clip;
+    // The measure itself: four loud coins at once over a loop are held down by several dB.
+    const MixBurst pile(4, MixShot{"coinsThrough", 1, 0});
+    EXPECT_GT(limitingNeededDb(bank, bank.gamePlayMusic.front(), pile, 4), 3.0);
+}
+
 TEST(SoundMixTest, EachFamilyOfEffectsSoundsEquallyLoud) {
     std::map<std::string, std::pair<double, double>> spread; // family: quietest, loudest
     for (const auto& [field, clip] : effectsByField()) {
@@ -144,10 +155,22 @@ TEST(SoundMixTest, MusicLoopsShareOneLevelAndTapsCarryOverThem) {
     }
 }
 
-TEST(SoundMixTest, EffectsCarryOnAPhoneSpeaker) {
-    for (const auto& [field, clip] : effectsByField())
-        EXPECT_LE(audio::phoneSpeakerLoss(samplesOf(clip), loudnessFamilyOf(field).windowSeconds), 6.0)
-            << clip->name << " lives below what a phone speaker plays";
+// A phone speaker plays little below 300 Hz: no clip may live mostly down there, in loudness or in energy.
+TEST(SoundMixTest, EffectsAndMusicCarryOnAPhoneSpeaker) {
+    for (const auto& [field, clip] : effectsByField()) {
+        const Buffer b = samplesOf(clip);
+        EXPECT_LE(audio::phoneSpeakerLoss(b, loudnessFamilyOf(field).windowSeconds), 5.0) << clip->name;
+        EXPECT_LE(audio::phoneSpeakerRmsLoss(b), 6.0) << clip->name;
+    }
+    const SoundBank& bank = soundBank();
+    std::vector<engine::ClipHandle> loops = bank.gamePlayMusic;
+    loops.push_back(bank.mainMenuMusic);
+    loops.push_back(bank.levelSelectionMusic);
+    for (const auto& loop : loops) {
+        const Buffer b = samplesOf(loop);
+        EXPECT_LE(audio::phoneSpeakerProgrammeLoss(b), 5.0) << loop->name;
+        EXPECT_LE(audio::phoneSpeakerRmsLoss(b), 6.0) << loop->name;
+    }
 }
 
 TEST(SoundMixTest, SoundsThatWereAlikeNowDiffer) {
@@ -170,7 +193,8 @@ TEST(SoundMixTest, EffectsDieAwayAndEndSoonAfter) {
         const size_t end = b.size() - std::min(b.size(), size_t(441));
         const size_t start = end - std::min(end, size_t(882));
         const Buffer before(b.begin() + long(start), b.begin() + long(end));
-        EXPECT_LE(audio::dbfs(engine::synth::rmsOf(before)) - audio::dbfs(peak), -20.0) << clip->name << " is cut";
+        EXPECT_LE(audio::dbfs(engine::synth::rmsOf(before)) - audio::dbfs(peak), -20.0)
+            << clip->name << " is cut";
         size_t last = b.size();
         while (last > 0 && std::fabs(b[last - 1]) <= peak * 0.001f)
             --last;

@@ -19,6 +19,12 @@ synth::Buffer kWeighted(const synth::Buffer& in) {
     return out;
 }
 
+synth::Buffer throughPhoneSpeaker(const synth::Buffer& samples) {
+    synth::Buffer speaker = samples;
+    synth::highpass(speaker, 300.0f);
+    return speaker;
+}
+
 double toLufs(double meanSquare) {
     return meanSquare > 1e-12 ? -0.691 + 10.0 * std::log10(meanSquare) : kSilence;
 }
@@ -79,9 +85,16 @@ double integratedLoudness(const synth::Buffer& samples) {
 }
 
 double phoneSpeakerLoss(const synth::Buffer& samples, double windowSeconds) {
-    synth::Buffer speaker = samples;
-    synth::highpass(speaker, 300.0f);
-    return shortTermLoudness(samples, windowSeconds) - shortTermLoudness(speaker, windowSeconds);
+    return shortTermLoudness(samples, windowSeconds) -
+           shortTermLoudness(throughPhoneSpeaker(samples), windowSeconds);
+}
+
+double phoneSpeakerProgrammeLoss(const synth::Buffer& samples) {
+    return integratedLoudness(samples) - integratedLoudness(throughPhoneSpeaker(samples));
+}
+
+double phoneSpeakerRmsLoss(const synth::Buffer& samples) {
+    return dbfs(synth::rmsOf(samples)) - dbfs(synth::rmsOf(throughPhoneSpeaker(samples)));
 }
 
 std::vector<double> bandSpectrum(const synth::Buffer& samples) {

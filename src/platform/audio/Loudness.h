@@ -22,6 +22,10 @@ double integratedLoudness(const synth::Buffer& samples);
 
 // How many dB of loudness are lost when only what passes a 300 Hz high-pass is heard (a phone speaker).
 double phoneSpeakerLoss(const synth::Buffer& samples, double windowSeconds = 0.4);
+// The same for a programme (music): integrated loudness with and without what the high-pass takes away.
+double phoneSpeakerProgrammeLoss(const synth::Buffer& samples);
+// How many dB of plain RMS (unweighted energy) the same high-pass takes away: the body a phone cannot play.
+double phoneSpeakerRmsLoss(const synth::Buffer& samples);
 
 // Energy in each third-octave band from 63 Hz to 12.5 kHz, in dB: the colour of a sound.
 std::vector<double> bandSpectrum(const synth::Buffer& samples);

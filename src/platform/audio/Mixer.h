@@ -14,10 +14,13 @@
 
 namespace engine::audio {
 
+// The highest peak the game's mix reaches, in dB full scale.
+constexpr double kMixCeilingDb = -1.0;
+
 class Mixer {
   public:
     // `ceilingDb`: the highest peak the output may reach, in dB full scale.
-    Mixer(int sampleRate, int channels, int maxEffects = 24, double ceilingDb = -1.0);
+    Mixer(int sampleRate, int channels, int maxEffects = 24, double ceilingDb = kMixCeilingDb);
 
     // Starts `clip` now at `volume` (0..1). With every effect voice busy the oldest gives way. A clip whose
     // samples are not made yet is not played (the caller retries once it is ready).
@@ -59,10 +62,10 @@ class Mixer {
     // arrives; the gain is the lowest needed over the window, smoothed by a moving average of the same
     // length, which can never rise above what any sample in its window needs.
     int lookahead_;
-    std::vector<float> delay_;     // ring of the last `lookahead_` input samples
-    std::vector<float> needed_;    // ring of the gain each of them needs
+    std::vector<float> delay_;      // ring of the last `lookahead_` input samples
+    std::vector<float> needed_;     // ring of the gain each of them needs
     std::deque<long long> minimum_; // sample numbers of a rising run of needs: the window's minimum first
-    std::vector<float> smoothing_; // ring of the held gains being averaged
+    std::vector<float> smoothing_;  // ring of the held gains being averaged
     double smoothingSum_ = 0;
     float held_ = 1;
     float release_;
