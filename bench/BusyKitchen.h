@@ -13,8 +13,8 @@
 #include "kitchen/Table.h"
 #include "kitchen/customers/Customer.h"
 #include "kitchen/customers/CustomerManager.h"
-#include "state/GameEconomy.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "state/GameEconomy.h"
 
 namespace busy_kitchen {
 
@@ -35,7 +35,7 @@ bool startLevel(std::unique_ptr<GameApp>& app, int level, int sub, std::string& 
     settings.level = level;
     settings.subLevel = sub;
     if (!app->start(settings, error)) return false;
-    while (!GameEconomy::instance || !app->engine().findComponent<TableKind>())
+    while (!engine::Service<GameEconomy>::installed() || !app->engine().findComponent<TableKind>())
         app->step(kFrame);
     return true;
 }

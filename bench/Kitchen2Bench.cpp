@@ -2,7 +2,6 @@
 // (octopus, lobster, pasta), the juice jug pouring and the vegetable cup maker chopping.
 #include "BusyKitchen.h"
 
-
 #include "app/GameApp.h"
 #include "platform/PreferenceStore.h"
 #include "state/GameConstants.h"
@@ -30,7 +29,7 @@ class BusyKitchen2 {
               &GameConstants::unlockTable2LobsterPlates, &GameConstants::upgradeTable2Jug,
               &GameConstants::upgradeTable2VegiCupMaker})
             store.setInt(*key, 2);
-        GameEconomy& economy = *GameEconomy::instance;
+        GameEconomy& economy = engine::service<GameEconomy>();
         economy.TIMER_OF_COOKING_TABLE_2_OCTOPUS_STOVE(60);
         economy.TIMER_OF_COOKING_TABLE_2_LOBSTER_STOVE(60);
         economy.TIMER_OF_COOKING_TABLE_2_CORN_STOVE(60);

@@ -33,7 +33,7 @@ class BusyKitchen3 {
               &GameConstants::upgradeTable3ChickenSteamer, &GameConstants::upgradeTable3IceCreamMaker,
               &GameConstants::upgradeTable3PieMaker, &GameConstants::upgradeTable3JuicerMachine})
             store.setInt(*key, 2);
-        GameEconomy& economy = *GameEconomy::instance;
+        GameEconomy& economy = engine::service<GameEconomy>();
         economy.TIMER_OF_COOKING_TABLE_3_EMPANADA_FRYER(60);
         economy.TIMER_OF_COOKING_TABLE_3_SOUP_STOVE(60);
         economy.TIMER_OF_TABLE_3_CHICKEN_STEAMER(60);

@@ -3,7 +3,6 @@
 // renderer drawing that list are measured apart.
 #include "BusyKitchen.h"
 
-
 #include "app/GameApp.h"
 #include "platform/PreferenceStore.h"
 #include "state/GameConstants.h"
@@ -29,7 +28,7 @@ class BusyKitchen {
               &GameConstants::unlockTable1SteakPlates, &GameConstants::unlockTable1TikkaPlates,
               &GameConstants::upgradeTable1JuicerMachine})
             store.setInt(*key, 2);
-        GameEconomy& economy = *GameEconomy::instance;
+        GameEconomy& economy = engine::service<GameEconomy>();
         economy.TIMER_OF_COOKING_TABLE_1_PATTY_STOVE(60);
         economy.TIMER_OF_COOKING_TABLE_1_TIKKA_STOVE(60);
         economy.TIMER_OF_TABLE_1_JUICER_MACHINE(60);

@@ -168,8 +168,8 @@ bool Bot::planKitchen(engine::Engine& engine, Table& table, Action& action) {
 
     // While a tutorial step points at something, the tap on it comes first.
     const TutorialBackdrop* hole = nullptr;
-    if (Tutorial* tutorial = Tutorial::instance; tutorial && botSees(tutorial->bgForTutorial.get()))
-        hole = tutorial->bgForTutorial->getComponent<TutorialBackdrop>();
+    if (const Tutorial& tutorial = engine::service<Tutorial>(); botSees(tutorial.bgForTutorial.get()))
+        hole = tutorial.bgForTutorial->getComponent<TutorialBackdrop>();
     BotLook look(engine, table, now, hole);
     look.mayThrowAway = table.sideTarget != kSideNoThrowAway;
     look.careAboutBurns = table.sideTarget == kSideNoBurn || !look.mayThrowAway;

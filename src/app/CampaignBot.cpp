@@ -53,7 +53,7 @@ CampaignBot::CampaignBot(int untilLevel, uint64_t seed, BotPace pace)
 bool CampaignBot::reachedGoal() const {
     if (engine::prefs().getInt(GameConstants::levelNumber, 0) < until_) return false;
     if (engine::prefs().getInt(GameConstants::levelNumber, 0) > until_) return true;
-    const LevelDocument* file = GameEconomy::instance ? GameEconomy::instance->orderData.get() : nullptr;
+    const LevelDocument* file = engine::service<GameEconomy>().orderData.get();
     const int subLevels = file ? file->subLevelCount(until_) : 1;
     return progress::subLevels(until_, 0) >= subLevels;
 }
@@ -177,8 +177,7 @@ bool CampaignBot::tendRewards(engine::Engine& e) {
     }
     CupCakeHandler* oven = e.findComponent<CupCakeHandler>();
     if (oven && oven->isBatchReady() && tapIfReachable(e, oven->cupCakeAppear.get())) {
-        if (const GameEconomy* econ = GameEconomy::instance)
-            cupCakesCollected_ += econ->SET_GET_DELIVERY_CUPCAKE_OF_GAME();
+        cupCakesCollected_ += engine::service<GameEconomy>().SET_GET_DELIVERY_CUPCAKE_OF_GAME();
         return true;
     }
     if (wheel && wheel->canSpin && tapIfReachable(e, e.find("DailySpinButton"))) return true;
@@ -334,16 +333,16 @@ bool CampaignBot::inKitchen(engine::Engine& e) {
 
 // What the run paid is in the bank once its result dialog has counted up.
 void CampaignBot::reportBank(const Bot::Result& result) const {
-    GameEconomy* econ = GameEconomy::instance;
-    if (!onEconomy || !econ) return;
+    if (!onEconomy) return;
+    GameEconomy& econ = engine::service<GameEconomy>();
     int owned = 0, sold = 0;
     for (const UpgradeRow& row : upgradeRows()) {
         owned += std::clamp(engine::prefs().getInt(row.key, 0), 0, 2);
         sold += (row.price1 > 0 ? 1 : 0) + (row.price2 > 0 ? 1 : 0);
     }
     onEconomy("bank after " + std::to_string(result.level) + "-" + std::to_string(result.subLevel) +
-              ": coins " + std::to_string(econ->SET_GET_TOTAL_COINS_OF_GAME()) + ", gems " +
-              std::to_string(econ->SET_GET_TOTAL_GEMS_OF_GAME()) + ", upgrades " + std::to_string(owned) +
+              ": coins " + std::to_string(econ.SET_GET_TOTAL_COINS_OF_GAME()) + ", gems " +
+              std::to_string(econ.SET_GET_TOTAL_GEMS_OF_GAME()) + ", upgrades " + std::to_string(owned) +
               " of " + std::to_string(sold));
 }
 
@@ -372,9 +371,10 @@ void CampaignBot::recordResult(const Bot::Result& result) {
 
 // Coins as the top bar shows them, looked at between taps: what came in, what went out.
 void CampaignBot::watchEconomy() {
-    GameEconomy* econ = GameEconomy::instance;
-    if (!econ) return;
-    const int coins = econ->SET_GET_TOTAL_COINS_OF_GAME();
+    // Nothing to watch until the game's economy is up.
+    if (!engine::Service<GameEconomy>::installed()) return;
+    GameEconomy& econ = engine::service<GameEconomy>();
+    const int coins = econ.SET_GET_TOTAL_COINS_OF_GAME();
     if (coinsSeen_ >= 0) {
         if (coins > coinsSeen_) coinsEarned_ += coins - coinsSeen_;
         if (coins < coinsSeen_) coinsSpent_ += coinsSeen_ - coins;

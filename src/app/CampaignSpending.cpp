@@ -30,10 +30,10 @@ template <class T> bool shown(const engine::Ref<T>& r) {
 }
 
 int coinsHeld() {
-    return GameEconomy::instance ? GameEconomy::instance->SET_GET_TOTAL_COINS_OF_GAME() : 0;
+    return engine::service<GameEconomy>().SET_GET_TOTAL_COINS_OF_GAME();
 }
 int gemsHeld() {
-    return GameEconomy::instance ? GameEconomy::instance->SET_GET_TOTAL_GEMS_OF_GAME() : 0;
+    return engine::service<GameEconomy>().SET_GET_TOTAL_GEMS_OF_GAME();
 }
 
 } // namespace
@@ -140,9 +140,8 @@ bool CampaignSpending::inBoostDialogs(UpgradesAndLevelUI& ui, BoostsManager& boo
         if (shown(boosts.getFreeButton)) return tap_(boosts.getFreeButton.get());
         if (shown(boosts.buyBoostButton) && boosts.okStatus == 1) {
             // A boost is one unit: its step is the stock it brings the player to.
-            if (const BoostKind* kind = boostByNumber(boosts.boostNumberSelected);
-                kind && GameEconomy::instance)
-                reportPurchase(ui, kind->className, (GameEconomy::instance->*(kind->stock))() + 1,
+            if (const BoostKind* kind = boostByNumber(boosts.boostNumberSelected); kind)
+                reportPurchase(ui, kind->className, (engine::service<GameEconomy>().*(kind->stock))() + 1,
                                boosts.boostsReqCoins, "gems");
             return tap_(boosts.buyBoostButton.get());
         }

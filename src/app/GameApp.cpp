@@ -87,7 +87,9 @@ GameApp::~GameApp() {
     LevelMapFile::loaded.reset();
 }
 
-void GameApp::setAudio(engine::AudioOut* out) { engine::setAudioOut(out); }
+void GameApp::setAudio(engine::AudioOut* out) {
+    engine::setAudioOut(out);
+}
 
 bool GameApp::start(const GameSettings& settings, std::string& error) {
     // The level file decides whether the game can start at all, so it goes first.
@@ -101,8 +103,9 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
     levels_ = check.document;
     // The map ships beside the shipped level file and covers all its levels; another level file takes the
     // stones the map has for its first levels.
-    LevelMapCheck map = checkLevelMapFile(findAssetPath("assets/LevelMap.json"), check.document->levelCount(),
-                                          settings.levelFile.empty() ? MapCoverage::EveryLevel : MapCoverage::AsFarAsItGoes);
+    LevelMapCheck map =
+        checkLevelMapFile(findAssetPath("assets/LevelMap.json"), check.document->levelCount(),
+                          settings.levelFile.empty() ? MapCoverage::EveryLevel : MapCoverage::AsFarAsItGoes);
     if (!map.ok()) {
         error = map.error;
         return false;
@@ -154,7 +157,8 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
         // The kitchen of the level, by the level file's kitchen number.
         const LevelDocument& levels = *check.document;
         if (!levels.hasSubLevel(settings.level, settings.subLevel)) {
-            error = levelPath + ": has no level " + std::to_string(settings.level) + "-" + std::to_string(settings.subLevel);
+            error = levelPath + ": has no level " + std::to_string(settings.level) + "-" +
+                    std::to_string(settings.subLevel);
             return false;
         }
         const int gp = levels.subLevel(settings.level, settings.subLevel).gpNo;
@@ -193,9 +197,9 @@ void GameApp::step(double seconds) {
     if (clock_) clock_->advanceSeconds(seconds);
     engine_->step(seconds);
     // A run started at a level: the economy wakes with the first scene, then takes the level before play.
-    if (pendingLevel_ > 0 && engine_->activeSceneName() == firstScene_ && GameEconomy::instance) {
+    if (pendingLevel_ > 0 && engine_->activeSceneName() == firstScene_) {
         engine::StoreTransaction selection;
-        GameEconomy::instance->initializeData(pendingLevel_, pendingSubLevel_);
+        engine::service<GameEconomy>().initializeData(pendingLevel_, pendingSubLevel_);
         engine::prefs().setInt(GameConstants::selectedLevelNumber, pendingLevel_);
         engine::prefs().setInt(GameConstants::selectedSubLevelNumber, pendingSubLevel_);
         pendingLevel_ = 0;

@@ -41,8 +41,8 @@ bool loadSubLevel(GameApp& app, const SubLevel& s, uint64_t seed, double frameSe
     if (!load) return false;
     while (!load->isDone)
         app.step(frameSeconds);
-    if (!GameEconomy::instance) return false;
-    GameEconomy::instance->initializeData(s.level, s.subLevel);
+    if (!engine::Service<GameEconomy>::installed()) return false;
+    engine::service<GameEconomy>().initializeData(s.level, s.subLevel);
     engine::prefs().setInt(GameConstants::selectedLevelNumber, s.level);
     engine::prefs().setInt(GameConstants::selectedSubLevelNumber, s.subLevel);
     app.rollDice(seed);
@@ -57,8 +57,8 @@ uint64_t seedOf(const SubLevel& s, uint64_t base) {
 // Brings the store up to the steps the design expects a player to own at `s`, each step with its effect
 // on the economy as a purchase has it; true when anything was added.
 bool ownExpectedUpgrades(const SubLevel& s) {
-    GameEconomy* economy = GameEconomy::instance;
-    if (!economy) return false;
+    if (!engine::Service<GameEconomy>::installed()) return false;
+    GameEconomy& economy = engine::service<GameEconomy>();
     bool added = false;
     for (const auto& owned : expectedUpgradesAt(s.level, s.subLevel)) {
         // Named copies: a lambda may not capture a structured binding in every compiler the game meets.
@@ -70,7 +70,7 @@ bool ownExpectedUpgrades(const SubLevel& s) {
         if (row == rows.end()) continue;
         for (int have = engine::prefs().getInt(key, 0); have < step; ++have) {
             engine::prefs().setInt(key, have + 1);
-            row->applyStep(*economy);
+            row->applyStep(economy);
             added = true;
         }
     }
@@ -220,7 +220,8 @@ int playPass(LevelValidation& v, uint64_t baseSeed, const std::function<void(Sub
         // The kitchen counts its stoves and plates when it loads: the upgrades go in before, and the first
         // kitchen, started before its economy existed, is loaded again with them.
         const bool expected = v.upgrades == ValidationUpgrades::Expected;
-        for (int frame = 0; expected && i == 0 && !GameEconomy::instance && frame < 600; ++frame)
+        for (int frame = 0; expected && i == 0 && !engine::Service<GameEconomy>::installed() && frame < 600;
+             ++frame)
             app.step(v.frameSeconds);
         if (expected) ownExpectedUpgrades(s);
         report.played = (i == 0 && !expected) || loadSubLevel(app, s, seed, v.frameSeconds);

@@ -47,8 +47,7 @@ Boosts* addBoostIcon(engine::GameObject* object, int powerUpNumber) {
 }
 
 int Boosts::stock() const {
-    const GameEconomy* economy = GameEconomy::instance;
-    return economy ? (economy->*(kind_->stock))() : 0;
+    return (engine::service<GameEconomy>().*(kind_->stock))();
 }
 
 bool Boosts::isArmed() const {
@@ -76,7 +75,7 @@ void Boosts::awake() {
         if (engine::prefs().getInt(kind_->firstUseKey, 0) == 0) {
             engine::prefs().setInt(kind_->firstUseKey, 1);
             isFirstTry = true;
-            if (Tutorial* tutorial = Tutorial::instance) tutorial->MoveHandOnPositionAndClick(gameObject());
+            engine::service<Tutorial>().MoveHandOnPositionAndClick(gameObject());
         }
         if (image) {
             image->color = engine::Color::rgba(255, 255, 255);
@@ -108,7 +107,7 @@ void Boosts::updateBoosts() {
 
 void Boosts::clickOnBoost() {
     if (auto* sound = SoundManager::_instance) sound->buttonSound();
-    if (Tutorial* tutorial = Tutorial::instance) tutorial->offTutorial();
+    engine::service<Tutorial>().offTutorial();
     updateBoosts();
     BoostsManager* manager = boostsManager.get();
     if (isBuy) {

@@ -23,7 +23,8 @@ void show(const engine::Ref<engine::GameObject>& object, bool shown) {
 // Shows a dialog and its backdrop and pops it to 1.2 and back.
 void popOpen(engine::GameObject* dialogue) {
     if (!dialogue) return;
-    if (engine::GameObject* backdrop = dialogue->parent(); backdrop && backdrop->parent()) backdrop->setActive(true);
+    if (engine::GameObject* backdrop = dialogue->parent(); backdrop && backdrop->parent())
+        backdrop->setActive(true);
     dialogue->setActive(true);
     engine::tween::kill(dialogue);
     auto pop = engine::tween::sequence(dialogue);
@@ -36,7 +37,7 @@ void setTimeScale(float scale) {
 }
 
 int gemsHeld() {
-    return GameEconomy::instance ? GameEconomy::instance->SET_GET_TOTAL_GEMS_OF_GAME() : 0;
+    return engine::service<GameEconomy>().SET_GET_TOTAL_GEMS_OF_GAME();
 }
 
 } // namespace
@@ -72,8 +73,9 @@ void BoostsManager::clickOnBoosts(Boosts* icon, bool isFirstTry) {
     boostNumberSelected = icon->boostNumber;
     if (isFirstTry) {
         show(getFreeButton, true);
-        if (Tutorial* tutorial = Tutorial::instance; tutorial && buyGemsButton)
-            tutorial->MoveHandOnPositionAndClick(getFreeButton ? getFreeButton.get() : buyGemsButton.get());
+        if (buyGemsButton)
+            engine::service<Tutorial>().MoveHandOnPositionAndClick(getFreeButton ? getFreeButton.get()
+                                                                                 : buyGemsButton.get());
         boostsReqCoins = 0;
         okStatus = 1;
         show(moreGemsRequiredObject, false);
@@ -117,19 +119,19 @@ void BoostsManager::clickOnOkButton() {
     if (!buyDialogueOpen_) return;
     buyDialogueOpen_ = false;
     setTimeScale(1);
-    if (Tutorial* tutorial = Tutorial::instance) tutorial->offTutorial();
+    engine::service<Tutorial>().offTutorial();
     Boosts* icon = boostedItem.get();
     const bool free = icon && icon->isFirstTry;
     const int price = free ? 0 : (icon ? icon->priceOfBoost : boostsReqCoins);
-    GameEconomy* economy = GameEconomy::instance;
-    if (icon && economy && gemsHeld() >= price) {
+    GameEconomy& economy = engine::service<GameEconomy>();
+    if (icon && gemsHeld() >= price) {
         okStatus = 1;
         clickOnCrossButtn(bootsDialogue.get());
         icon->isFirstTry = false;
         {
             // Price, stock and the armed flag land together.
             engine::StoreTransaction purchase;
-            if (price > 0) economy->SUBTRACT_TOTAL_GEMS_OF_GAME(price);
+            if (price > 0) economy.SUBTRACT_TOTAL_GEMS_OF_GAME(price);
             increaseBoostNumber();
             icon->boostItem();
         }
@@ -162,8 +164,8 @@ void BoostsManager::clickOnOkButton() {
 
 void BoostsManager::increaseBoostNumber() {
     const BoostKind* kind = boostByNumber(boostNumberSelected);
-    GameEconomy* economy = GameEconomy::instance;
-    if (kind && economy) (economy->*(kind->addStock))(1);
+    GameEconomy& economy = engine::service<GameEconomy>();
+    if (kind) (economy.*(kind->addStock))(1);
 }
 
 void BoostsManager::showInformation(const std::string& text) {
@@ -210,12 +212,11 @@ void BoostsManager::clickOnCrossButtn(engine::GameObject* dialogue) {
 // ---- level start ----
 
 void BoostsManager::activeAnyPowerUpAvailable() {
-    GameEconomy* economy = GameEconomy::instance;
-    if (!economy) return;
+    GameEconomy& economy = engine::service<GameEconomy>();
     for (const BoostKind& kind : boostKinds()) {
         if (engine::prefs().getInt(kind.armedKey, 0) != 1) continue;
         engine::prefs().setInt(kind.armedKey, 0);
-        (economy->*(kind.subtractStock))(1);
+        (economy.*(kind.subtractStock))(1);
         activePowerUp(kind.powerUpNumber);
     }
 }

@@ -37,13 +37,11 @@ const PackRule kRules[Shop::PackCount] = {
 } // namespace
 
 int Shop::stockOf(Pack pack) {
-    const GameEconomy* econ = GameEconomy::instance;
-    return econ ? kRules[pack].stock(*econ) : 0;
+    return kRules[pack].stock(engine::service<GameEconomy>());
 }
 
 int Shop::packSize(Pack pack) {
-    const GameEconomy* econ = GameEconomy::instance;
-    return econ ? kRules[pack].size(*econ) : 0;
+    return kRules[pack].size(engine::service<GameEconomy>());
 }
 
 void Shop::buyInstantBoost(int price) {
@@ -75,10 +73,9 @@ void Shop::buy(Pack pack, int price) {
     // A closing shop, or a pack already bought in this opening, takes no more taps.
     if (closing_ || spent_[pack]) return;
     if (SoundManager* s = sound()) s->buttonSound();
-    GameEconomy* econ = GameEconomy::instance;
-    if (!econ) return;
+    GameEconomy& econ = engine::service<GameEconomy>();
     // Checked now against the gems held now: a video or another purchase may have changed them.
-    if (econ->SET_GET_TOTAL_GEMS_OF_GAME() < price) {
+    if (econ.SET_GET_TOTAL_GEMS_OF_GAME() < price) {
         clickOnEnableMode(kGemPage);
         return;
     }
@@ -86,8 +83,8 @@ void Shop::buy(Pack pack, int price) {
     {
         // The price and the pack land together or not at all.
         engine::StoreTransaction purchase;
-        econ->SUBTRACT_TOTAL_GEMS_OF_GAME(price);
-        kRules[pack].add(*econ, kRules[pack].size(*econ));
+        econ.SUBTRACT_TOTAL_GEMS_OF_GAME(price);
+        kRules[pack].add(econ, kRules[pack].size(econ));
     }
     if (SoundManager* s = sound()) s->coinsSubtractSound();
     if (size_t(pack) < packButtons.size() && packButtons[pack]) {
@@ -108,8 +105,8 @@ void Shop::showStocks() {
 
 void Shop::showGems() {
     if (ui) ui->showGems();
-    if (gemsText && GameEconomy::instance)
-        gemsText->text = std::to_string(GameEconomy::instance->SET_GET_TOTAL_GEMS_OF_GAME());
+    if (gemsText)
+        gemsText->text = std::to_string(engine::service<GameEconomy>().SET_GET_TOTAL_GEMS_OF_GAME());
 }
 
 void Shop::updateBoosterText() {
@@ -157,7 +154,7 @@ void Shop::clickOnOKbutton() {
 }
 
 void Shop::rewardOnRewardedVideo() {
-    if (GameEconomy* econ = GameEconomy::instance) econ->SET_GET_TOTAL_GEMS_OF_GAME(kGemsPerVideo);
+    engine::service<GameEconomy>().SET_GET_TOTAL_GEMS_OF_GAME(kGemsPerVideo);
     showGems();
     if (SoundManager* s = sound()) s->coinsAddSound();
 }

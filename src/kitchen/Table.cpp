@@ -198,25 +198,27 @@ void Table::playGame() {
     engine::StoreTransaction start;
     AchievmentAndMissionHandler::tallyUntilStored();
     isGameCompleted = false;
-    GameEconomy* econ = GameEconomy::instance;
-    if (econ) {
-        levelNumber = econ->levelNumber;
-        subLevelNumber = econ->subLevelNumber;
+    // The level the economy loaded; a kitchen built without one (a test) keeps its scene's values.
+    const GameEconomy* installed = engine::Service<GameEconomy>::installed();
+    if (installed) {
+        const GameEconomy& econ = *installed;
+        levelNumber = econ.levelNumber;
+        subLevelNumber = econ.subLevelNumber;
         // Relaxed mode lengthens the clock and the customers' patience; the targets stay as they are.
-        targetLTime = int(std::lround(econ->targetTime * PlayerComfort::clockFactor()));
-        targetLDishes = econ->targetDishes;
-        targetLThumbsUp = econ->targetThumbsUp;
-        targetLCoins = econ->targetCoins;
-        targetLKeys = econ->targetKeys;
-        gpNumber = econ->gpNumber;
-        targetLCustomerTime = int(std::lround(econ->targetCustomerTime * PlayerComfort::patienceFactor()));
-        totalCustomersOfLevel = econ->totalCustomerOfLevel;
-        sideTarget = econ->sideTarget;
+        targetLTime = int(std::lround(econ.targetTime * PlayerComfort::clockFactor()));
+        targetLDishes = econ.targetDishes;
+        targetLThumbsUp = econ.targetThumbsUp;
+        targetLCoins = econ.targetCoins;
+        targetLKeys = econ.targetKeys;
+        gpNumber = econ.gpNumber;
+        targetLCustomerTime = int(std::lround(econ.targetCustomerTime * PlayerComfort::patienceFactor()));
+        totalCustomersOfLevel = econ.totalCustomerOfLevel;
+        sideTarget = econ.sideTarget;
     }
     if (auto* sound = SoundManager::_instance)
         if (gpNumber >= 0 && gpNumber < int(sound->gamePlayMusic.size()))
             sound->changeTrack(sound->gamePlayMusic[gpNumber]);
-    markUnlockedItems(econ ? econ->unlockItemNumbers : std::vector<int>{});
+    markUnlockedItems(installed ? installed->unlockItemNumbers : std::vector<int>{});
     if (auto* c = customers()) c->setTotalTimeOfCustomer(targetLCustomerTime);
 
     UiMAnager* ui = uiManager.get();
@@ -269,7 +271,7 @@ void Table::doOffClicksOfObjectsForTutorial() {
         const std::string key = GameConstants::tutorialLevel1Status + std::to_string(levelNumber);
         if (engine::prefs().getInt(key, 0) != 0) continue;
         engine::prefs().setInt(key, 1);
-        if (Tutorial::instance) Tutorial::instance->setObjectsForTutorialTappable(false);
+        engine::service<Tutorial>().setObjectsForTutorialTappable(false);
     }
 }
 
@@ -285,7 +287,7 @@ void Table::startSendCustomers() {
 }
 
 engine::Routine Table::startSendingCustomer() {
-    if (Tutorial::instance) Tutorial::instance->setObjectsForTutorialTappable(true);
+    engine::service<Tutorial>().setObjectsForTutorialTappable(true);
     co_await engine::wait(3);
     isFourCustomersSent = true;
     if (auto* ui = uiManager.get()) ui->runClock();
@@ -300,9 +302,8 @@ engine::Routine Table::startSendingCustomer() {
 }
 
 void Table::commonThingsOnCustomerSend() {
-    GameEconomy* econ = GameEconomy::instance;
-    const int firstCustomerOrders =
-        econ && !econ->levelDataList.empty() ? int(econ->levelDataList.front().size()) : 0;
+    GameEconomy& econ = engine::service<GameEconomy>();
+    const int firstCustomerOrders = !econ.levelDataList.empty() ? int(econ.levelDataList.front().size()) : 0;
     if (unlockItemCounter < int(unlockItemNumber.size()) && unlockItemCounter < firstCustomerOrders) {
         unlockItemCounter += 1;
         sendCutomer();
@@ -325,9 +326,9 @@ void Table::sendCutomer() {
 }
 
 void Table::prePareOrder() {
-    GameEconomy* econ = GameEconomy::instance;
-    if (econ && customerCounter >= 1 && int(econ->levelDataList.size()) >= customerCounter)
-        idsOfOrders = econ->levelDataList[customerCounter - 1];
+    GameEconomy& econ = engine::service<GameEconomy>();
+    if (customerCounter >= 1 && int(econ.levelDataList.size()) >= customerCounter)
+        idsOfOrders = econ.levelDataList[customerCounter - 1];
     if (auto* c = customers()) c->sendCustomerWithOrder(idsOfOrders, currentTask);
 }
 
@@ -417,8 +418,7 @@ void Table::levelCompleted() {
     // The run's pay and the progress it earns land as one unit, before any dialog: a kill never keeps the
     // coins without the sub-level, nor the reverse.
     engine::StoreTransaction result;
-    if (GameEconomy* econ = GameEconomy::instance)
-        econ->SET_GET_TOTAL_COINS_OF_GAME(currentCoins + (ui ? ui->getComboCoins() : 0));
+    engine::service<GameEconomy>().SET_GET_TOTAL_COINS_OF_GAME(currentCoins + (ui ? ui->getComboCoins() : 0));
     if (ui) ui->recordCompletion();
     AchievmentAndMissionHandler::storeTallies();
     const int completions = engine::prefs().getInt(GameConstants::dialogueCounter, 0);

@@ -10,7 +10,8 @@ void ThrowAwayHint::update() {
     if (engine::prefs().getInt(kShownKey, 0) != 0) return;
     engine::Engine& e = engine::Engine::get();
     const ServingTarget* customers = e.findComponent<ServingTarget>();
-    Tutorial* tutorial = Tutorial::instance;
+    // The hint speaks through the scene's own tutorial; a kitchen without one gets none.
+    Tutorial* tutorial = engine::Service<Tutorial>::installed();
     if (!customers || !tutorial) return;
     // A look four times a second is plenty for an eight-second wait.
     sinceLook_ += engine::Time::deltaTime();

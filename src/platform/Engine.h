@@ -61,7 +61,7 @@ struct RoutineTask {
 };
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -83,8 +83,7 @@ public:
     GameObject* find(const std::string& name) const;
     GameObject& sceneRoot() { return *sceneRoot_; }
     GameObject& persistentRoot() { return *persistentRoot_; }
-    template <class T>
-    T* findComponent(bool includeInactive = false) const;
+    template <class T> T* findComponent(bool includeInactive = false) const;
 
     // ---- frame ----
     void step(double realDeltaSeconds);
@@ -121,6 +120,8 @@ public:
     bool getKey(Key key) const;
     // Pressed since the previous frame: true in exactly one frame per press.
     bool getKeyDown(Key key) const;
+    // The frame in which a back press was last taken (see Modal.h), so one press acts only once.
+    uint64_t backPressTakenInFrame = UINT64_MAX;
     // The object a tap at this point would reach, or null.
     GameObject* hitTest(Vec2 canvasPoint) const;
 
@@ -156,7 +157,7 @@ public:
     void onComponentAttached(GameObject* object, Component* component);
     size_t routineCount() const;
 
-private:
+  private:
     void processInput();
     void handlePointer(const PointerInput& input);
     GameObject* tapTargetAt(Vec2 canvasPoint) const;
@@ -205,7 +206,7 @@ private:
         std::shared_ptr<SceneLoad> op;
         int stage = 0;
         std::unique_ptr<GameObject> staged;
-        std::vector<std::string> sprites;  // what the staged scene shows, made before it goes live
+        std::vector<std::string> sprites; // what the staged scene shows, made before it goes live
     };
     std::vector<PendingLoad> loads_;
     std::string activeSceneName_;
@@ -217,8 +218,7 @@ private:
 // active objects and enabled components (the root's own state does not count: a staged scene is hidden).
 std::vector<std::string> spritesShownBy(const GameObject& root, bool shownOnly = false);
 
-template <class T>
-T* Engine::findComponent(bool includeInactive) const {
+template <class T> T* Engine::findComponent(bool includeInactive) const {
     if (auto* t = sceneRoot_->getComponentInChildren<T>(includeInactive)) return t;
     return persistentRoot_->getComponentInChildren<T>(includeInactive);
 }
@@ -230,16 +230,32 @@ inline GameObject* createObject(const std::string& name, GameObject* parent = nu
 inline GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr) {
     return Engine::get().instantiate(original, parent);
 }
-inline void destroy(GameObject* object) { Engine::get().destroy(object); }
+inline void destroy(GameObject* object) {
+    Engine::get().destroy(object);
+}
 
 namespace Time {
-inline float deltaTime() { return Engine::get().deltaTime(); }
-inline float unscaledDeltaTime() { return Engine::get().unscaledDeltaTime(); }
-inline float timeScale() { return Engine::get().timeScale; }
-inline void setTimeScale(float s) { Engine::get().timeScale = s; }
-inline double time() { return Engine::get().time(); }
-inline double realtime() { return Engine::get().realtime(); }
-inline uint64_t frameCount() { return Engine::get().frameCount(); }
+inline float deltaTime() {
+    return Engine::get().deltaTime();
+}
+inline float unscaledDeltaTime() {
+    return Engine::get().unscaledDeltaTime();
+}
+inline float timeScale() {
+    return Engine::get().timeScale;
+}
+inline void setTimeScale(float s) {
+    Engine::get().timeScale = s;
+}
+inline double time() {
+    return Engine::get().time();
+}
+inline double realtime() {
+    return Engine::get().realtime();
+}
+inline uint64_t frameCount() {
+    return Engine::get().frameCount();
+}
 } // namespace Time
 
 } // namespace engine

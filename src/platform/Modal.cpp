@@ -38,14 +38,12 @@ bool pressBackOnTopModal() {
 }
 
 bool takeBackPress() {
-    // Kept with the engine it was taken in: a new engine (a test's next game) counts its frames from 0.
-    static const Engine* takenBy = nullptr;
-    static uint64_t takenInFrame = 0;
+    // Kept in the engine it was taken in: a new engine (a test's next game, perhaps at the same address)
+    // starts with no press taken.
     Engine& e = Engine::get();
     if (!e.getKeyDown(Key::Back)) return false;
-    if (takenBy == &e && takenInFrame == e.frameCount()) return false;
-    takenBy = &e;
-    takenInFrame = e.frameCount();
+    if (e.backPressTakenInFrame == e.frameCount()) return false;
+    e.backPressTakenInFrame = e.frameCount();
     return true;
 }
 

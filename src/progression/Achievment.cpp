@@ -59,10 +59,9 @@ void Achievment::clickOnClaimButton() {
         // The record first, so even a write that lands alone can never pay twice.
         engine::StoreTransaction claim;
         engine::prefs().setString(GameConstants::claimedKey(name()), "True");
-        if (GameEconomy* econ = GameEconomy::instance) {
-            econ->SET_GET_TOTAL_COINS_OF_GAME(coinsReward);
-            econ->SET_GET_TOTAL_GEMS_OF_GAME(gemsReward);
-        }
+        GameEconomy& econ = engine::service<GameEconomy>();
+        econ.SET_GET_TOTAL_COINS_OF_GAME(coinsReward);
+        econ.SET_GET_TOTAL_GEMS_OF_GAME(gemsReward);
     }
     if (SoundManager* s = SoundManager::_instance) s->coinsAddSound();
     if (AchievmentAndMissionManager* manager = achievmentAnMissionManager.get()) {

@@ -41,7 +41,7 @@ void CupCakeHandler::start() {
     if (p.getInt(GameConstants::isCupCakeMakerStartMAking, 0) == 0) {
         engine::StoreTransaction firstBatch;
         p.setInt(GameConstants::isCupCakeMakerStartMAking, 1);
-        if (GameEconomy* econ = GameEconomy::instance) econ->SET_GET_TOTAL_CUPCAKE_OF_GAME(firstGift);
+        engine::service<GameEconomy>().SET_GET_TOTAL_CUPCAKE_OF_GAME(firstGift);
         showStock();
         startCupCakeMaking();
     }
@@ -86,13 +86,12 @@ void CupCakeHandler::makeAppearCupCakes() {
 void CupCakeHandler::collectCupCakes() {
     // The button answers once per batch.
     if (!isBatchReady()) return;
-    GameEconomy* econ = GameEconomy::instance;
-    if (!econ) return;
+    GameEconomy& econ = engine::service<GameEconomy>();
     if (SoundManager* s = SoundManager::_instance) s->buttonSound();
-    const int batch = econ->SET_GET_DELIVERY_CUPCAKE_OF_GAME();
+    const int batch = econ.SET_GET_DELIVERY_CUPCAKE_OF_GAME();
     engine::StoreTransaction collect;
     startCupCakeMaking();
-    econ->SET_GET_TOTAL_CUPCAKE_OF_GAME(batch);
+    econ.SET_GET_TOTAL_CUPCAKE_OF_GAME(batch);
     setShown(timerPart, true);
     showStock();
     flyBatch(batch);
@@ -126,18 +125,18 @@ void CupCakeHandler::flyBatch(int count) {
 }
 
 bool CupCakeHandler::buyInstantDelivery() {
-    GameEconomy* econ = GameEconomy::instance;
-    if (!econ || !isBaking() || econ->SET_GET_TOTAL_GEMS_OF_GAME() < priceOfInstantDelivery) return false;
+    GameEconomy& econ = engine::service<GameEconomy>();
+    if (!isBaking() || econ.SET_GET_TOTAL_GEMS_OF_GAME() < priceOfInstantDelivery) return false;
     engine::StoreTransaction purchase;
-    econ->SUBTRACT_TOTAL_GEMS_OF_GAME(priceOfInstantDelivery);
+    econ.SUBTRACT_TOTAL_GEMS_OF_GAME(priceOfInstantDelivery);
     makeAppearCupCakes();
     if (UI* screen = ui.get()) screen->showGems();
     return true;
 }
 
 bool CupCakeHandler::canUpgradeDelivery() const {
-    const GameEconomy* econ = GameEconomy::instance;
-    return econ && !isLocked() && econ->SET_GET_NUMBER_OF_DELIVERY_CUPCAKE() < maxDeliveryUpgrades;
+    const GameEconomy& econ = engine::service<GameEconomy>();
+    return !isLocked() && econ.SET_GET_NUMBER_OF_DELIVERY_CUPCAKE() < maxDeliveryUpgrades;
 }
 
 bool CupCakeHandler::isLocked() const {
@@ -145,13 +144,12 @@ bool CupCakeHandler::isLocked() const {
 }
 
 bool CupCakeHandler::buyDeliveryUpgrade() {
-    GameEconomy* econ = GameEconomy::instance;
-    if (!econ || !canUpgradeDelivery() || econ->SET_GET_TOTAL_GEMS_OF_GAME() < priceOfUpgradeMaker)
-        return false;
+    GameEconomy& econ = engine::service<GameEconomy>();
+    if (!canUpgradeDelivery() || econ.SET_GET_TOTAL_GEMS_OF_GAME() < priceOfUpgradeMaker) return false;
     engine::StoreTransaction purchase;
-    econ->SUBTRACT_TOTAL_GEMS_OF_GAME(priceOfUpgradeMaker);
-    econ->SET_GET_DELIVERY_CUPCAKE_OF_GAME(deliveryUpgradeStep);
-    econ->SET_GET_NUMBER_OF_DELIVERY_CUPCAKE(1);
+    econ.SUBTRACT_TOTAL_GEMS_OF_GAME(priceOfUpgradeMaker);
+    econ.SET_GET_DELIVERY_CUPCAKE_OF_GAME(deliveryUpgradeStep);
+    econ.SET_GET_NUMBER_OF_DELIVERY_CUPCAKE(1);
     setShown(upgradeButton, canUpgradeDelivery());
     if (UI* screen = ui.get()) screen->showGems();
     return true;
@@ -159,8 +157,7 @@ bool CupCakeHandler::buyDeliveryUpgrade() {
 
 void CupCakeHandler::showStock() {
     if (engine::Text* text = cupCakeText.get())
-        if (const GameEconomy* econ = GameEconomy::instance)
-            text->text = std::to_string(econ->SET_GET_TOTAL_CUPCAKE_OF_GAME());
+        text->text = std::to_string(engine::service<GameEconomy>().SET_GET_TOTAL_CUPCAKE_OF_GAME());
 }
 
 void CupCakeHandler::cupCakeMakerValuesOnApllicationQuit() {

@@ -46,8 +46,7 @@ void setShown(engine::GameObject* o, bool shown) {
 } // namespace
 
 int EnergyHandler::energy() const {
-    const GameEconomy* econ = GameEconomy::instance;
-    return econ ? econ->SET_GET_TOTAL_ENERGY_OF_GAME() : 0;
+    return engine::service<GameEconomy>().SET_GET_TOTAL_ENERGY_OF_GAME();
 }
 
 bool EnergyHandler::canPlay() {
@@ -56,7 +55,7 @@ bool EnergyHandler::canPlay() {
 }
 
 void EnergyHandler::awake() {
-    instance = this;
+    engine::Service<EnergyHandler>::install(this);
 }
 
 void EnergyHandler::start() {
@@ -64,12 +63,13 @@ void EnergyHandler::start() {
 }
 
 void EnergyHandler::prepare() {
-    GameEconomy* econ = GameEconomy::instance;
-    if (prepared_ || !econ) return;
+    // The first-run gift and the repair wait for the economy that holds the stock.
+    if (prepared_ || !engine::Service<GameEconomy>::installed()) return;
+    GameEconomy& econ = engine::service<GameEconomy>();
     prepared_ = true;
     // Older saves could be left below zero by a failed level; the stock starts again from nothing.
-    if (econ->SET_GET_TOTAL_ENERGY_OF_GAME() < 0)
-        econ->SET_GET_TOTAL_ENERGY_OF_GAME(-econ->SET_GET_TOTAL_ENERGY_OF_GAME());
+    if (econ.SET_GET_TOTAL_ENERGY_OF_GAME() < 0)
+        econ.SET_GET_TOTAL_ENERGY_OF_GAME(-econ.SET_GET_TOTAL_ENERGY_OF_GAME());
     if (store().getInt(GC::firstTimeGiveAssets, 0) == 0) {
         store().setInt(GC::firstTimeGiveAssets, 1);
         addLives(energyBuyAndAdd);
@@ -87,7 +87,7 @@ void EnergyHandler::onApplicationPause(bool paused) {
 
 void EnergyHandler::onDestroy() {
     saveEnergyValuesOnApllicationQuit();
-    if (instance == this) instance = nullptr;
+    engine::releaseService(this);
 }
 
 // ---- restore ----
@@ -125,10 +125,9 @@ void EnergyHandler::calculateEnergy() {
 }
 
 void EnergyHandler::addLives(int energies) {
-    GameEconomy* econ = GameEconomy::instance;
-    if (!econ) return;
-    econ->SET_GET_TOTAL_ENERGY_OF_GAME(energies);
-    store().setInt(GC::energyDownStatus, econ->SET_GET_TOTAL_ENERGY_OF_GAME());
+    GameEconomy& econ = engine::service<GameEconomy>();
+    econ.SET_GET_TOTAL_ENERGY_OF_GAME(energies);
+    store().setInt(GC::energyDownStatus, econ.SET_GET_TOTAL_ENERGY_OF_GAME());
 }
 
 // ---- show ----
@@ -233,7 +232,7 @@ void EnergyHandler::energyISFull() {
 // only a stock that actually grew, not every visit to the map with full energy.
 void EnergyHandler::raiseToFull() {
     const int missing = energyBuyAndAdd - energy();
-    if (missing != 0 && GameEconomy::instance) GameEconomy::instance->SET_GET_TOTAL_ENERGY_OF_GAME(missing);
+    if (missing != 0) engine::service<GameEconomy>().SET_GET_TOTAL_ENERGY_OF_GAME(missing);
     store().setInt(GC::energyDownStatus, energy());
     if (missing > 0) {
         if (SoundManager* s = sound()) s->itemUnlockSound();
@@ -285,7 +284,7 @@ void EnergyHandler::refreshDialogue() {
     if (stock < energyBuyAndAdd) {
         const int missing = energyBuyAndAdd - stock;
         priceOfEnerygies = gemsPerEnergy * missing;
-        const int gems = GameEconomy::instance ? GameEconomy::instance->SET_GET_TOTAL_GEMS_OF_GAME() : 0;
+        const int gems = engine::service<GameEconomy>().SET_GET_TOTAL_GEMS_OF_GAME();
         setText(energyBuyInfo.get(), gems < priceOfEnerygies ? "Buy" : std::to_string(priceOfEnerygies));
         setShown(buyButtonOfBuyEnergy.get(), true);
         setText(fullEnergyText.get(), "Get " + std::to_string(missing) +
@@ -303,18 +302,18 @@ void EnergyHandler::clickOnBuyEnergyButton() {
     if (!buyArmed_) return;
     buyArmed_ = false;
     if (SoundManager* s = sound()) s->buttonSound();
-    GameEconomy* econ = GameEconomy::instance;
+    GameEconomy& econ = engine::service<GameEconomy>();
     // The price of what is missing now, not of what was missing when the dialog opened.
     const int missing = std::max(0, energyBuyAndAdd - energy());
     priceOfEnerygies = gemsPerEnergy * missing;
     engine::GameObject* dialogue = energyBuyDialogue.get();
-    if (econ && missing > 0) {
-        if (econ->SET_GET_TOTAL_GEMS_OF_GAME() < priceOfEnerygies) {
+    if (missing > 0) {
+        if (econ.SET_GET_TOTAL_GEMS_OF_GAME() < priceOfEnerygies) {
             if (ui) ui->openShopDialogue(dialogue);
         } else {
             // The gems and the refill land together or not at all.
             engine::StoreTransaction purchase;
-            econ->SUBTRACT_TOTAL_GEMS_OF_GAME(priceOfEnerygies);
+            econ.SUBTRACT_TOTAL_GEMS_OF_GAME(priceOfEnerygies);
             if (ui) ui->showGems();
             coomonthingsOnEnergyTimerUp();
         }

@@ -17,6 +17,7 @@
 
 #include "platform/Components.h"
 #include "platform/Engine.h"
+#include "platform/Service.h"
 #include "services/ads/RewardedVideoRequester.h"
 
 class UI;
@@ -24,8 +25,6 @@ class UI;
 class EnergyHandler : public engine::Behaviour, public RewardedVideoRequester {
   public:
     ENGINE_CLONEABLE(EnergyHandler)
-
-    static inline EnergyHandler* instance = nullptr;
 
     // ---- scene values ----
     int energyBuyAndAdd = 5;    // the maximum, also the first-run gift

@@ -47,7 +47,8 @@ void Level::playAnimations(int levelsDone) {
     show(profilePic, false);
     show(circle, false);
     show(particles, false);
-    for (int i = 0; starParent && i < starParent->childCount(); ++i) starParent->child(i)->setActive(false);
+    for (int i = 0; starParent && i < starParent->childCount(); ++i)
+        starParent->child(i)->setActive(false);
 
     if (isGiftOpened) {
         gameObject()->setActive(true);
@@ -55,7 +56,8 @@ void Level::playAnimations(int levelsDone) {
         engine::tween::sequence(gameObject())
             .append(engine::tween::scaleTo(gameObject(), 1.2f, 0.3f))
             .append(engine::tween::scaleTo(gameObject(), 1.0f, 0.3f));
-        for (const auto& door : nextKeyDoor) show(door, true);
+        for (const auto& door : nextKeyDoor)
+            show(door, true);
     }
 
     subLevelNumbers = progress::subLevels(n);
@@ -97,8 +99,8 @@ void Level::playAnimations(int levelsDone) {
         keyAndButtonStatus();
     }
     if (keyStatus)
-        keyStatus->text =
-            std::to_string(std::min(slotKeys, p.getInt(GameConstants::keyValue, 0))) + "/" + std::to_string(slotKeys);
+        keyStatus->text = std::to_string(std::min(slotKeys, p.getInt(GameConstants::keyValue, 0))) + "/" +
+                          std::to_string(slotKeys);
     if (text) text->text = std::to_string(n);
 }
 
@@ -115,22 +117,25 @@ void Level::keyAddAnimation() {
     engine::GameObject* rest = keyMovePosition[1].get();
     if (!key || !to) return;
     engine::Ref<engine::GameObject> keyRef(key), restRef(rest);
-    engine::tween::delayedCall(gameObject(), 1.0f, [keyRef, restRef, target = engine::Ref<engine::GameObject>(to)] {
-        engine::GameObject* k = keyRef.get();
-        if (!k || !target) return;
-        if (SoundManager* s = sound()) s->itemUnlockSound();
-        if (auto* idle = k->getComponent<engine::Animation>()) idle->stop();
-        k->setActive(true);
-        k->opacity = 1;
-        engine::tween::fadeTo(k, 0.0f, 1.0f);
-        engine::tween::moveTo(k, target->worldPosition(), 5.0f).setEase(engine::Ease::InOutSine).onComplete([keyRef, restRef] {
-            engine::GameObject* k2 = keyRef.get();
-            if (!k2) return;
-            k2->setActive(false);
-            k2->opacity = 1;
-            if (restRef) k2->setWorldPosition(restRef->worldPosition());
-        });
-    });
+    engine::tween::delayedCall(gameObject(), 1.0f,
+                               [keyRef, restRef, target = engine::Ref<engine::GameObject>(to)] {
+                                   engine::GameObject* k = keyRef.get();
+                                   if (!k || !target) return;
+                                   if (SoundManager* s = sound()) s->itemUnlockSound();
+                                   if (auto* idle = k->getComponent<engine::Animation>()) idle->stop();
+                                   k->setActive(true);
+                                   k->opacity = 1;
+                                   engine::tween::fadeTo(k, 0.0f, 1.0f);
+                                   engine::tween::moveTo(k, target->worldPosition(), 5.0f)
+                                       .setEase(engine::Ease::InOutSine)
+                                       .onComplete([keyRef, restRef] {
+                                           engine::GameObject* k2 = keyRef.get();
+                                           if (!k2) return;
+                                           k2->setActive(false);
+                                           k2->opacity = 1;
+                                           if (restRef) k2->setWorldPosition(restRef->worldPosition());
+                                       });
+                               });
 }
 
 void Level::selectLevel() {
@@ -150,8 +155,8 @@ void Level::selectLevel() {
     }
     engine::PreferenceStore& p = engine::prefs();
     auto load = [&] {
-        GameEconomy* econ = GameEconomy::instance;
-        if (!econ || !econ->initializeData(levelNumber, subLevelNumbers)) return false;
+        GameEconomy& econ = engine::service<GameEconomy>();
+        if (!econ.initializeData(levelNumber, subLevelNumbers)) return false;
         p.setIntRelaxed(GameConstants::selectedLevelNumber, levelNumber);
         p.setIntRelaxed(GameConstants::selectedSubLevelNumber, subLevelNumbers);
         return true;

@@ -32,8 +32,7 @@ void LevelAndUpgradeManager::enableLevels() {
 bool LevelAndUpgradeManager::canPlay() const {
     // The handler hands out the first-run gift and the units earned while away before it answers.
     if (EnergyHandler* energy = energyHandler.get()) return energy->canPlay();
-    GameEconomy* econ = GameEconomy::instance;
-    return econ && econ->SET_GET_TOTAL_ENERGY_OF_GAME() > 0;
+    return engine::service<GameEconomy>().SET_GET_TOTAL_ENERGY_OF_GAME() > 0;
 }
 
 void LevelAndUpgradeManager::openEnergyDialogue() {

@@ -37,7 +37,8 @@ void LevelManager::playAnimationsOfLevel() {
     if (p.getInt(GameConstants::coinsAndGemsAnimationPlay, 0) == 1) {
         p.setIntRelaxed(GameConstants::coinsAndGemsAnimationPlay, 0);
         // The stone after the one just played, which is the played one itself after the last level.
-        const int played = std::clamp(p.getInt(GameConstants::selectedLevelNumber, 1), 1, std::max(1, int(level.size())));
+        const int played =
+            std::clamp(p.getInt(GameConstants::selectedLevelNumber, 1), 1, std::max(1, int(level.size())));
         const int after = std::min(played + 1, int(level.size()));
         if (Level* next = stone(after)) changeValueOfScroll(next->valueOfScroll);
         flyInStarting_ = true;
@@ -49,11 +50,11 @@ void LevelManager::playAnimationsOfLevel() {
         p.setInt(GameConstants::shouldTargetScreenOn, 0);
         const int lvl = p.getInt(GameConstants::selectedLevelNumber, 0);
         const int sub = p.getInt(GameConstants::selectedSubLevelNumber, 0);
-        GameEconomy* econ = GameEconomy::instance;
-        if (!econ || !econ->hasSubLevel(lvl, sub)) return;
+        GameEconomy& econ = engine::service<GameEconomy>();
+        if (!econ.hasSubLevel(lvl, sub)) return;
         GameConstants::current_level_number_orun = lvl;
         GameConstants::current_sub_level_orun = sub;
-        econ->initializeData(lvl, sub);
+        econ.initializeData(lvl, sub);
         if (manager && manager->canPlay())
             showTargetScreen();
         else

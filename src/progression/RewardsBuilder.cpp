@@ -182,13 +182,13 @@ class CupCakePanel : public engine::Behaviour {
 
     void update() override {
         CupCakeHandler* o = oven.get();
-        const GameEconomy* econ = GameEconomy::instance;
-        if (!o || !econ) return;
+        const GameEconomy& econ = engine::service<GameEconomy>();
+        if (!o) return;
         if (status) status->text = o->isBaking() ? RealTimeCountdown::label(o->remainingSeconds()) : "Ready!";
         if (batch)
-            batch->text = std::to_string(econ->SET_GET_DELIVERY_CUPCAKE_OF_GAME()) + " cup-cakes a batch";
-        if (stock) stock->text = "You have " + std::to_string(econ->SET_GET_TOTAL_CUPCAKE_OF_GAME());
-        const int upgrades = econ->SET_GET_NUMBER_OF_DELIVERY_CUPCAKE();
+            batch->text = std::to_string(econ.SET_GET_DELIVERY_CUPCAKE_OF_GAME()) + " cup-cakes a batch";
+        if (stock) stock->text = "You have " + std::to_string(econ.SET_GET_TOTAL_CUPCAKE_OF_GAME());
+        const int upgrades = econ.SET_GET_NUMBER_OF_DELIVERY_CUPCAKE();
         if (deliveries)
             deliveries->text = "Bigger batches " +
                                std::to_string(std::min(upgrades, CupCakeHandler::maxDeliveryUpgrades)) + "/" +
@@ -492,8 +492,7 @@ engine::Button* buildCupCakeChip(GameObject& parent, Vec2 at, GameObject* ovenPa
     engine::padTapArea(chip, {140, 88});
     auto* live = chip->addComponent<MapBadge>();
     live->read = [] {
-        const GameEconomy* econ = GameEconomy::instance;
-        return std::to_string(econ ? econ->SET_GET_TOTAL_CUPCAKE_OF_GAME() : 0);
+        return std::to_string(engine::service<GameEconomy>().SET_GET_TOTAL_CUPCAKE_OF_GAME());
     };
     live->label = count;
     auto* button = chip->addComponent<engine::Button>();

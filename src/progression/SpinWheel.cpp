@@ -26,33 +26,33 @@ SpinWheel::SpinWheel()
                 GameConstants::spinWheelTimeToStore, 24 * 3600) {}
 
 void SpinWheel::addPrize(int index) {
-    GameEconomy* econ = GameEconomy::instance;
-    if (!econ || index < 0 || index >= int(prizeAmounts.size())) return;
+    GameEconomy& econ = engine::service<GameEconomy>();
+    if (index < 0 || index >= int(prizeAmounts.size())) return;
     const int n = prizeAmounts[index];
     switch (index) {
     case 0:
-        econ->SET_GET_TOTAL_EXTRA_CUSTOMER(n);
+        econ.SET_GET_TOTAL_EXTRA_CUSTOMER(n);
         break;
     case 1:
-        econ->SET_GET_TOTAL_BOOST_AUTO_SERVE_CUSTOMER(n);
+        econ.SET_GET_TOTAL_BOOST_AUTO_SERVE_CUSTOMER(n);
         break;
     case 2:
-        econ->SET_GET_TOTAL_EXTRA_TIME_SECONDS(n);
+        econ.SET_GET_TOTAL_EXTRA_TIME_SECONDS(n);
         break;
     case 3:
-        econ->SET_GET_TOTAL_SECOND_CHANCE(n);
+        econ.SET_GET_TOTAL_SECOND_CHANCE(n);
         break;
     case 4:
-        econ->SET_GET_TOTAL_BOOST_DOUBLE_COINS(n);
+        econ.SET_GET_TOTAL_BOOST_DOUBLE_COINS(n);
         break;
     case 5:
-        econ->SET_GET_TOTAL_BOOST_INSTANT_COOK(n);
+        econ.SET_GET_TOTAL_BOOST_INSTANT_COOK(n);
         break;
     case 6:
-        econ->SET_GET_TOTAL_BOOST_NO_BURN(n);
+        econ.SET_GET_TOTAL_BOOST_NO_BURN(n);
         break;
     case 7:
-        econ->SET_GET_TOTAL_BOOST_NO_CUSTOMER_ANGRY(n);
+        econ.SET_GET_TOTAL_BOOST_NO_CUSTOMER_ANGRY(n);
         break;
     default:
         break;
@@ -166,10 +166,9 @@ void SpinWheel::update() {
 
 void SpinWheel::Spin() {
     if (state_ != State::Ready && state_ != State::CoolingDown) return;
-    GameEconomy* econ = GameEconomy::instance;
-    if (!econ) return;
+    GameEconomy& econ = engine::service<GameEconomy>();
     if (SoundManager* s = sound()) s->buttonSound();
-    if (!canSpin && econ->SET_GET_TOTAL_GEMS_OF_GAME() < priceOFSpinWheel) {
+    if (!canSpin && econ.SET_GET_TOTAL_GEMS_OF_GAME() < priceOFSpinWheel) {
         closeDialogue(spinWheelDialogue.get());
         if (UI* screen = ui.get()) screen->openShopDialogue(spinWheelDialogue.get());
         return;
@@ -179,7 +178,7 @@ void SpinWheel::Spin() {
     if (canSpin) {
         startSpinWheelTimer();
     } else {
-        econ->SUBTRACT_TOTAL_GEMS_OF_GAME(priceOFSpinWheel);
+        econ.SUBTRACT_TOTAL_GEMS_OF_GAME(priceOFSpinWheel);
         if (UI* screen = ui.get()) screen->showGems();
     }
     canSpin = false;
@@ -247,7 +246,7 @@ void SpinWheel::AssignItemToUser() {
     }
     if (p.getInt(GameConstants::is_first_time_daily_reward, 0) == 1) {
         p.setInt(GameConstants::is_first_time_daily_reward, 2);
-        if (GameEconomy* econ = GameEconomy::instance) econ->SET_GET_TOTAL_GEMS_OF_GAME(firstClaimBonusGems);
+        engine::service<GameEconomy>().SET_GET_TOTAL_GEMS_OF_GAME(firstClaimBonusGems);
         setShown(first_time_reward_obj, false);
     }
     if (UI* screen = ui.get()) {

@@ -57,33 +57,30 @@ void UpgradesAndLevelUI::showTargetScreen() {
     engine::Ref<UpgradesAndLevelUI> self(this);
     popDialogue(screen, kPopPeak, 1.0f, [self] {
         if (!self || !self->promptUpgrade_) return;
-        if (Tutorial* tutorial = Tutorial::instance)
-            tutorial->typeWordOnDialogueOfCharacter("Tap on Upgrade Button", 0);
+        engine::service<Tutorial>().typeWordOnDialogueOfCharacter("Tap on Upgrade Button", 0);
     });
 }
 
 void UpgradesAndLevelUI::hideTargetScreen() {
     engine::GameObject* screen = targetScreen.get();
     if (!screen) return;
-    if (promptUpgrade_)
-        if (Tutorial* tutorial = Tutorial::instance) tutorial->offTutorial();
+    if (promptUpgrade_) engine::service<Tutorial>().offTutorial();
     promptUpgrade_ = false;
     engine::Ref<engine::GameObject> closing(screen);
     popDialogue(screen, kPopPeak, 1.0f, [closing] { setDialogueShown(closing.get(), false); });
 }
 
 void UpgradesAndLevelUI::commonDataOfTargetScreen() {
-    GameEconomy* econ = GameEconomy::instance;
-    if (!econ) return;
+    GameEconomy& econ = engine::service<GameEconomy>();
     updateBoosterText();
-    levelNumber = econ->levelNumber;
-    subLevelNumber = econ->subLevelNumber;
-    targetLTime = econ->targetTime;
-    targetLDishes = econ->targetDishes;
-    targetLThumbsUp = econ->targetThumbsUp;
-    targetLCoins = econ->targetCoins;
-    sideTargetNumber = econ->sideTarget;
-    gamePlayNumber = econ->gpNumber;
+    levelNumber = econ.levelNumber;
+    subLevelNumber = econ.subLevelNumber;
+    targetLTime = econ.targetTime;
+    targetLDishes = econ.targetDishes;
+    targetLThumbsUp = econ.targetThumbsUp;
+    targetLCoins = econ.targetCoins;
+    sideTargetNumber = econ.sideTarget;
+    gamePlayNumber = econ.gpNumber;
     if (BoostsManager* boosts = BoostsManager::of(*this))
         boosts->showRecomendBoost(std::to_string(levelNumber) + "-" + std::to_string(subLevelNumber + 1));
 
@@ -98,7 +95,7 @@ void UpgradesAndLevelUI::commonDataOfTargetScreen() {
     // The key: every marker hidden first, so one left by an earlier level never stays.
     const int keyAt =
         engine::prefs().getInt(GameConstants::keyNumberKey(GameConstants::current_level_number_orun), 0);
-    econ->targetKeys = keyAt == subLevelNumber ? 1 : 0;
+    econ.targetKeys = keyAt == subLevelNumber ? 1 : 0;
     for (const auto& marker : keysOnLevelTarget)
         show(marker, false);
     if (keyAt >= 0 && keyAt < int(keysOnLevelTarget.size())) show(keysOnLevelTarget[size_t(keyAt)], true);
@@ -199,7 +196,7 @@ void UpgradesAndLevelUI::showDialogue(engine::GameObject* dialogue) {
 void UpgradesAndLevelUI::clickOnCrossOfDialogues(engine::GameObject* dialogue) {
     if (dialogue && dialogue == targetScreen.get()) {
         promptUpgrade_ = false;
-        if (Tutorial* tutorial = Tutorial::instance) tutorial->offTutorial();
+        engine::service<Tutorial>().offTutorial();
     }
     UI::clickOnCrossOfDialogues(dialogue);
 }
@@ -208,7 +205,7 @@ void UpgradesAndLevelUI::clickOnPlayButtonOfTargetScreen() {
     if (leaving_) return;
     LevelAndUpgradeManager* hub = levelAndUpgradeManager.get();
     if (!hub || hub->isLoading()) return;
-    if (Tutorial* tutorial = Tutorial::instance) tutorial->offTutorial();
+    engine::service<Tutorial>().offTutorial();
     // The kitchen's order bubbles take the dish pictures of the steps bought here.
     if (UpgradeWindows* upgrades = upgradeScreen.get())
         if (UpgradeItemsManager* tiles = upgrades->upgradeItemsManager.get()) tiles->upgradeAllITemStatus();

@@ -73,7 +73,7 @@ template <class T, class F> void onTap(GameObject* o, engine::Ref<T> target, F a
 std::shared_ptr<const LevelMapData> mapData() {
     if (LevelMapFile::loaded) return LevelMapFile::loaded;
     // Without a checked map (a tool that starts the scene on its own), read the shipped one.
-    const int levels = GameEconomy::instance ? GameEconomy::instance->levelCount() : 0;
+    const int levels = engine::service<GameEconomy>().levelCount();
     LevelMapCheck check = checkLevelMapFile(LevelMapFile::filePath, levels);
     if (check.ok()) LevelMapFile::loaded = check.map;
     return check.map;

@@ -22,14 +22,13 @@ void buttonAndPop(bool popUp) {
 }
 
 void playIcons(const std::vector<engine::Ref<engine::Image>>& icons,
-               const std::vector<engine::Ref<engine::Text>>& counters, const std::string& total,
-               bool haveTotal) {
+               const std::vector<engine::Ref<engine::Text>>& counters, const std::string& total) {
     for (size_t i = 0; i < icons.size(); ++i) {
         if (const auto& icon = icons[i]) {
             if (auto* animation = icon->gameObject()->getComponent<engine::Animation>()) animation->play();
         }
         // A bar with fewer counters than icons still animates every icon.
-        if (haveTotal && i < counters.size() && counters[i]) counters[i]->text = total;
+        if (i < counters.size() && counters[i]) counters[i]->text = total;
     }
 }
 
@@ -141,15 +140,13 @@ void UI::clickOnPlayOn() {
 // ---- top bar ----
 
 void UI::showCoins() {
-    const GameEconomy* economy = GameEconomy::instance;
     playIcons(coinsForShowOnBar, textForCoins,
-              economy ? std::to_string(economy->SET_GET_TOTAL_COINS_OF_GAME()) : "", economy != nullptr);
+              std::to_string(engine::service<GameEconomy>().SET_GET_TOTAL_COINS_OF_GAME()));
 }
 
 void UI::showGems() {
-    const GameEconomy* economy = GameEconomy::instance;
     playIcons(gemsForShowOnBar, textForGems,
-              economy ? std::to_string(economy->SET_GET_TOTAL_GEMS_OF_GAME()) : "", economy != nullptr);
+              std::to_string(engine::service<GameEconomy>().SET_GET_TOTAL_GEMS_OF_GAME()));
 }
 
 void UI::updateBoosterText() {

@@ -1,9 +1,7 @@
 #include "state/AchievmentAndMissionHandler.h"
 
 #include "platform/PreferenceStore.h"
-#include "platform/Singleton.h"
-
-AchievmentAndMissionHandler* AchievmentAndMissionHandler::instance = nullptr;
+#include "platform/Service.h"
 
 int AchievmentAndMissionHandler::read(const std::string& key) {
     const auto tallied = tallies_.find(key);
@@ -33,9 +31,9 @@ void AchievmentAndMissionHandler::storeTallies() {
 }
 
 void AchievmentAndMissionHandler::awake() {
-    engine::adoptSingleton(instance, this);
+    engine::adoptService(this);
 }
 
 void AchievmentAndMissionHandler::onDestroy() {
-    engine::releaseSingleton(instance, this);
+    engine::releaseService(this);
 }

@@ -6,17 +6,16 @@
 //   int burnt = AchievmentAndMissionHandler::FOOD_ON_FIRE();
 //
 // The counters live in the preference store, so they count whether or not the service object of the first
-// scene exists; `instance` is that object, kept across scene loads.
+// scene exists; that object is installed as a service and kept across scene loads.
 #include <map>
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Service.h"
 
 class AchievmentAndMissionHandler : public engine::Behaviour {
   public:
     ENGINE_CLONEABLE(AchievmentAndMissionHandler)
-
-    static AchievmentAndMissionHandler* instance;
 
     // The stored keys, which are also the achievement names the achievements page shows.
     static inline const std::string NON_STOP_COOKING_CHEF_KEY = "Nonstop Cooking Chef";

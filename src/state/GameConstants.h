@@ -5,7 +5,7 @@
 //
 //   engine::prefs().getInt(GameConstants::totalCoins);                 // "TotalCoins"
 //   engine::prefs().setInt(GameConstants::keyGotKey(7), 1);            // "GotKeyOfLevel7"
-//   GameConstants::sideTargetText[GameEconomy::instance->sideTarget];
+//   GameConstants::sideTargetText[engine::service<GameEconomy>().sideTarget];
 #include <array>
 #include <string>
 

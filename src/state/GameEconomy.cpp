@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "platform/PreferenceStore.h"
-#include "platform/Singleton.h"
 #include "state/GameConstants.h"
 #include "state/LevelFile.h"
 #include "state/StoredRanges.h"
@@ -47,16 +46,44 @@ const std::string* const kFirstRunKeys[] = {
     &GameConstants::noBurnBoostFirstUse,
 };
 
+// The stand-in's store: every read gives its default, every write is dropped, so an economy used while
+// none is installed leaves nothing behind for the next caller.
+class ForgettingStore : public engine::PreferenceStore {
+  public:
+    void setInt(const std::string&, int) override {}
+    std::string getString(const std::string&, const std::string& defaultValue) const override {
+        return defaultValue;
+    }
+    void setString(const std::string&, const std::string&) override {}
+    bool hasKey(const std::string&) const override { return false; }
+
+  protected:
+    int readInt(const std::string&, int defaultValue) const override { return defaultValue; }
+};
+
 } // namespace
 
 GameEconomy::~GameEconomy() {
     // The engine may be torn down without destroying its objects first; never leave a dangling instance.
-    if (instance == this) engine::setStoredRanges(nullptr);
-    engine::releaseSingleton(instance, this);
+    if (engine::Service<GameEconomy>::installed() == this) engine::setStoredRanges(nullptr);
+    engine::releaseService(this);
+}
+
+GameEconomy& GameEconomy::standIn() {
+    static GameEconomy* const economy = [] {
+        auto* e = new GameEconomy();
+        e->ownStore_ = std::make_shared<ForgettingStore>();
+        return e;
+    }();
+    return *economy;
+}
+
+engine::PreferenceStore& GameEconomy::store() const {
+    return ownStore_ ? *ownStore_ : engine::prefs();
 }
 
 void GameEconomy::awake() {
-    if (!engine::adoptSingleton(instance, this)) return;
+    if (!engine::adoptService(this)) return;
     engine::setStoredRanges(&gameStoredRanges());
     if (!orderData) {
         LevelFileCheck check = checkLevelFile(levelFilePath);
@@ -69,40 +96,40 @@ void GameEconomy::awake() {
 
 void GameEconomy::onDestroy() {
     // The ranges hold while the game that installed them runs.
-    if (instance == this) engine::setStoredRanges(nullptr);
-    engine::releaseSingleton(instance, this);
+    if (engine::Service<GameEconomy>::installed() == this) engine::setStoredRanges(nullptr);
+    engine::releaseService(this);
 }
 
 // ---------------------------------------------------------------- preferences
 
 int GameEconomy::getPreffrenceValue(const std::string& preffrenceName) const {
-    return engine::prefs().getInt(preffrenceName, 0);
+    return store().getInt(preffrenceName, 0);
 }
 
 void GameEconomy::setPreffrenceValue(const std::string& preffrenceName, int value) {
-    engine::prefs().setInt(preffrenceName, value);
+    store().setInt(preffrenceName, value);
 }
 
 void GameEconomy::voidLoadPReffrences() {
-    auto& store = engine::prefs();
-    engine::StoreTransaction defaults(store);
+    auto& prefs = store();
+    engine::StoreTransaction defaults(prefs);
     for (const std::string* key : kFirstRunKeys) {
         const std::string name =
             key ? *key : GameConstants::coinsUpgradedKey(GameConstants::upgradeTable1JuicerMachine);
-        if (!store.hasKey(name)) store.setInt(name, 0);
+        if (!prefs.hasKey(name)) prefs.setInt(name, 0);
     }
 }
 
-int GameEconomy::readOr(const std::string& key, int base) {
-    return engine::prefs().getInt(key, base);
+int GameEconomy::readOr(const std::string& key, int base) const {
+    return store().getInt(key, base);
 }
 
 void GameEconomy::addTo(const std::string& key, int base, int add) {
-    engine::prefs().setInt(key, clampToInt((long long)readOr(key, base) + add));
+    store().setInt(key, clampToInt((long long)readOr(key, base) + add));
 }
 
 void GameEconomy::subtractFrom(const std::string& key, int n) {
-    engine::prefs().setInt(key, clampToInt((long long)readOr(key, 0) - n));
+    store().setInt(key, clampToInt((long long)readOr(key, 0) - n));
 }
 
 // ---------------------------------------------------------------- stock
@@ -244,361 +271,361 @@ int GameEconomy::PRICE_OF_TABLE_1_STEAK() const {
     return readOr(GameConstants::priceOfTable1Steak, priceOfTable1Steak);
 }
 void GameEconomy::PRICE_OF_TABLE_1_STEAK(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable1Steak, value);
+    store().setInt(GameConstants::priceOfTable1Steak, value);
 }
 int GameEconomy::PRICE_OF_TABLE_1_TIKKA() const {
     return readOr(GameConstants::priceOfTable1Tikka, priceOfTable1Tikka);
 }
 void GameEconomy::PRICE_OF_TABLE_1_TIKKA(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable1Tikka, value);
+    store().setInt(GameConstants::priceOfTable1Tikka, value);
 }
 int GameEconomy::PRICE_OF_TABLE_1_SALAD_TOMATO() const {
     return readOr(GameConstants::priceOfTable1_Salad_Tomato, priceOfTable1SaladTomato);
 }
 void GameEconomy::PRICE_OF_TABLE_1_SALAD_TOMATO(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable1_Salad_Tomato, value);
+    store().setInt(GameConstants::priceOfTable1_Salad_Tomato, value);
 }
 int GameEconomy::PRICE_OF_TABLE_1_SALAD_LETTUCE() const {
     return readOr(GameConstants::priceOfTable1_Salad_Lettuce, priceOfTable1SaladLettuce);
 }
 void GameEconomy::PRICE_OF_TABLE_1_SALAD_LETTUCE(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable1_Salad_Lettuce, value);
+    store().setInt(GameConstants::priceOfTable1_Salad_Lettuce, value);
 }
 int GameEconomy::PRICE_OF_TABLE_1_ROTI() const {
     return readOr(GameConstants::priceOfTable1_Roti, priceOfTable1_Roti);
 }
 void GameEconomy::PRICE_OF_TABLE_1_ROTI(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable1_Roti, value);
+    store().setInt(GameConstants::priceOfTable1_Roti, value);
 }
 int GameEconomy::PRICE_OF_TABLE_1_POORI() const {
     return readOr(GameConstants::priceOfTable1_Poori, priceOfTable1_Poori);
 }
 void GameEconomy::PRICE_OF_TABLE_1_POORI(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable1_Poori, value);
+    store().setInt(GameConstants::priceOfTable1_Poori, value);
 }
 int GameEconomy::PRICE_OF_TABLE_1_SAUCE_RED() const {
     return readOr(GameConstants::priceOfTable1_Sauce_Red, priceOfTable1SauceRed);
 }
 void GameEconomy::PRICE_OF_TABLE_1_SAUCE_RED(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable1_Sauce_Red, value);
+    store().setInt(GameConstants::priceOfTable1_Sauce_Red, value);
 }
 int GameEconomy::PRICE_OF_TABLE_1_SAUCE_BROWN() const {
     return readOr(GameConstants::priceOfTable1_Sauce_Brown, priceOfTable1SauceBrown);
 }
 void GameEconomy::PRICE_OF_TABLE_1_SAUCE_BROWN(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable1_Sauce_Brown, value);
+    store().setInt(GameConstants::priceOfTable1_Sauce_Brown, value);
 }
 int GameEconomy::PRICE_OF_TABLE_1_JUICE() const {
     return readOr(GameConstants::priceOfTable1Juice, priceOfTable1Juice);
 }
 void GameEconomy::PRICE_OF_TABLE_1_JUICE(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable1Juice, value);
+    store().setInt(GameConstants::priceOfTable1Juice, value);
 }
 int GameEconomy::PRICE_OF_TABLE_1_CAKE() const {
     return readOr(GameConstants::priceOfTable1Cake, priceOfTable1Cake);
 }
 void GameEconomy::PRICE_OF_TABLE_1_CAKE(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable1Cake, value);
+    store().setInt(GameConstants::priceOfTable1Cake, value);
 }
 int GameEconomy::TIMER_OF_COOKING_TABLE_1_PATTY_STOVE() const {
     return readOr(GameConstants::timerOfTable1CookingPattyStove, timerOfTable1CookingPattyStove);
 }
 void GameEconomy::TIMER_OF_COOKING_TABLE_1_PATTY_STOVE(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable1CookingPattyStove, value);
+    store().setInt(GameConstants::timerOfTable1CookingPattyStove, value);
 }
 int GameEconomy::TIMER_OF_BURNING_TABLE_1_PATTY_STOVE() const {
     return readOr(GameConstants::timerOfTable1BurningPattyStove, timerOfTable1BurningPattyStove);
 }
 void GameEconomy::TIMER_OF_BURNING_TABLE_1_PATTY_STOVE(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable1BurningPattyStove, value);
+    store().setInt(GameConstants::timerOfTable1BurningPattyStove, value);
 }
 int GameEconomy::TIMER_OF_COOKING_TABLE_1_TIKKA_STOVE() const {
     return readOr(GameConstants::timerOfTable1CookingTikkaStove, timerOfTable1CookingTikkaStove);
 }
 void GameEconomy::TIMER_OF_COOKING_TABLE_1_TIKKA_STOVE(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable1CookingTikkaStove, value);
+    store().setInt(GameConstants::timerOfTable1CookingTikkaStove, value);
 }
 int GameEconomy::TIMER_OF_BURNING_TABLE_1_TIKKA_STOVE() const {
     return readOr(GameConstants::timerOfTable1BurningTikkaStove, timerOfTable1BurningTikkaStove);
 }
 void GameEconomy::TIMER_OF_BURNING_TABLE_1_TIKKA_STOVE(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable1BurningTikkaStove, value);
+    store().setInt(GameConstants::timerOfTable1BurningTikkaStove, value);
 }
 int GameEconomy::TIMER_OF_TABLE_1_JUICER_MACHINE() const {
     return readOr(GameConstants::timerOfTable1JuicerMachine, timerOfTable1JuicerMachine);
 }
 void GameEconomy::TIMER_OF_TABLE_1_JUICER_MACHINE(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable1JuicerMachine, value);
+    store().setInt(GameConstants::timerOfTable1JuicerMachine, value);
 }
 int GameEconomy::TIMER_OF_TABLE_1_CAKE_MAKER() const {
     return readOr(GameConstants::timerOfTable1CakeMaker, timerOfTable1CakeMaker);
 }
 void GameEconomy::TIMER_OF_TABLE_1_CAKE_MAKER(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable1CakeMaker, value);
+    store().setInt(GameConstants::timerOfTable1CakeMaker, value);
 }
 int GameEconomy::PRICE_OF_TABLE_2_JUICE() const {
     return readOr(GameConstants::priceOfTable2Juice, priceOfTable2Juice);
 }
 void GameEconomy::PRICE_OF_TABLE_2_JUICE(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable2Juice, value);
+    store().setInt(GameConstants::priceOfTable2Juice, value);
 }
 int GameEconomy::PRICE_OF_TABLE_2_VEGI_CUP() const {
     return readOr(GameConstants::priceOfTable2_VegiCup, priceOfTable2_VegiCup);
 }
 void GameEconomy::PRICE_OF_TABLE_2_VEGI_CUP(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable2_VegiCup, value);
+    store().setInt(GameConstants::priceOfTable2_VegiCup, value);
 }
 int GameEconomy::PRICE_OF_TABLE_2_LOBSTER() const {
     return readOr(GameConstants::priceOfTable2_Lobster, priceOfTable2Lobster);
 }
 void GameEconomy::PRICE_OF_TABLE_2_LOBSTER(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable2_Lobster, value);
+    store().setInt(GameConstants::priceOfTable2_Lobster, value);
 }
 int GameEconomy::PRICE_OF_TABLE_2_OCTOPUS() const {
     return readOr(GameConstants::priceOfTable2_Octopus, priceOfTable2Octopus);
 }
 void GameEconomy::PRICE_OF_TABLE_2_OCTOPUS(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable2_Octopus, value);
+    store().setInt(GameConstants::priceOfTable2_Octopus, value);
 }
 int GameEconomy::PRICE_OF_TABLE_2_SALAD_CUCUMBER() const {
     return readOr(GameConstants::priceOfTable2_Salad_Cucumber, priceOfTable2SaladCucumber);
 }
 void GameEconomy::PRICE_OF_TABLE_2_SALAD_CUCUMBER(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable2_Salad_Cucumber, value);
+    store().setInt(GameConstants::priceOfTable2_Salad_Cucumber, value);
 }
 int GameEconomy::PRICE_OF_TABLE_2_SALAD_ONION() const {
     return readOr(GameConstants::priceOfTable2_Salad_Onion, priceOfTable2SaladOnion);
 }
 void GameEconomy::PRICE_OF_TABLE_2_SALAD_ONION(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable2_Salad_Onion, value);
+    store().setInt(GameConstants::priceOfTable2_Salad_Onion, value);
 }
 int GameEconomy::PRICE_OF_TABLE_2_MINCE() const {
     return readOr(GameConstants::priceOfTable2_Mince, priceOfTable2_Mince);
 }
 void GameEconomy::PRICE_OF_TABLE_2_MINCE(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable2_Mince, value);
+    store().setInt(GameConstants::priceOfTable2_Mince, value);
 }
 int GameEconomy::PRICE_OF_TABLE_2_SAUCE_WHITE() const {
     return readOr(GameConstants::priceOfTable2_Sauce_White, priceOfTable2SauceWhite);
 }
 void GameEconomy::PRICE_OF_TABLE_2_SAUCE_WHITE(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable2_Sauce_White, value);
+    store().setInt(GameConstants::priceOfTable2_Sauce_White, value);
 }
 int GameEconomy::PRICE_OF_TABLE_2_PASTA() const {
     return readOr(GameConstants::priceOfTable2_Pasta, priceOfTable2Pasta);
 }
 void GameEconomy::PRICE_OF_TABLE_2_PASTA(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable2_Pasta, value);
+    store().setInt(GameConstants::priceOfTable2_Pasta, value);
 }
 int GameEconomy::TIMER_OF_COOKING_TABLE_2_LOBSTER_STOVE() const {
     return readOr(GameConstants::timerOfTable2CookingLobsterStove, timerOfTable2CookingLobsterStove);
 }
 void GameEconomy::TIMER_OF_COOKING_TABLE_2_LOBSTER_STOVE(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable2CookingLobsterStove, value);
+    store().setInt(GameConstants::timerOfTable2CookingLobsterStove, value);
 }
 int GameEconomy::TIMER_OF_BURNING_TABLE_2_LOBSTER_STOVE() const {
     return readOr(GameConstants::timerOfTable2BurningLobsterStove, timerOfTable2BurningLobsterStove);
 }
 void GameEconomy::TIMER_OF_BURNING_TABLE_2_LOBSTER_STOVE(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable2BurningLobsterStove, value);
+    store().setInt(GameConstants::timerOfTable2BurningLobsterStove, value);
 }
 int GameEconomy::TIMER_OF_COOKING_TABLE_2_CORN_STOVE() const {
     return readOr(GameConstants::timerOfTable2CookingCornStove, timerOfTable2CookingCornStove);
 }
 void GameEconomy::TIMER_OF_COOKING_TABLE_2_CORN_STOVE(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable2CookingCornStove, value);
+    store().setInt(GameConstants::timerOfTable2CookingCornStove, value);
 }
 int GameEconomy::TIMER_OF_BURNING_TABLE_2_CORN_STOVE() const {
     return readOr(GameConstants::timerOfTable2BurningCornStove, timerOfTable2BurningCornStove);
 }
 void GameEconomy::TIMER_OF_BURNING_TABLE_2_CORN_STOVE(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable2BurningCornStove, value);
+    store().setInt(GameConstants::timerOfTable2BurningCornStove, value);
 }
 int GameEconomy::TIMER_OF_COOKING_TABLE_2_OCTOPUS_STOVE() const {
     return readOr(GameConstants::timerOfTable2CookingOctopusStove, timerOfTable2CookingOctopusStove);
 }
 void GameEconomy::TIMER_OF_COOKING_TABLE_2_OCTOPUS_STOVE(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable2CookingOctopusStove, value);
+    store().setInt(GameConstants::timerOfTable2CookingOctopusStove, value);
 }
 int GameEconomy::TIMER_OF_BURNING_TABLE_2_OCTOPUS_STOVE() const {
     return readOr(GameConstants::timerOfTable2BurningOctopusStove, timerOfTable2BurningOctopusStove);
 }
 void GameEconomy::TIMER_OF_BURNING_TABLE_2_OCTOPUS_STOVE(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable2BurningOctopusStove, value);
+    store().setInt(GameConstants::timerOfTable2BurningOctopusStove, value);
 }
 int GameEconomy::TIMER_OF_TABLE_2_VEGI_CUP_MAKER() const {
     return readOr(GameConstants::timerOfTable2_Vegi_CupMaker, timerOfTable2_Vegi_CupMaker);
 }
 void GameEconomy::TIMER_OF_TABLE_2_VEGI_CUP_MAKER(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable2_Vegi_CupMaker, value);
+    store().setInt(GameConstants::timerOfTable2_Vegi_CupMaker, value);
 }
 int GameEconomy::TIMER_OF_TABLE_2_JUG() const {
     return readOr(GameConstants::timerOfTable2Jug, timerOfTable2Jug);
 }
 void GameEconomy::TIMER_OF_TABLE_2_JUG(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable2Jug, value);
+    store().setInt(GameConstants::timerOfTable2Jug, value);
 }
 int GameEconomy::PRICE_OF_TABLE_3_CHICKEN() const {
     return readOr(GameConstants::priceOfTable3_Chicken, priceOfTable3_Chicken);
 }
 void GameEconomy::PRICE_OF_TABLE_3_CHICKEN(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable3_Chicken, value);
+    store().setInt(GameConstants::priceOfTable3_Chicken, value);
 }
 int GameEconomy::PRICE_OF_TABLE_3_PIE() const {
     return readOr(GameConstants::priceOfTable3_Pie, priceOfTable3_Pie);
 }
 void GameEconomy::PRICE_OF_TABLE_3_PIE(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable3_Pie, value);
+    store().setInt(GameConstants::priceOfTable3_Pie, value);
 }
 int GameEconomy::PRICE_OF_TABLE_3_CORN() const {
     return readOr(GameConstants::priceOfTable3_Corn, priceOfTable3_Corn);
 }
 void GameEconomy::PRICE_OF_TABLE_3_CORN(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable3_Corn, value);
+    store().setInt(GameConstants::priceOfTable3_Corn, value);
 }
 int GameEconomy::PRICE_OF_TABLE_3_CREAM() const {
     return readOr(GameConstants::priceOfTable3_Cream, priceOfTable3_Cream);
 }
 void GameEconomy::PRICE_OF_TABLE_3_CREAM(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable3_Cream, value);
+    store().setInt(GameConstants::priceOfTable3_Cream, value);
 }
 int GameEconomy::PRICE_OF_TABLE_3_PIE_MANGO() const {
     return readOr(GameConstants::priceOfTable3_PieMango, priceOfTable3_PieMango);
 }
 void GameEconomy::PRICE_OF_TABLE_3_PIE_MANGO(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable3_PieMango, value);
+    store().setInt(GameConstants::priceOfTable3_PieMango, value);
 }
 int GameEconomy::PRICE_OF_TABLE_3_PIE_STRAWBERRY() const {
     return readOr(GameConstants::priceOfTable3_PieStrawberry, priceOfTable3_PieStrawberry);
 }
 void GameEconomy::PRICE_OF_TABLE_3_PIE_STRAWBERRY(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable3_PieStrawberry, value);
+    store().setInt(GameConstants::priceOfTable3_PieStrawberry, value);
 }
 int GameEconomy::PRICE_OF_TABLE_3_TOMATO() const {
     return readOr(GameConstants::priceOfTable3_Tomato, priceOfTable3_Tomato);
 }
 void GameEconomy::PRICE_OF_TABLE_3_TOMATO(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable3_Tomato, value);
+    store().setInt(GameConstants::priceOfTable3_Tomato, value);
 }
 int GameEconomy::PRICE_OF_TABLE_3_CUPCAKE() const {
     return readOr(GameConstants::priceOfTable3_CupCake, priceOfTable3_CupCake);
 }
 void GameEconomy::PRICE_OF_TABLE_3_CUPCAKE(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable3_CupCake, value);
+    store().setInt(GameConstants::priceOfTable3_CupCake, value);
 }
 int GameEconomy::PRICE_OF_TABLE_3_JUICE() const {
     return readOr(GameConstants::priceOfTable3Juice, priceOfTable3Juice);
 }
 void GameEconomy::PRICE_OF_TABLE_3_JUICE(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable3Juice, value);
+    store().setInt(GameConstants::priceOfTable3Juice, value);
 }
 int GameEconomy::PRICE_OF_TABLE_3_ICE_CREAM() const {
     return readOr(GameConstants::priceOfTable3IceCream, priceOfTable3IceCream);
 }
 void GameEconomy::PRICE_OF_TABLE_3_ICE_CREAM(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable3IceCream, value);
+    store().setInt(GameConstants::priceOfTable3IceCream, value);
 }
 int GameEconomy::PRICE_OF_TABLE_3_RED_SAUCE() const {
     return readOr(GameConstants::priceOfTable3_Red_Sauce, priceOfTable3_Red_Sauce);
 }
 void GameEconomy::PRICE_OF_TABLE_3_RED_SAUCE(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable3_Red_Sauce, value);
+    store().setInt(GameConstants::priceOfTable3_Red_Sauce, value);
 }
 int GameEconomy::PRICE_OF_TABLE_3_GREEN_SAUCE() const {
     return readOr(GameConstants::priceOfTable3GreenSauce, priceOfTable3GreenSauce);
 }
 void GameEconomy::PRICE_OF_TABLE_3_GREEN_SAUCE(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable3GreenSauce, value);
+    store().setInt(GameConstants::priceOfTable3GreenSauce, value);
 }
 int GameEconomy::PRICE_OF_TABLE_3_PISTA() const {
     return readOr(GameConstants::priceOfTable3Pista, priceOfTable3Pista);
 }
 void GameEconomy::PRICE_OF_TABLE_3_PISTA(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable3Pista, value);
+    store().setInt(GameConstants::priceOfTable3Pista, value);
 }
 int GameEconomy::PRICE_OF_TABLE_3_MANGO() const {
     return readOr(GameConstants::priceOfTable3Mango, priceOfTable3Mango);
 }
 void GameEconomy::PRICE_OF_TABLE_3_MANGO(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable3Mango, value);
+    store().setInt(GameConstants::priceOfTable3Mango, value);
 }
 int GameEconomy::PRICE_OF_TABLE_3_STRAWBERRY() const {
     return readOr(GameConstants::priceOfTable3Strawberry, priceOfTable3Strawberry);
 }
 void GameEconomy::PRICE_OF_TABLE_3_STRAWBERRY(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable3Strawberry, value);
+    store().setInt(GameConstants::priceOfTable3Strawberry, value);
 }
 int GameEconomy::PRICE_OF_TABLE_3_EMPANADA() const {
     return readOr(GameConstants::priceOfTable3_Empanada, priceOfTable3_Empanada);
 }
 void GameEconomy::PRICE_OF_TABLE_3_EMPANADA(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable3_Empanada, value);
+    store().setInt(GameConstants::priceOfTable3_Empanada, value);
 }
 int GameEconomy::PRICE_OF_TABLE_3_SOUP() const {
     return readOr(GameConstants::priceOfTable3_Soup, priceOfTable3_Soup);
 }
 void GameEconomy::PRICE_OF_TABLE_3_SOUP(int value) {
-    engine::prefs().setInt(GameConstants::priceOfTable3_Soup, value);
+    store().setInt(GameConstants::priceOfTable3_Soup, value);
 }
 int GameEconomy::TIMER_OF_TABLE_3_PIE_MAKER() const {
     return readOr(GameConstants::timerOfTable3_Pie_CupMaker, timerOfTable3_Pie_CupMaker);
 }
 void GameEconomy::TIMER_OF_TABLE_3_PIE_MAKER(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable3_Pie_CupMaker, value);
+    store().setInt(GameConstants::timerOfTable3_Pie_CupMaker, value);
 }
 int GameEconomy::TIMER_OF_TABLE_3_CHICKEN_STEAMER() const {
     return readOr(GameConstants::timerOfTable3ChickenSteamer, timerOfTable3ChickenSteamer);
 }
 void GameEconomy::TIMER_OF_TABLE_3_CHICKEN_STEAMER(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable3ChickenSteamer, value);
+    store().setInt(GameConstants::timerOfTable3ChickenSteamer, value);
 }
 int GameEconomy::TIMER_OF_TABLE_3_JUICER() const {
     return readOr(GameConstants::timerOfTable3Juicer, timerOfTable3_Juicer);
 }
 void GameEconomy::TIMER_OF_TABLE_3_JUICER(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable3Juicer, value);
+    store().setInt(GameConstants::timerOfTable3Juicer, value);
 }
 int GameEconomy::TIMER_OF_TABLE_3_ICE_CREAM_MAKER() const {
     return readOr(GameConstants::timerOfTable3IceCream, timerOfTable3_IceCream);
 }
 void GameEconomy::TIMER_OF_TABLE_3_ICE_CREAM_MAKER(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable3IceCream, value);
+    store().setInt(GameConstants::timerOfTable3IceCream, value);
 }
 int GameEconomy::TIMER_OF_COOKING_TABLE_3_EMPANADA_FRYER() const {
     return readOr(GameConstants::timerOfTable3EmpanadaFryer, timerOfTable3EmpanadaFryer);
 }
 void GameEconomy::TIMER_OF_COOKING_TABLE_3_EMPANADA_FRYER(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable3EmpanadaFryer, value);
+    store().setInt(GameConstants::timerOfTable3EmpanadaFryer, value);
 }
 int GameEconomy::TIMER_OF_BURNING_TABLE_3_EMPANADA_FRYER() const {
     return readOr(GameConstants::timerOfTable3BurningEmpanadaFryer, timerOfTable3BurningEmpanadaFryer);
 }
 void GameEconomy::TIMER_OF_BURNING_TABLE_3_EMPANADA_FRYER(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable3BurningEmpanadaFryer, value);
+    store().setInt(GameConstants::timerOfTable3BurningEmpanadaFryer, value);
 }
 int GameEconomy::TIMER_OF_COOKING_TABLE_3_FISH_FRYER() const {
     return readOr(GameConstants::timerOfTable3FishFryer, timerOfTable3FishFryer);
 }
 void GameEconomy::TIMER_OF_COOKING_TABLE_3_FISH_FRYER(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable3FishFryer, value);
+    store().setInt(GameConstants::timerOfTable3FishFryer, value);
 }
 int GameEconomy::TIMER_OF_BURNING_TABLE_3_FISH_FRYER() const {
     return readOr(GameConstants::timerOfTable3BurningFishFryer, timerOfTable3BurningFishFryer);
 }
 void GameEconomy::TIMER_OF_BURNING_TABLE_3_FISH_FRYER(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable3BurningFishFryer, value);
+    store().setInt(GameConstants::timerOfTable3BurningFishFryer, value);
 }
 int GameEconomy::TIMER_OF_COOKING_TABLE_3_SOUP_STOVE() const {
     return readOr(GameConstants::timerOfTable3CookingSoupStove, timerOfTable3CookingSoupStove);
 }
 void GameEconomy::TIMER_OF_COOKING_TABLE_3_SOUP_STOVE(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable3CookingSoupStove, value);
+    store().setInt(GameConstants::timerOfTable3CookingSoupStove, value);
 }
 int GameEconomy::TIMER_OF_BURNING_TABLE_3_SOUP_STOVE() const {
     return readOr(GameConstants::timerOfTable3BurningSoupStove, timerOfTable3BurningSoupStove);
 }
 void GameEconomy::TIMER_OF_BURNING_TABLE_3_SOUP_STOVE(int value) {
-    engine::prefs().setInt(GameConstants::timerOfTable3BurningSoupStove, value);
+    store().setInt(GameConstants::timerOfTable3BurningSoupStove, value);
 }
 
 // ---------------------------------------------------------------- current level

@@ -7,19 +7,23 @@
 // the stock first. PRICE_OF_ and TIMER_OF_ properties read the upgraded value (the base until upgraded)
 // and their one-argument form REPLACES it.
 //
-//   auto* econ = GameEconomy::instance;
-//   econ->SET_GET_TOTAL_COINS_OF_GAME(reward);              // coins += reward
-//   if (econ->SET_GET_TOTAL_GEMS_OF_GAME() >= price) econ->SUBTRACT_TOTAL_GEMS_OF_GAME(price);
-//   int coins = econ->PRICE_OF_TABLE_3_CHICKEN();           // 24 until upgraded
-//   econ->PRICE_OF_TABLE_3_CHICKEN(30);                     // the upgrade's new price
-//   econ->initializeData(level, subLevel);                  // then read targetCoins, levelDataList...
+//   GameEconomy& econ = engine::service<GameEconomy>();
+//   econ.SET_GET_TOTAL_COINS_OF_GAME(reward);               // coins += reward
+//   if (econ.SET_GET_TOTAL_GEMS_OF_GAME() >= price) econ.SUBTRACT_TOTAL_GEMS_OF_GAME(price);
+//   int coins = econ.PRICE_OF_TABLE_3_CHICKEN();            // 24 until upgraded
+//   econ.PRICE_OF_TABLE_3_CHICKEN(30);                      // the upgrade's new price
+//   econ.initializeData(level, subLevel);                   // then read targetCoins, levelDataList...
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Service.h"
 
 struct LevelDocument;
+namespace engine {
+class PreferenceStore;
+}
 
 class GameEconomy : public engine::Behaviour {
   public:
@@ -31,8 +35,9 @@ class GameEconomy : public engine::Behaviour {
     GameEconomy(const GameEconomy&) = default;
     ~GameEconomy() override;
 
-    // The surviving economy; a later copy destroys itself in awake().
-    static inline GameEconomy* instance = nullptr;
+    // The economy engine::service<GameEconomy>() gives while none is installed: no levels, the base
+    // values, and a store of its own that forgets what it is given.
+    static GameEconomy& standIn();
 
     // Where awake() reads the level file when no document was handed over.
     static inline std::string levelFilePath = "assets/GameData.json";
@@ -342,8 +347,12 @@ class GameEconomy : public engine::Behaviour {
     int subLevelCount(int level) const;
 
   private:
-    static int readOr(const std::string& key, int base);
-    static void addTo(const std::string& key, int base, int add);
-    static void subtractFrom(const std::string& key, int n);
+    int readOr(const std::string& key, int base) const;
+    void addTo(const std::string& key, int base, int add);
+    void subtractFrom(const std::string& key, int n);
+    engine::PreferenceStore& store() const;
     void clearCurrentLevel();
+
+    // The stand-in's own store; null for a real economy, which uses the installed one.
+    std::shared_ptr<engine::PreferenceStore> ownStore_;
 };

@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include "art/SpriteRecipes.h"
-#include "platform/Singleton.h"
 #include "state/GameConstants.h"
 
 namespace {
 const char* const kGarbage = "Garbage";
 } // namespace
 
-ProductsGame* ProductsGame::instance = nullptr;
+ProductsGame& ProductsGame::standIn() {
+    static ProductsGame* const catalogue = new ProductsGame();
+    return *catalogue;
+}
 
 ProductsGame::ProductsGame() {
     using G = GameConstants;
@@ -70,7 +72,7 @@ ProductsGame::ProductsGame(const ProductsGame& other)
       ProductsGameData(other), orderImages{&table1SpriteList, &table2SpriteList, &table3SpriteList} {}
 
 void ProductsGame::awake() {
-    if (!engine::adoptSingleton(instance, this)) return;
+    if (!engine::adoptService(this)) return;
     // All three kitchens, not only Table 3: a kitchen entered without passing the upgrade screen
     // (a level started directly) still needs its order pictures.
     loadTableStuff(2);
@@ -79,11 +81,11 @@ void ProductsGame::awake() {
 }
 
 void ProductsGame::onDestroy() {
-    engine::releaseSingleton(instance, this);
+    engine::releaseService(this);
 }
 
 ProductsGame::~ProductsGame() {
-    engine::releaseSingleton(instance, this);
+    engine::releaseService(this);
 }
 
 void ProductsGame::fillIngridientLists() {
@@ -222,12 +224,18 @@ void ProductsGame::loadTableStuff(int tableNumber) {
     switch (tableNumber) {
     case 0:
         table1SpriteList = {
-            {G::table1SteakPlate, table1SteakPlateSprite}, {G::table1TikkaPlate, table1TikkaPlateSprite},
-            {G::table1Steak, table1SteakSprite},           {G::table1Tikka, table1TikkaSprite},
-            {G::table1Cucumber, table1SaladCucumberSprite},     {G::table1Roti, table1RotiSprite},
-            {G::table1Poori, table1PooriSprite},           {G::table1Tomato, table1SaladTomatoSprite},
-            {G::table1RedSauce, table1SauceRedSprite},     {G::table1BrownSauce, table1SauceBrownSprite},
-            {G::table1Juice, table1juiceSprite},           {G::table1Cake, table1CakeSprite},
+            {G::table1SteakPlate, table1SteakPlateSprite},
+            {G::table1TikkaPlate, table1TikkaPlateSprite},
+            {G::table1Steak, table1SteakSprite},
+            {G::table1Tikka, table1TikkaSprite},
+            {G::table1Cucumber, table1SaladCucumberSprite},
+            {G::table1Roti, table1RotiSprite},
+            {G::table1Poori, table1PooriSprite},
+            {G::table1Tomato, table1SaladTomatoSprite},
+            {G::table1RedSauce, table1SauceRedSprite},
+            {G::table1BrownSauce, table1SauceBrownSprite},
+            {G::table1Juice, table1juiceSprite},
+            {G::table1Cake, table1CakeSprite},
         };
         break;
     case 1:

@@ -3,14 +3,15 @@
 // picture of each product. Servables turn their contents into an order id here; customers draw their
 // order bubbles from it.
 //
-//   ProductsGame::instance->findIdsOfTable1({"TABLE1_STEAK", "TABLE1_STEAK_PLATE"});  // "T1_A1"
-//   if (auto list = ProductsGame::instance->getIngridientsList("T2_B3", 1)) ...       // 4 product ids
-//   slot->sprite = ProductsGame::instance->getSprite("TABLE3_PIE", 2).value_or("");
+//   engine::service<ProductsGame>().findIdsOfTable1({"TABLE1_STEAK", "TABLE1_STEAK_PLATE"});  // "T1_A1"
+//   if (auto list = engine::service<ProductsGame>().getIngridientsList("T2_B3", 1)) ...       // 4 product
+//   ids slot->sprite = engine::service<ProductsGame>().getSprite("TABLE3_PIE", 2).value_or("");
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Service.h"
 
 // Written by a customer into each ingredient slot of its order bubble: the product id that slot shows.
 class IngridientName : public engine::Component {
@@ -39,8 +40,8 @@ struct ProductsGameData {
 
     // One picture per product; the scene may replace any of them. Table 1.
     std::string table1SteakPlateSprite, table1TikkaPlateSprite, table1SteakSprite, table1TikkaSprite,
-        table1SaladCucumberSprite, table1RotiSprite, table1PooriSprite, table1SaladTomatoSprite, table1SauceRedSprite,
-        table1SauceBrownSprite, table1juiceSprite, table1CakeSprite;
+        table1SaladCucumberSprite, table1RotiSprite, table1PooriSprite, table1SaladTomatoSprite,
+        table1SauceRedSprite, table1SauceBrownSprite, table1juiceSprite, table1CakeSprite;
     // Table 2.
     std::string table2SaladCucumberSprite, table2SaladOnionsSprite, table2MinceSprite, table2SauceWhiteSprite,
         table2PastaSprite, table2LobsterSprite, table2OctopusSprite, table2VegiCupSprite, table2juiceSprite,
@@ -64,8 +65,9 @@ class ProductsGame : public engine::Behaviour, public ProductsGameData {
     // Also forgets the instance when the engine itself shuts down, which runs no onDestroy.
     ~ProductsGame() override;
 
-    // The surviving catalogue; later copies destroy themselves.
-    static ProductsGame* instance;
+    // The catalogue engine::service<ProductsGame>() gives while none is installed: the orders (they never
+    // change) without the kitchens' order pictures.
+    static ProductsGame& standIn();
 
     // The order id of that table whose product list holds exactly `ingridients` (any order), or "Garbage".
     std::string findIdsOfTable1(const std::vector<std::string>& ingridients) const;

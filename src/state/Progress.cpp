@@ -13,8 +13,7 @@ namespace progress {
 
 // Without a level file there is no upper end to hold values to.
 int lastLevel() {
-    if (GameEconomy::instance && GameEconomy::instance->levelCount() > 0)
-        return GameEconomy::instance->levelCount();
+    if (engine::service<GameEconomy>().levelCount() > 0) return engine::service<GameEconomy>().levelCount();
     return INT_MAX;
 }
 

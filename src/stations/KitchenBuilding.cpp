@@ -115,7 +115,7 @@ GameObject* ringTimer(GameObject* parent, Vec2 at, const std::string& ring, cons
 }
 
 int price(int (GameEconomy::*getter)() const) {
-    return GameEconomy::instance ? (GameEconomy::instance->*getter)() : 0;
+    return (engine::service<GameEconomy>().*getter)();
 }
 
 Dustbin* dustbin(const std::string& name, GameObject* parent, Vec2 at, float scale, Table* table) {

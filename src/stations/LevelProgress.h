@@ -2,7 +2,7 @@
 // What playing the levels before a sub-level leaves in the preference store, so that a sub-level started
 // directly (--level N-S) runs on the same store as one reached in play.
 //
-//   recordEarlierLevelsAsPlayed(*GameEconomy::instance->orderData, 16, 3);   // 1-1 .. 16-2 as played
+//   recordEarlierLevelsAsPlayed(*engine::service<GameEconomy>().orderData, 16, 3);   // 1-1 .. 16-2 as played
 //
 // For every earlier sub-level, in order, it writes what the kitchen and the complete dialog write there:
 //   - the objects its "Unlock Items" name (by its kitchen's table) are unlocked and have had their sparkle;

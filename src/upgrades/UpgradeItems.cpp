@@ -90,8 +90,7 @@ void UpgradeItems::offerStep(int step) {
     // The tutorial price lets the player just afford the first step, but never pays the player and
     // never costs more than the step itself.
     if (step == 1 && r.tutorialProgress > 0 && progress() == r.tutorialProgress) {
-        const GameEconomy* economy = GameEconomy::instance;
-        const int coins = economy ? economy->SET_GET_TOTAL_COINS_OF_GAME() : 0;
+        const int coins = engine::service<GameEconomy>().SET_GET_TOTAL_COINS_OF_GAME();
         priceOfUpgrade = std::min(priceOfUpgrade, std::max(0, coins - r.tutorialDeduction));
         recommendItem(true);
     }
@@ -101,8 +100,8 @@ void UpgradeItems::offerStep(int step) {
     quantityFrom = counts ? step : 1;
     quantityTo = counts ? step + 1 : 1;
     advantageFrom = advantageTo = 0;
-    if (r.value && GameEconomy::instance) {
-        advantageFrom = r.value.read(*GameEconomy::instance);
+    if (r.value) {
+        advantageFrom = r.value.read(engine::service<GameEconomy>());
         advantageTo = advantageFrom + r.valueChangePerStep();
     }
 }
@@ -190,7 +189,7 @@ void UpgradeItems::upgradeClickedItem() {
 }
 
 void UpgradeItems::applyPurchase() {
-    if (GameEconomy* economy = GameEconomy::instance) row_->applyStep(*economy);
+    row_->applyStep(engine::service<GameEconomy>());
 }
 
 // ---- pictures ----
@@ -208,9 +207,9 @@ void UpgradeItems::takeProductPicture(const std::string& productPicture) {
 }
 
 void UpgradeItems::setOrderPicture(int step) const {
-    ProductsGame* catalogue = ProductsGame::instance;
-    if (!catalogue || !row_->orderPicture || upgradeOrderImages.empty()) return;
-    static_cast<ProductsGameData&>(*catalogue).*(row_->orderPicture) = pictureAt(upgradeOrderImages, step);
+    if (!row_->orderPicture || upgradeOrderImages.empty()) return;
+    static_cast<ProductsGameData&>(engine::service<ProductsGame>()).*(row_->orderPicture) =
+        pictureAt(upgradeOrderImages, step);
 }
 
 // ---- kitchens ----

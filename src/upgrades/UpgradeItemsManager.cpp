@@ -5,7 +5,7 @@
 #include "upgrades/UpgradeItems.h"
 
 int UpgradeItemsManager::currentKitchen() {
-    return GameEconomy::instance ? GameEconomy::instance->gpNumber : 0;
+    return engine::service<GameEconomy>().gpNumber;
 }
 
 void UpgradeItemsManager::clickOnItemForUpgrade(UpgradeItems* tile) {
@@ -13,8 +13,7 @@ void UpgradeItemsManager::clickOnItemForUpgrade(UpgradeItems* tile) {
 }
 
 void UpgradeItemsManager::recommendOption(UpgradeItems* /*tile*/) {
-    const GameEconomy* economy = GameEconomy::instance;
-    totalCoins = economy ? economy->SET_GET_TOTAL_COINS_OF_GAME() : 0;
+    totalCoins = engine::service<GameEconomy>().SET_GET_TOTAL_COINS_OF_GAME();
     const int kitchen = currentKitchen();
     for (const auto& ref : upgradeItems) {
         UpgradeItems* tile = ref.get();
@@ -44,14 +43,13 @@ bool UpgradeItemsManager::checkIsAllItemsUpgraded() {
 
 bool UpgradeItemsManager::isAnyRecomendationAvailabe() {
     updateAllUpgrades();
-    const GameEconomy* economy = GameEconomy::instance;
-    const int coins = economy ? economy->SET_GET_TOTAL_COINS_OF_GAME() : 0;
+    const int coins = engine::service<GameEconomy>().SET_GET_TOTAL_COINS_OF_GAME();
     const int kitchen = currentKitchen();
     for (const auto& ref : upgradeItems) {
         const UpgradeItems* tile = ref.get();
         if (!tile) continue;
-        const bool affordable = tile->tableNumber == kitchen && tile->isUnlocked && !tile->isUpgradedComplete &&
-                                tile->priceOfUpgrade <= coins;
+        const bool affordable = tile->tableNumber == kitchen && tile->isUnlocked &&
+                                !tile->isUpgradedComplete && tile->priceOfUpgrade <= coins;
         if (affordable || tile->isRecommendationAvailable) return true;
     }
     return false;
@@ -59,7 +57,7 @@ bool UpgradeItemsManager::isAnyRecomendationAvailabe() {
 
 void UpgradeItemsManager::upgradeAllITemStatus() {
     updateAllUpgrades();
-    if (ProductsGame* catalogue = ProductsGame::instance) catalogue->loadTableStuff(currentKitchen());
+    engine::service<ProductsGame>().loadTableStuff(currentKitchen());
 }
 
 bool UpgradeItemsManager::shouldUpgradeButtonShow() {

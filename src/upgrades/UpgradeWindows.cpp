@@ -23,7 +23,8 @@ constexpr engine::Color kShortColour = engine::Color::rgba(214, 40, 30);
 
 void setShown(engine::GameObject* dialogue, bool shown) {
     if (!dialogue) return;
-    if (engine::GameObject* backdrop = dialogue->parent(); backdrop && backdrop->parent()) backdrop->setActive(shown);
+    if (engine::GameObject* backdrop = dialogue->parent(); backdrop && backdrop->parent())
+        backdrop->setActive(shown);
     dialogue->setActive(shown);
 }
 
@@ -32,11 +33,11 @@ void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
 }
 
 int coinsHeld() {
-    return GameEconomy::instance ? GameEconomy::instance->SET_GET_TOTAL_COINS_OF_GAME() : 0;
+    return engine::service<GameEconomy>().SET_GET_TOTAL_COINS_OF_GAME();
 }
 
 int gemsHeld() {
-    return GameEconomy::instance ? GameEconomy::instance->SET_GET_TOTAL_GEMS_OF_GAME() : 0;
+    return engine::service<GameEconomy>().SET_GET_TOTAL_GEMS_OF_GAME();
 }
 
 } // namespace
@@ -62,7 +63,7 @@ void UpgradeWindows::popOpen(engine::GameObject* dialogue) {
 // ---- the windows ----
 
 void UpgradeWindows::clickOnUpgradeButton(int gpNumber) {
-    if (Tutorial* tutorial = Tutorial::instance) tutorial->offTutorial();
+    engine::service<Tutorial>().offTutorial();
     engine::prefs().setInt(GameConstants::upgradeClickedToturial, 1);
     setShown(targetScreen.get(), false);
     if (SoundManager* s = sound()) {
@@ -83,7 +84,7 @@ void UpgradeWindows::clickOnUpgradeButton(int gpNumber) {
 }
 
 void UpgradeWindows::openUpgradeWindow() {
-    clickOnUpgradeButton(GameEconomy::instance ? GameEconomy::instance->gpNumber : 0);
+    clickOnUpgradeButton(engine::service<GameEconomy>().gpNumber);
 }
 
 void UpgradeWindows::clickOnContineuButton() {
@@ -148,7 +149,8 @@ void UpgradeWindows::fillCountAndValue(const UpgradeItems& tile) {
     const UpgradeRow& row = tile.row();
     // The station or dish as it looks now and as it will look: stations with how many there will be.
     const auto pictureOfStep = [&tile](size_t i) {
-        return tile.upgradeImages[std::min(size_t(std::max(tile.unlockedNumber, 1)) - 1 + i, tile.upgradeImages.size() - 1)];
+        return tile.upgradeImages[std::min(size_t(std::max(tile.unlockedNumber, 1)) - 1 + i,
+                                           tile.upgradeImages.size() - 1)];
     };
     const bool pictures = !tile.upgradeImages.empty();
     const bool counts = row.isStation();
@@ -193,8 +195,8 @@ void UpgradeWindows::clickOnBuyUpgradeButton() {
     if (!buyOpen_) return;
     buyOpen_ = false;
     UpgradeItems* tile = upgradeItemForRequest.get();
-    GameEconomy* economy = GameEconomy::instance;
-    if (stillOnOffer() && economy) {
+    GameEconomy& economy = engine::service<GameEconomy>();
+    if (stillOnOffer()) {
         upgradeReqCoins = tile->priceOfUpgrade;
         okStatus = coinsHeld() >= upgradeReqCoins ? 1 : 2;
         if (okStatus == 1) {
@@ -202,7 +204,7 @@ void UpgradeWindows::clickOnBuyUpgradeButton() {
             if (SoundManager* s = sound()) s->upgradeItemSound();
             {
                 engine::StoreTransaction purchase;
-                economy->SUBTRACT_TOTAL_COINS_OF_GAME(upgradeReqCoins);
+                economy.SUBTRACT_TOTAL_COINS_OF_GAME(upgradeReqCoins);
                 apply(*tile);
             }
         } else {
@@ -219,8 +221,8 @@ void UpgradeWindows::clickOnBuyUpgradeFromOutOfCurrencyButton() {
     shouldParentOff = true;
     closeDialogueOfUpgradeDialogue(outOfCurrencyDialogue.get());
     UpgradeItems* tile = upgradeItemForRequest.get();
-    GameEconomy* economy = GameEconomy::instance;
-    if (!stillOnOffer() || !economy) return;
+    GameEconomy& economy = engine::service<GameEconomy>();
+    if (!stillOnOffer()) return;
     const int gems = tile->requiredGems;
     if (gemsHeld() < gems) {
         // The shop opens over the upgrade window, which is still there when it closes.
@@ -232,8 +234,8 @@ void UpgradeWindows::clickOnBuyUpgradeFromOutOfCurrencyButton() {
     // The coins held go too (never more than the step costs, never more than there are now).
     const int coins = std::min({totalCoins, coinsHeld(), tile->priceOfUpgrade});
     engine::StoreTransaction purchase;
-    economy->SUBTRACT_TOTAL_COINS_OF_GAME(coins);
-    economy->SUBTRACT_TOTAL_GEMS_OF_GAME(gems);
+    economy.SUBTRACT_TOTAL_COINS_OF_GAME(coins);
+    economy.SUBTRACT_TOTAL_GEMS_OF_GAME(gems);
     apply(*tile);
 }
 

@@ -35,7 +35,8 @@ TEST(Campaign, FirstSessionFromTheMenuThroughEveryJobOfLevelOneThroughTaps) {
         app.step(test_support::kFrame);
         campaign.update(e);
         if (LevelManager* map = e.findComponent<LevelManager>())
-            for (auto& coin : map->coinsForAnimation) flying = flying || coin->activeSelf();
+            for (auto& coin : map->coinsForAnimation)
+                flying = flying || coin->activeSelf();
     }
     ASSERT_TRUE(campaign.finished()) << campaign.summary();
     EXPECT_TRUE(flying);
@@ -44,7 +45,8 @@ TEST(Campaign, FirstSessionFromTheMenuThroughEveryJobOfLevelOneThroughTaps) {
     // The goal level is done once all three of its jobs are.
     ASSERT_EQ(lines.size(), 3u);
     for (int sub = 1; sub <= 3; ++sub)
-        EXPECT_EQ(lines[size_t(sub - 1)].rfind("level 1-" + std::to_string(sub) + ": complete", 0), 0u) << lines[size_t(sub - 1)];
+        EXPECT_EQ(lines[size_t(sub - 1)].rfind("level 1-" + std::to_string(sub) + ": complete", 0), 0u)
+            << lines[size_t(sub - 1)];
 
     EXPECT_EQ(e.activeSceneName(), "Levels Upgrades");
     auto& p = engine::prefs();
@@ -64,12 +66,14 @@ TEST(Campaign, FirstSessionFromTheMenuThroughEveryJobOfLevelOneThroughTaps) {
     EXPECT_EQ(p.getInt(GameConstants::is_first_time_daily_reward, 0), 2);
     EXPECT_GT(campaign.secondsAway(), 0) << "the bot waited for the oven";
     EXPECT_LE(campaign.secondsAway(), 2 * 3600 + 1);
-    const int batch = GameEconomy::instance->SET_GET_DELIVERY_CUPCAKE_OF_GAME();
+    const int batch = engine::service<GameEconomy>().SET_GET_DELIVERY_CUPCAKE_OF_GAME();
     EXPECT_EQ(campaign.cupCakesCollected(), batch);
-    EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_CUPCAKE_OF_GAME(), 10 + batch);
-    EXPECT_EQ(campaign.summary(), "campaign: reached level 1 (3 sub-levels, 0 energy waits, " +
-                                      std::to_string(p.getInt(GameConstants::keyValue, 0)) + " keys, 1 free spins, " +
-                                      std::to_string(batch) + " cup-cakes collected, 0 achievements claimed, 0 gifts opened, 0 upgrades, 0 boosts)");
+    EXPECT_EQ(engine::service<GameEconomy>().SET_GET_TOTAL_CUPCAKE_OF_GAME(), 10 + batch);
+    EXPECT_EQ(campaign.summary(),
+              "campaign: reached level 1 (3 sub-levels, 0 energy waits, " +
+                  std::to_string(p.getInt(GameConstants::keyValue, 0)) + " keys, 1 free spins, " +
+                  std::to_string(batch) +
+                  " cup-cakes collected, 0 achievements claimed, 0 gifts opened, 0 upgrades, 0 boosts)");
 }
 
 TEST(Campaign, WithNoEnergyItWaitsForTheRefillAndPlaysOn) {
@@ -82,7 +86,7 @@ TEST(Campaign, WithNoEnergyItWaitsForTheRefillAndPlaysOn) {
     ASSERT_TRUE(app.start(settings, error)) << error;
     auto& p = engine::prefs();
     p.setInt(GameConstants::firstTimeGiveAssets, 1); // the gift was spent long ago
-    p.setInt(GameConstants::energyDownStatus, 5); // the bar was last seen full
+    p.setInt(GameConstants::energyDownStatus, 5);    // the bar was last seen full
     p.setInt(GameConstants::totalEnergy, 0);
     p.setInt(GameConstants::hasAgreedWithPrivacy, 1);
     CampaignBot campaign(/*until=*/1, /*seed=*/3);
@@ -107,9 +111,10 @@ TEST(Campaign, BetweenLevelsItBuysUpgradesAndArmsBoostsThroughTaps) {
     p.setInt(GameConstants::hasAgreedWithPrivacy, 1);
     p.setInt(GameConstants::totalEnergy, 5);
     // Levels 1 to 9 played, with their keys.
-    recordEarlierLevelsAsPlayed(*GameEconomy::instance->orderData, 10, 1);
+    recordEarlierLevelsAsPlayed(*engine::service<GameEconomy>().orderData, 10, 1);
     p.setInt(GameConstants::keyValue, 9);
-    for (int n = 1; n <= 9; ++n) p.setInt(GameConstants::spinKey(n), 1);
+    for (int n = 1; n <= 9; ++n)
+        p.setInt(GameConstants::spinKey(n), 1);
     p.setInt(GameConstants::totalCoins, 3000);
     const BoostKind& instant = boostKinds()[2]; // opens after progress 8
     ASSERT_EQ(p.getInt(instant.firstUseKey, 0), 0);
@@ -121,11 +126,12 @@ TEST(Campaign, BetweenLevelsItBuysUpgradesAndArmsBoostsThroughTaps) {
     EXPECT_TRUE(campaign.reachedGoal());
     EXPECT_GE(campaign.upgradesBought(), 2);
     int owned = 0;
-    for (const UpgradeRow& row : upgradeRows()) owned += p.getInt(row.key, 0);
+    for (const UpgradeRow& row : upgradeRows())
+        owned += p.getInt(row.key, 0);
     EXPECT_EQ(owned, campaign.upgradesBought()) << "every purchase tapped was a step bought";
     EXPECT_EQ(campaign.boostsUsed(), 1) << "the free instant cooking, used up on the level it opened";
     EXPECT_EQ(p.getInt(instant.firstUseKey, 0), 1);
-    EXPECT_EQ((GameEconomy::instance->*(instant.stock))(), 0);
+    EXPECT_EQ((engine::service<GameEconomy>().*(instant.stock))(), 0);
     EXPECT_EQ(p.getInt(instant.armedKey, 0), 0);
     EXPECT_NE(campaign.summary().find(std::to_string(owned) + " upgrades, 1 boosts)"), std::string::npos)
         << campaign.summary();

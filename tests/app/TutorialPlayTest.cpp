@@ -51,7 +51,7 @@ struct TutorialRun {
     }
     engine::Engine& e() { return app.engine(); }
     Table* table() { return e().findComponent<Table>(); }
-    Tutorial* tutorial() { return Tutorial::instance; }
+    Tutorial* tutorial() { return engine::Service<Tutorial>::installed(); }
     bool promptUp() {
         Tutorial* t = tutorial();
         return t && t->dialogueBar && t->dialogueBar->activeInHierarchy();

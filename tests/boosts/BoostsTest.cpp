@@ -63,21 +63,22 @@ struct BoostPanelTest : ::testing::Test {
         run(0.1);
     }
     void run(double seconds) {
-        for (int i = 0; i < int(seconds / kFrame + 0.5); ++i) e->step(kFrame);
+        for (int i = 0; i < int(seconds / kFrame + 0.5); ++i)
+            e->step(kFrame);
     }
     void tapOn(engine::GameObject* o) {
         ASSERT_NE(o, nullptr);
         ASSERT_TRUE(o->activeInHierarchy()) << o->name;
         const engine::Vec2 at = o->worldPosition();
         engine::GameObject* hit = e->hitTest(at);
-        ASSERT_TRUE(hit == o || (hit && hit->isDescendantOf(o))) << o->name << " is covered by "
-                                                                 << (hit ? hit->name : "nothing");
+        ASSERT_TRUE(hit == o || (hit && hit->isDescendantOf(o)))
+            << o->name << " is covered by " << (hit ? hit->name : "nothing");
         e->tap(at);
         run(0.05);
     }
     Boosts* icon(int powerUpNumber) const { return panel.icons.at(size_t(powerUpNumber)); }
     void tapIcon(int powerUpNumber) { tapOn(icon(powerUpNumber)->gameObject()); }
-    static int stockOf(const BoostKind& kind) { return (GameEconomy::instance->*(kind.stock))(); }
+    static int stockOf(const BoostKind& kind) { return (engine::service<GameEconomy>().*(kind.stock))(); }
     void addStock(const BoostKind& kind, int n) { (economy->*(kind.addStock))(n); }
     bool armed(const BoostKind& kind) const { return store->getInt(kind.armedKey, 0) == 1; }
     bool shown(const engine::Ref<engine::GameObject>& o) const { return o && o->activeInHierarchy(); }
@@ -91,8 +92,8 @@ TEST(BoostTable, KeepsTheThreeNumberingsInStep) {
         int boostNumber, shopLabel, unlockedFrom, price;
     };
     const Expected expected[] = {
-        {"NoAngryCustomerBoost", 3, 2, 14, 35}, {"SaveBurnBoost", 2, 1, 11, 30},
-        {"InstantCookBoost", 1, 0, 9, 25},      {"DoubleCoinsBoost", 4, 3, 17, 40},
+        {"NoAngryCustomerBoost", 3, 2, 14, 35},   {"SaveBurnBoost", 2, 1, 11, 30},
+        {"InstantCookBoost", 1, 0, 9, 25},        {"DoubleCoinsBoost", 4, 3, 17, 40},
         {"AutoServeCustomerBoost", 5, 6, 19, 35},
     };
     ASSERT_EQ(boostKinds().size(), std::size(expected));

@@ -21,7 +21,7 @@ struct ShopFlow : ::testing::Test {
     GameApp app;
     engine::Engine& e() { return app.engine(); }
     Shop* shop() { return e().findComponent<Shop>(); }
-    GameEconomy& econ() { return *GameEconomy::instance; }
+    GameEconomy& econ() { return engine::service<GameEconomy>(); }
 
     void openMap(int gems) {
         GameSettings settings;

@@ -96,22 +96,21 @@ struct LevelRunKitchen : test_support::EngineFixture {
 
     // Level 5, sub-level 1 of the first kitchen: no tutorial runs.
     void play(const Level& level) {
-        GameEconomy* econ = GameEconomy::instance;
-        econ->levelNumber = 5;
-        econ->subLevelNumber = 1;
-        econ->targetTime = level.time;
-        econ->targetCoins = level.coins;
-        econ->targetDishes = level.dishes;
-        econ->targetThumbsUp = level.thumbsUp;
-        econ->targetCustomerTime = level.customerTime;
-        econ->sideTarget = level.sideTarget;
-        econ->gpNumber = 0;
-        econ->unlockItemNumbers.clear();
-        econ->levelDataList = level.customers;
-        econ->totalCustomerOfLevel = int(level.customers.size());
+        GameEconomy& econ = engine::service<GameEconomy>();
+        econ.levelNumber = 5;
+        econ.subLevelNumber = 1;
+        econ.targetTime = level.time;
+        econ.targetCoins = level.coins;
+        econ.targetDishes = level.dishes;
+        econ.targetThumbsUp = level.thumbsUp;
+        econ.targetCustomerTime = level.customerTime;
+        econ.sideTarget = level.sideTarget;
+        econ.gpNumber = 0;
+        econ.unlockItemNumbers.clear();
+        econ.levelDataList = level.customers;
+        econ.totalCustomerOfLevel = int(level.customers.size());
         table->playGame();
     }
-
 
     int customersOut() const {
         int n = 0;

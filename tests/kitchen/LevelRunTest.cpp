@@ -14,7 +14,7 @@ using namespace level_run_test;
 namespace {
 
 struct LevelRun : LevelRunKitchen {
-    GameEconomy& econ() { return *GameEconomy::instance; }
+    GameEconomy& econ() { return engine::service<GameEconomy>(); }
     bool warningShown() { return shown(ui->warningDialogue); }
     bool failedShown() { return ui->gameComplete && shown(ui->gameComplete->levelFailDialogue); }
 

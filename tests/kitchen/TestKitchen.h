@@ -54,8 +54,8 @@ struct TestSteakStove : Table1_SteakStove {
     void getItem(CookingItem* item) override { runCookingCycle(item, manager.get()); }
     void setTimes() override {
         timeOfStoveForCook =
-            isInstantCook ? 0 : float(GameEconomy::instance->TIMER_OF_COOKING_TABLE_1_PATTY_STOVE());
-        timeOfStoveForBurn = float(GameEconomy::instance->TIMER_OF_BURNING_TABLE_1_PATTY_STOVE());
+            isInstantCook ? 0 : float(engine::service<GameEconomy>().TIMER_OF_COOKING_TABLE_1_PATTY_STOVE());
+        timeOfStoveForBurn = float(engine::service<GameEconomy>().TIMER_OF_BURNING_TABLE_1_PATTY_STOVE());
     }
     // The real stove prompts the tutorial when food is cooked; this bench counts placement prompts only.
     void playTutorial() override {}
@@ -72,7 +72,9 @@ struct TestSteakPlate : Table1_SteakPlate {
 struct TestCakeMaker : Maker {
     ENGINE_CLONEABLE(TestCakeMaker)
     void onTap() override { followMakerTapContract(); }
-    void startMaker() override { runMakingCycle(GameEconomy::instance->TIMER_OF_TABLE_1_CAKE_MAKER(), 1); }
+    void startMaker() override {
+        runMakingCycle(engine::service<GameEconomy>().TIMER_OF_TABLE_1_CAKE_MAKER(), 1);
+    }
 };
 
 // The customer side: records every offer; takes it when `accepts`, otherwise it is an unmatched tap.
@@ -131,7 +133,7 @@ struct KitchenFixture : test_support::EngineFixture {
         startEngine();
         GameEconomy::levelFilePath = std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json";
         engine::createObject("GameEconomy")->addComponent<GameEconomy>();
-        auto* economy = GameEconomy::instance;
+        auto* economy = engine::Service<GameEconomy>::installed();
         economy->TIMER_OF_COOKING_TABLE_1_PATTY_STOVE(3);
         economy->TIMER_OF_BURNING_TABLE_1_PATTY_STOVE(4);
         economy->TIMER_OF_TABLE_1_CAKE_MAKER(2);

@@ -1,11 +1,13 @@
 // A press becomes a tap on release, on the object it began on, or a drag once it wanders.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Components.h"
 #include "platform/Engine.h"
+#include "platform/Modal.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -36,6 +38,13 @@ struct KeyWatcher : Behaviour {
         downFrames += Engine::get().getKeyDown(Key::Back);
         heldFrames += Engine::get().getKey(Key::Back);
     }
+};
+
+// Takes the back press as a screen does; counts what it got.
+struct BackTaker : Behaviour {
+    ENGINE_CLONEABLE(BackTaker)
+    int taken = 0;
+    void update() override { taken += takeBackPress(); }
 };
 
 struct PointerFixture : ::testing::Test {
@@ -173,4 +182,22 @@ TEST_F(PointerFixture, ABackKeyPressCountsOnceHoweverShort) {
     e.step(kFrame);
     EXPECT_EQ(w->downFrames, 2);
     EXPECT_EQ(w->heldFrames, 6);
+}
+
+// One press is taken once per frame, by the first who asks; and a game that comes up where the previous one
+// was (a test's next engine, at the same address and on the same frame) takes its own first press.
+TEST(BackPress, IsTakenOnceAndEveryNewEngineTakesItsOwn) {
+    std::optional<Engine> e;
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(game);
+        e.emplace();
+        auto* first = createObject("first")->addComponent<BackTaker>();
+        auto* second = createObject("second")->addComponent<BackTaker>();
+        e->step(kFrame);
+        e->setKeyHeld(Key::Back, true);
+        e->step(kFrame);
+        e->setKeyHeld(Key::Back, false);
+        e->step(kFrame);
+        EXPECT_EQ(first->taken + second->taken, 1);
+    }
 }

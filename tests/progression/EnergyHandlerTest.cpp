@@ -76,8 +76,8 @@ struct EnergyFlow : ::testing::Test {
         for (int i = 0; i < int(seconds / kFrame + 0.5); ++i)
             step();
     }
-    EnergyHandler& energy() { return *EnergyHandler::instance; }
-    int stock() { return GameEconomy::instance->SET_GET_TOTAL_ENERGY_OF_GAME(); }
+    EnergyHandler& energy() { return (*engine::Service<EnergyHandler>::installed()); }
+    int stock() { return engine::service<GameEconomy>().SET_GET_TOTAL_ENERGY_OF_GAME(); }
     std::string timer() { return energy().textForEnergyRefillTimer->text; }
 };
 
@@ -322,7 +322,7 @@ TEST_F(EnergyFlow, TheDialogOffersTheMissingUnitsAtTheirPriceAndRefillsWithGems)
     app->engine().tap(app->engine().find("BuyEnergyButton")->worldPosition());
     run(0.5);
     EXPECT_EQ(stock(), 5);
-    EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_GEMS_OF_GAME(), 90);
+    EXPECT_EQ(engine::service<GameEconomy>().SET_GET_TOTAL_GEMS_OF_GAME(), 90);
     EXPECT_EQ(engine::prefs().getInt(GC::isTimerRunningForEnergy, -1), 0);
     EXPECT_EQ(timer(), "Time to Refill: ---");
     run(0.5);
@@ -338,7 +338,7 @@ TEST_F(EnergyFlow, TooFewGemsOpenTheShopAndSpendNothing) {
     app->engine().tap(app->engine().find("BuyEnergyButton")->worldPosition());
     run(0.75);
     EXPECT_EQ(stock(), 1);
-    EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_GEMS_OF_GAME(), 3);
+    EXPECT_EQ(engine::service<GameEconomy>().SET_GET_TOTAL_GEMS_OF_GAME(), 3);
     EXPECT_EQ(ui->lastDialogueOpened.get(), energy().energyBuyDialogue.get());
 }
 
@@ -367,10 +367,10 @@ TEST(EnergyHeadless, ASimulatedClockRefillsAUnitInTenMinutesOfSteppedFrames) {
     withEnergy(4)(engine::prefs());
     for (int i = 0; i < 9 * 60; ++i)
         app.step(1.0);
-    EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_ENERGY_OF_GAME(), 4);
+    EXPECT_EQ(engine::service<GameEconomy>().SET_GET_TOTAL_ENERGY_OF_GAME(), 4);
     for (int i = 0; i < 62; ++i)
         app.step(1.0);
-    EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_ENERGY_OF_GAME(), 5);
+    EXPECT_EQ(engine::service<GameEconomy>().SET_GET_TOTAL_ENERGY_OF_GAME(), 5);
 }
 
 namespace {

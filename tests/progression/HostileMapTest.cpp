@@ -54,7 +54,7 @@ TEST_F(HostileMap_, HostileKeysEnergyAndProgressReadAsTheNearestSoundValue) {
          },
          [](HostileMap_&) {
              EXPECT_EQ(engine::prefs().getInt(GameConstants::keyAddedKey(2), 0), 1);
-             EXPECT_EQ(progress::keys(), GameEconomy::instance->levelCount());
+             EXPECT_EQ(progress::keys(), engine::service<GameEconomy>().levelCount());
          }},
         {"energy INT_MIN: the stock starts again from nothing and refills",
          [](PreferenceStore& p) {
@@ -73,8 +73,8 @@ TEST_F(HostileMap_, HostileKeysEnergyAndProgressReadAsTheNearestSoundValue) {
              p.setInt(GameConstants::levelNumber, INT_MAX);
          },
          [](HostileMap_& t) {
-             EXPECT_EQ(progress::levelNumber(), GameEconomy::instance->levelCount());
-             EXPECT_EQ(t.map()->levelsDone, GameEconomy::instance->levelCount());
+             EXPECT_EQ(progress::levelNumber(), engine::service<GameEconomy>().levelCount());
+             EXPECT_EQ(t.map()->levelsDone, engine::service<GameEconomy>().levelCount());
          }},
     };
     testing::internal::CaptureStderr();

@@ -23,7 +23,7 @@ void energy(PreferenceStore& p, int units) {
 
 TEST_F(LevelMap_, HasOneStoneForEveryLevelOfTheLevelFileInStripOrder) {
     startMap();
-    ASSERT_EQ(int(map()->level.size()), GameEconomy::instance->levelCount());
+    ASSERT_EQ(int(map()->level.size()), engine::service<GameEconomy>().levelCount());
     for (int n = 2; n <= int(map()->level.size()); ++n) {
         EXPECT_GT(stone(n)->gameObject()->localPosition.x, stone(n - 1)->gameObject()->localPosition.x);
         EXPECT_GE(stone(n)->valueOfScroll, stone(n - 1)->valueOfScroll);
@@ -60,7 +60,8 @@ TEST_F(LevelMap_, StonesFollowTheStoredProgress) {
         EXPECT_EQ(l->button->interactable, c.tappable);
         EXPECT_EQ(l->stars(), c.stars);
         int lit = 0;
-        for (int i = 0; i < 3; ++i) lit += l->starParent->child(i)->activeSelf() ? 1 : 0;
+        for (int i = 0; i < 3; ++i)
+            lit += l->starParent->child(i)->activeSelf() ? 1 : 0;
         EXPECT_EQ(lit, c.stars);
         if (c.tappable) {
             EXPECT_EQ(l->subLevelNumbers, c.plays);
@@ -81,7 +82,8 @@ TEST_F(LevelMap_, AnEarnedKeyIsCountedOnceAndFliesToTheCounter) {
     engine::GameObject* key = stone(2)->keyObject.get();
     const engine::Vec2 rest = key->worldPosition();
     run(3.0);
-    EXPECT_LT((key->worldPosition() - rest).length() + 1, (map()->stone(2)->keyMovePosition[0]->worldPosition() - rest).length());
+    EXPECT_LT((key->worldPosition() - rest).length() + 1,
+              (map()->stone(2)->keyMovePosition[0]->worldPosition() - rest).length());
     run(4.0);
     EXPECT_FALSE(key->activeSelf());
     EXPECT_LT((key->worldPosition() - rest).length(), 1.0f);
@@ -112,7 +114,7 @@ TEST_F(LevelMap_, AFirstVisitSpinsForTheKeyThenTheNextTapOpensTheTargetScreen) {
     SpinnerKey* spinner = map()->KeyWheelSpinner->getComponent<SpinnerKey>();
     ASSERT_TRUE(shown(map()->KeyWheelSpinner));
     EXPECT_FALSE(shown(ui()->targetScreen));
-    EXPECT_EQ(GameEconomy::instance->levelNumber, 1);
+    EXPECT_EQ(engine::service<GameEconomy>().levelNumber, 1);
     EXPECT_EQ(engine::prefs().getInt(GameConstants::selectedLevelNumber, 0), 1);
 
     engine::GameObject* spin = spinner->spin_btn->gameObject();
@@ -136,8 +138,9 @@ TEST_F(LevelMap_, AFirstVisitSpinsForTheKeyThenTheNextTapOpensTheTargetScreen) {
     tapOn(stone(1)->gameObject());
     ASSERT_TRUE(shown(ui()->targetScreen));
     EXPECT_EQ(ui()->textForLevelNumber->text, "LEVEL 1 - 1");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(ui()->keysOnLevelTarget[size_t(i)]->activeSelf(), i == keyAt) << i;
-    EXPECT_EQ(GameEconomy::instance->targetKeys, keyAt == 0 ? 1 : 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ui()->keysOnLevelTarget[size_t(i)]->activeSelf(), i == keyAt) << i;
+    EXPECT_EQ(engine::service<GameEconomy>().targetKeys, keyAt == 0 ? 1 : 0);
 
     LevelAndUpgradeManager* hub = app().engine().findComponent<LevelAndUpgradeManager>();
     tapOn(ui()->playButton.get(), 0.02);
@@ -145,8 +148,8 @@ TEST_F(LevelMap_, AFirstVisitSpinsForTheKeyThenTheNextTapOpensTheTargetScreen) {
     tapOn(ui()->playButton.get(), 0.02); // a second tap loads nothing more
     EXPECT_TRUE(hub->isLoading());
     runUntilScene("Kitchen 1");
-    EXPECT_EQ(GameEconomy::instance->levelNumber, 1);
-    EXPECT_EQ(GameEconomy::instance->subLevelNumber, 0);
+    EXPECT_EQ(engine::service<GameEconomy>().levelNumber, 1);
+    EXPECT_EQ(engine::service<GameEconomy>().subLevelNumber, 0);
 }
 
 TEST_F(LevelMap_, TheSpinNeverLandsOnACompletedSubLevel) {
@@ -154,7 +157,8 @@ TEST_F(LevelMap_, TheSpinNeverLandsOnACompletedSubLevel) {
     engine::ScriptedRandom dice;
     auto angleFor = [](int sub) {
         for (float a = SpinnerKey::kMinAngle; a <= SpinnerKey::kMaxAngle; a += 1)
-            if (SpinnerKey::resultAt(a) == sub) return (a + 5 - SpinnerKey::kMinAngle) / (SpinnerKey::kMaxAngle - SpinnerKey::kMinAngle);
+            if (SpinnerKey::resultAt(a) == sub)
+                return (a + 5 - SpinnerKey::kMinAngle) / (SpinnerKey::kMaxAngle - SpinnerKey::kMinAngle);
         return 0.0f;
     };
     dice.pushFloat(angleFor(1));
@@ -174,9 +178,10 @@ TEST_F(LevelMap_, TheSpinNeverLandsOnACompletedSubLevel) {
 }
 
 TEST_F(LevelMap_, ResultsReadFromTheWheelAngle) {
-    const std::pair<float, int> cases[] = {{0, 1}, {29, 1}, {31, 3}, {-60, 2}, {300, 2}, {120, 2}, {180, 1},
-                                           {360 * 5 + 240, 3}, {1500, 3}};
-    for (auto [angle, sub] : cases) EXPECT_EQ(SpinnerKey::resultAt(angle), sub) << angle;
+    const std::pair<float, int> cases[] = {
+        {0, 1}, {29, 1}, {31, 3}, {-60, 2}, {300, 2}, {120, 2}, {180, 1}, {360 * 5 + 240, 3}, {1500, 3}};
+    for (auto [angle, sub] : cases)
+        EXPECT_EQ(SpinnerKey::resultAt(angle), sub) << angle;
 }
 
 TEST_F(LevelMap_, LevelsPlayedThroughWithoutASpinHaveTheirKey) {
@@ -201,7 +206,8 @@ TEST_F(LevelMap_, TapsThatCannotPlayExplainWhy) {
     };
     const Case cases[] = {
         {"too few keys", 1, 5, 0, "infoDialogue",
-         "You need 3 keys to play this level, You've 1 keys, Play the previous levels to find the remaining keys!!!",
+         "You need 3 keys to play this level, You've 1 keys, Play the previous levels to find the remaining "
+         "keys!!!",
          false},
         {"no energy", 9, 0, 0, "LowEnergyDialogue", nullptr, false},
         {"all three done", 9, 5, 3, "noJobAvaiableDialogue", nullptr, false},
@@ -245,8 +251,8 @@ TEST_F(LevelMap_, AReplayWithNoEnergyShowsTheLowEnergyMessageAndClearsTheFlag) {
     EXPECT_TRUE(shown(find("LowEnergyDialogue")));
     EXPECT_FALSE(shown(ui()->targetScreen));
     // The economy holds the replayed sub-level, not whatever was loaded last.
-    EXPECT_EQ(GameEconomy::instance->levelNumber, 3);
-    EXPECT_EQ(GameEconomy::instance->subLevelNumber, 1);
+    EXPECT_EQ(engine::service<GameEconomy>().levelNumber, 3);
+    EXPECT_EQ(engine::service<GameEconomy>().subLevelNumber, 1);
 }
 
 TEST_F(LevelMap_, AReplayWithEnergyReopensThatSubLevelsTargetScreen) {
@@ -278,10 +284,13 @@ TEST_F(LevelMap_, CoinsAndGemsFlyInAfterAWinAlsoAfterTheLastLevel) {
         });
         EXPECT_EQ(engine::prefs().getInt(GameConstants::coinsAndGemsAnimationPlay, 1), 0);
         run(1.0);
-        for (auto& coin : map()->coinsForAnimation) EXPECT_TRUE(coin->activeSelf());
+        for (auto& coin : map()->coinsForAnimation)
+            EXPECT_TRUE(coin->activeSelf());
         run(6.0);
-        for (auto& coin : map()->coinsForAnimation) EXPECT_FALSE(coin->activeSelf());
-        for (auto& gem : map()->gemsForAnimation) EXPECT_FALSE(gem->activeSelf());
+        for (auto& coin : map()->coinsForAnimation)
+            EXPECT_FALSE(coin->activeSelf());
+        for (auto& gem : map()->gemsForAnimation)
+            EXPECT_FALSE(gem->activeSelf());
         const float want = stone(std::min(played + 1, last))->valueOfScroll;
         EXPECT_NEAR(map()->currentScroll()->value(), want, 1e-4);
     }
@@ -304,7 +313,8 @@ TEST_F(LevelMap_, TheComingSoonDialogOpensByItselfOnlyOnceTheLastLevelIsDone) {
         });
         run(0.5);
         EXPECT_EQ(shown(ui()->comingSoonDialogue), c.opens);
-        EXPECT_EQ(engine::prefs().getInt(GameConstants::isComingDialogueShown_80, 0), c.progress == 80 ? 1 : 0);
+        EXPECT_EQ(engine::prefs().getInt(GameConstants::isComingDialogueShown_80, 0),
+                  c.progress == 80 ? 1 : 0);
         if (!c.opens) continue;
         tapOn(ui()->comingSoonDialogue->findDeep("OkButton"), 1.0);
         EXPECT_FALSE(shown(ui()->comingSoonDialogue));

@@ -225,13 +225,13 @@ TEST_F(MapRewards_, TheTargetScreensCupCakeChipOpensTheOvenOverItAndFinishesTheB
                     engine::formatInstant(engine::wallClock().nowMilliseconds()));
         p.setInt(GameConstants::spinWheelTimeToStore, 3600);
     });
-    GameEconomy::instance->SET_GET_TOTAL_GEMS_OF_GAME(50);
+    engine::service<GameEconomy>().SET_GET_TOTAL_GEMS_OF_GAME(50);
     tapOn(stone(4)->gameObject());
     ASSERT_TRUE(shown(ui()->targetScreen));
     engine::GameObject* chip = ui()->targetScreen->findDeep("CupCakeChip");
     ASSERT_NE(chip, nullptr);
     EXPECT_EQ(chip->findDeep("CupCakeChipCount")->getComponent<engine::Text>()->text,
-              std::to_string(GameEconomy::instance->SET_GET_TOTAL_CUPCAKE_OF_GAME()));
+              std::to_string(engine::service<GameEconomy>().SET_GET_TOTAL_CUPCAKE_OF_GAME()));
     tapOn(chip);
     engine::GameObject* bake = find("BakeNow");
     ASSERT_TRUE(shown(bake)) << "the oven's panel, with its instant delivery while a batch bakes";
@@ -245,7 +245,7 @@ TEST_F(MapRewards_, TheTargetScreensCupCakeChipOpensTheOvenOverItAndFinishesTheB
     tapOn(bake);
     EXPECT_FALSE(oven->isBaking());
     EXPECT_TRUE(oven->isBatchReady());
-    EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_GEMS_OF_GAME(), 50 - oven->priceOfInstantDelivery);
+    EXPECT_EQ(engine::service<GameEconomy>().SET_GET_TOTAL_GEMS_OF_GAME(), 50 - oven->priceOfInstantDelivery);
     EXPECT_FALSE(shown(bake)) << "the panel closes";
     EXPECT_TRUE(shown(ui()->targetScreen)) << "back on the target screen";
 }

@@ -25,10 +25,13 @@ struct MapShots : MapFixture {
     // Taps the stone until its target screen is up, spinning for the key on a first visit.
     void openTargetScreen(int level) {
         for (int i = 0; i < 40 && !shown(ui()->targetScreen); ++i) {
-            auto* spinner = map()->KeyWheelSpinner ? map()->KeyWheelSpinner->getComponent<SpinnerKey>() : nullptr;
+            auto* spinner =
+                map()->KeyWheelSpinner ? map()->KeyWheelSpinner->getComponent<SpinnerKey>() : nullptr;
             if (spinner && shown(map()->KeyWheelSpinner)) {
-                if (spinner->spin_btn && spinner->spin_btn->interactable) tapOn(spinner->spin_btn->gameObject(), 1.0);
-                if (spinner->okBtn && shown(spinner->okBtn->gameObject())) tapOn(spinner->okBtn->gameObject(), 1.0);
+                if (spinner->spin_btn && spinner->spin_btn->interactable)
+                    tapOn(spinner->spin_btn->gameObject(), 1.0);
+                if (spinner->okBtn && shown(spinner->okBtn->gameObject()))
+                    tapOn(spinner->okBtn->gameObject(), 1.0);
                 run(0.5);
             } else {
                 tapOn(stone(level)->gameObject(), 1.5);
@@ -82,17 +85,18 @@ TEST_F(MapShots, DISABLED_UpgradesAndBoosts) {
     startMap([&](engine::PreferenceStore& p) {
         progress(p, 17);
         p.setInt(GameConstants::upgradeClickedToturial, 1);
-        for (const BoostKind& kind : boostKinds()) p.setInt(kind.firstUseKey, 1);
+        for (const BoostKind& kind : boostKinds())
+            p.setInt(kind.firstUseKey, 1);
         p.setInt(findUpgradeRow("Table1_Steak_StoveUpgrade")->key, 2);
         p.setInt(findUpgradeRow("Table1_Steak_PlatesUpgrade")->key, 2);
         p.setInt(findUpgradeRow("Table1_SteakUpgrade")->key, 1);
     });
-    GameEconomy* econ = GameEconomy::instance;
-    econ->SET_GET_TOTAL_COINS_OF_GAME(1450);
-    econ->SET_GET_TOTAL_GEMS_OF_GAME(60);
-    econ->SET_GET_TOTAL_BOOST_INSTANT_COOK(2);
-    econ->SET_GET_TOTAL_BOOST_NO_BURN(1);
-    econ->SET_GET_TOTAL_BOOST_DOUBLE_COINS(3);
+    GameEconomy& econ = engine::service<GameEconomy>();
+    econ.SET_GET_TOTAL_COINS_OF_GAME(1450);
+    econ.SET_GET_TOTAL_GEMS_OF_GAME(60);
+    econ.SET_GET_TOTAL_BOOST_INSTANT_COOK(2);
+    econ.SET_GET_TOTAL_BOOST_NO_BURN(1);
+    econ.SET_GET_TOTAL_BOOST_DOUBLE_COINS(3);
     ui()->showCoins();
     ui()->showGems();
     map()->changeScrollValue(18);
@@ -120,9 +124,8 @@ TEST_F(MapShots, DISABLED_UpgradesAndBoosts) {
         p.setInt(findUpgradeRow("Table1_Steak_PlatesUpgrade")->key, 2);
         p.setInt(findUpgradeRow("Table1_SteakUpgrade")->key, 1);
     });
-    econ = GameEconomy::instance;
-    econ->SET_GET_TOTAL_COINS_OF_GAME(1450);
-    econ->SET_GET_TOTAL_GEMS_OF_GAME(60);
+    engine::service<GameEconomy>().SET_GET_TOTAL_COINS_OF_GAME(1450);
+    engine::service<GameEconomy>().SET_GET_TOTAL_GEMS_OF_GAME(60);
     ui()->showCoins();
     ui()->showGems();
     openTargetScreen(7);

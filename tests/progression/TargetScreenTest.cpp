@@ -14,13 +14,13 @@
 namespace {
 struct TargetScreen_ : MapFixture {
     void showFor(int coins, int dishes, int thumbs, int time, int side) {
-        GameEconomy* econ = GameEconomy::instance;
-        econ->initializeData(2, 2);
-        econ->targetCoins = coins;
-        econ->targetDishes = dishes;
-        econ->targetThumbsUp = thumbs;
-        econ->targetTime = time;
-        econ->sideTarget = side;
+        GameEconomy& econ = engine::service<GameEconomy>();
+        econ.initializeData(2, 2);
+        econ.targetCoins = coins;
+        econ.targetDishes = dishes;
+        econ.targetThumbsUp = thumbs;
+        econ.targetTime = time;
+        econ.sideTarget = side;
         ui()->showTargetScreen();
         run(0.5);
     }
@@ -64,13 +64,13 @@ TEST_F(TargetScreen_, ShowsOnlyThisLevelsKeyAndPutsThePlayButtonBesideTheUpgrade
     for (auto [level, sub, keyAt] : {std::tuple{4, 1, 0}, std::tuple{5, 2, 2}}) {
         SCOPED_TRACE(level);
         GameConstants::current_level_number_orun = level;
-        GameEconomy::instance->initializeData(level, sub);
+        engine::service<GameEconomy>().initializeData(level, sub);
         ui()->playButton->localPosition = {123, 45}; // as an upgrade offer for an earlier level left it
         ui()->showTargetScreen();
         run(0.5);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(ui()->keysOnLevelTarget[size_t(i)]->activeSelf(), i == keyAt) << i;
-        EXPECT_EQ(GameEconomy::instance->targetKeys, keyAt == sub - 1 ? 1 : 0);
+        EXPECT_EQ(engine::service<GameEconomy>().targetKeys, keyAt == sub - 1 ? 1 : 0);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(ui()->levelCounterStars[size_t(i)]->find("Inner")->activeSelf(), i < sub) << i;
         EXPECT_FLOAT_EQ(ui()->fillerOfLevelCounter->fillAmount, float(sub - 1) * 0.5f);
@@ -81,7 +81,7 @@ TEST_F(TargetScreen_, ShowsOnlyThisLevelsKeyAndPutsThePlayButtonBesideTheUpgrade
 
 namespace {
 bool promptShown() {
-    Tutorial* tutorial = Tutorial::instance;
+    Tutorial* tutorial = engine::Service<Tutorial>::installed();
     return tutorial && tutorial->dialogueBar && tutorial->dialogueBar->activeInHierarchy() &&
            tutorial->textOfCharecter->text == "Tap on Upgrade Button";
 }
@@ -109,7 +109,7 @@ TEST_F(TargetScreen_, OffersUpgradesFromLevelThreeAndAsksForTheButtonOnTheEarlyL
             p.setInt(GameConstants::upgradeClickedToturial, c.pressedBefore ? 1 : 0);
             p.setInt(GameConstants::levelUpgradeClickedKey(c.level), c.levelAskedBefore ? 1 : 0);
         });
-        GameEconomy::instance->initializeData(c.level, 0);
+        engine::service<GameEconomy>().initializeData(c.level, 0);
         ui()->showTargetScreen();
         run(0.6);
         EXPECT_EQ(shown(ui()->upgradeButton), c.button);
@@ -126,15 +126,15 @@ TEST_F(TargetScreen_, OffersUpgradesFromLevelThreeAndAsksForTheButtonOnTheEarlyL
 TEST_F(TargetScreen_, TheUpgradeButtonOpensTheKitchensWindowAndItsMarkShowsWhatIsAffordable) {
     // Past the early levels whose tutorial prices let the player just afford a first step.
     startMap([](engine::PreferenceStore& p) { p.setInt(GameConstants::levelNumber, 8); });
-    GameEconomy* econ = GameEconomy::instance;
-    econ->initializeData(9, 0);
+    GameEconomy& econ = engine::service<GameEconomy>();
+    econ.initializeData(9, 0);
     ui()->showTargetScreen();
     run(0.6);
     auto* mark = ui()->exclaimationOfUpgradeButton.get();
     ASSERT_NE(mark, nullptr);
     EXPECT_FALSE(shown(mark->gameObject())) << "no coins, nothing asks to be bought yet";
 
-    econ->SET_GET_TOTAL_COINS_OF_GAME(5000);
+    econ.SET_GET_TOTAL_COINS_OF_GAME(5000);
     ui()->showTargetScreen();
     run(0.6);
     EXPECT_TRUE(shown(mark->gameObject()));
@@ -158,9 +158,9 @@ TEST_F(TargetScreen_, ABoostShortOfGemsGoesToTheShopWhosePacksComeBackCountedOnT
         for (const BoostKind& kind : boostKinds())
             p.setInt(kind.firstUseKey, 1);
     });
-    GameEconomy* econ = GameEconomy::instance;
-    econ->SET_GET_TOTAL_GEMS_OF_GAME(20);
-    econ->initializeData(20, 0);
+    GameEconomy& econ = engine::service<GameEconomy>();
+    econ.SET_GET_TOTAL_GEMS_OF_GAME(20);
+    econ.initializeData(20, 0);
     ui()->showTargetScreen();
     run(0.6);
     BoostsManager* boosts = BoostsManager::of(*ui());
@@ -174,17 +174,17 @@ TEST_F(TargetScreen_, ABoostShortOfGemsGoesToTheShopWhosePacksComeBackCountedOnT
     Shop* shop = app().engine().findComponent<Shop>();
     ASSERT_TRUE(shown(ui()->shopDialogue));
     EXPECT_TRUE(shown(shop->gemsAndCoins[Shop::kGemPage]));
-    EXPECT_EQ(econ->SET_GET_TOTAL_GEMS_OF_GAME(), 20) << "nothing bought";
+    EXPECT_EQ(econ.SET_GET_TOTAL_GEMS_OF_GAME(), 20) << "nothing bought";
 
     // Gems found meanwhile; the boost page sells a pack of the boost in one purchase.
-    econ->SET_GET_TOTAL_GEMS_OF_GAME(180); // adds: 200 held
+    econ.SET_GET_TOTAL_GEMS_OF_GAME(180); // adds: 200 held
     tapOn(app().engine().find("BOOSTSTab"), 0.3);
     engine::GameObject* pack = app().engine().find("Pack" + std::to_string(int(Shop::AutoServe)));
     ASSERT_TRUE(shown(pack));
     tapOn(pack->findDeep("BuyPack"), 0.5);
     const int packSize = Shop::packSize(Shop::AutoServe);
-    EXPECT_EQ(econ->SET_GET_TOTAL_BOOST_AUTO_SERVE_CUSTOMER(), packSize);
-    EXPECT_EQ(econ->SET_GET_TOTAL_GEMS_OF_GAME(), 200 - 80);
+    EXPECT_EQ(econ.SET_GET_TOTAL_BOOST_AUTO_SERVE_CUSTOMER(), packSize);
+    EXPECT_EQ(econ.SET_GET_TOTAL_GEMS_OF_GAME(), 200 - 80);
     tapOn(app().engine().find("shopCross"), 1.0);
     EXPECT_FALSE(shown(ui()->shopDialogue));
     EXPECT_TRUE(shown(ui()->targetScreen));
@@ -207,7 +207,7 @@ TEST_F(TargetScreen_, MarksTheBoostsTheSubLevelRecommendsOnceTheyAreOpen) {
         SCOPED_TRACE(c.progress);
         restart();
         startMap([&](engine::PreferenceStore& p) { p.setInt(GameConstants::levelNumber, c.progress); });
-        GameEconomy::instance->initializeData(14, 2);
+        engine::service<GameEconomy>().initializeData(14, 2);
         ui()->showTargetScreen();
         run(0.6);
         const auto& icons = BoostsManager::of(*ui())->boosts;

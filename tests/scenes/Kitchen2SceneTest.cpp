@@ -74,7 +74,7 @@ TEST_F(Kitchen2Scene, AFullOctopusPlateAndAFullLobsterPlateAreMadeAndPaidThrough
     waitForCustomers(1);
     Table* table = find<Table2>();
     ASSERT_NE(table, nullptr);
-    auto* economy = GameEconomy::instance;
+    auto* economy = engine::Service<GameEconomy>::installed();
 
     // The octopus is rolled out first, then cooks; meanwhile the cucumber is cut onto its tray.
     tapOn(find<Table2_Octopus>()->gameObject());
@@ -175,7 +175,7 @@ TEST_F(Kitchen2Scene, JuiceAndVegetableCupsAreServedFromTheirHoldersAndAnUnwante
     open({{"T2_D1"}, {"T2_C1"}, {"T2_D1"}});
     waitForCustomers(1);
     Table* table = find<Table2>();
-    auto* economy = GameEconomy::instance;
+    auto* economy = engine::Service<GameEconomy>::installed();
 
     // The jug fills the glasses on its own; a full one is served by a tap.
     run(economy->TIMER_OF_TABLE_2_JUG() + 1.5);
@@ -214,7 +214,7 @@ TEST_F(Kitchen2Scene, CupsMadeWhileATutorialStepHoldsTheKitchenStillAllTakeTaps)
     open({{"T2_C1"}, {"T2_C1"}});
     waitForCustomers(1);
     // A step locks the numbered objects, the cup template among them, while the making ends.
-    Tutorial* tutorial = Tutorial::instance;
+    Tutorial* tutorial = engine::Service<Tutorial>::installed();
     ASSERT_NE(tutorial, nullptr);
     tutorial->setObjectsForTutorialTappable(false);
     find<Table2_Vegi_CupMaker>()->serveCakeAuto();

@@ -76,7 +76,7 @@ TEST_F(Kitchen3Scene, OneFryingServesTwoCustomersAnEmpanadaWithBothSauces) {
     tapOn(find<Table3_Empanada>()->gameObject());
     auto* fryer = find<Table3_EmpanadaFryer>();
     ASSERT_FALSE(fryer->isFree);
-    run(GameEconomy::instance->TIMER_OF_COOKING_TABLE_3_EMPANADA_FRYER() + 0.5);
+    run(engine::service<GameEconomy>().TIMER_OF_COOKING_TABLE_3_EMPANADA_FRYER() + 0.5);
     tapOn(fryer->itemOnStove.get());
     EXPECT_TRUE(fryer->isFree);
     // The shelf jars, before their copies on the plates are in the scene too.
@@ -95,7 +95,7 @@ TEST_F(Kitchen3Scene, OneFryingServesTwoCustomersAnEmpanadaWithBothSauces) {
         tapOn(p->gameObject());
     run(4);
     EXPECT_TRUE(waitingCustomers().empty()) << "both customers were served";
-    const auto& economy = *GameEconomy::instance;
+    const auto& economy = engine::service<GameEconomy>();
     EXPECT_GE(table()->currentCoins - coinsBefore,
               2 * (economy.PRICE_OF_TABLE_3_EMPANADA() + economy.PRICE_OF_TABLE_3_GREEN_SAUCE() +
                    economy.PRICE_OF_TABLE_3_RED_SAUCE()));
@@ -105,7 +105,7 @@ TEST_F(Kitchen3Scene, AChickenSoupIsMixedSteamedFilledAndServedInItsBowl) {
     open({{"T3_B1"}});
     tapOn(find<Table3_Soup>()->gameObject());
     tapOn(find<Table3_Steamer>()->gameObject());
-    run(GameEconomy::instance->TIMER_OF_TABLE_3_CHICKEN_STEAMER() + 0.5);
+    run(engine::service<GameEconomy>().TIMER_OF_TABLE_3_CHICKEN_STEAMER() + 0.5);
     Table3_Chicken* chicken = nullptr;
     for (auto* c : all<Table3_Chicken>())
         if (c->table3_ChickenHolder) chicken = c;
@@ -115,7 +115,7 @@ TEST_F(Kitchen3Scene, AChickenSoupIsMixedSteamedFilledAndServedInItsBowl) {
     for (auto* s : all<Table3_SoupStove>())
         if (s->itemOnStove) stove = s;
     ASSERT_NE(stove, nullptr);
-    run(GameEconomy::instance->TIMER_OF_COOKING_TABLE_3_SOUP_STOVE() + 0.5);
+    run(engine::service<GameEconomy>().TIMER_OF_COOKING_TABLE_3_SOUP_STOVE() + 0.5);
     tapOn(stove->itemOnStove.get());
     Table3_SoupPlate* bowl = nullptr;
     for (auto* b : all<Table3_SoupPlate>())
@@ -130,7 +130,7 @@ TEST_F(Kitchen3Scene, APieWithThreeToppingsAndAnIceCreamWithOneAreServedFromThei
     open({{"T3_D8", "T3_C2"}});
     tapOn(find<Table3_Pie_Maker>()->gameObject());
     tapOn(find<Table3_Ice_Cream_Maker>()->gameObject());
-    run(GameEconomy::instance->TIMER_OF_TABLE_3_PIE_MAKER() + 1);
+    run(engine::service<GameEconomy>().TIMER_OF_TABLE_3_PIE_MAKER() + 1);
     const std::vector<engine::GameObject*> toppings{
         find<Table3_PieStrawberry>()->gameObject(), find<Table3_Cream>()->gameObject(),
         find<Table3_PieMango>()->gameObject(), find<Table3_Pista>()->gameObject()};
@@ -162,7 +162,7 @@ TEST_F(Kitchen3Scene, TheJuicerFillsItsGlassByItselfAndAServedJuiceStartsItAgain
 // The tutorial's objects by name: the mango of the ice creams; the side-target hint has its own number.
 TEST_F(Kitchen3Scene, TheTutorialPointsAtTheMangoAndTheSideTargetIconByTheirOwnNumbers) {
     open({{"T3_A1"}});
-    Tutorial* tutorial = Tutorial::instance;
+    Tutorial* tutorial = engine::Service<Tutorial>::installed();
     ASSERT_NE(tutorial, nullptr);
     ASSERT_GT(tutorial->objectsForTutorial.size(), size_t(kSideTargetHintObject));
     EXPECT_EQ(tutorial->objectsForTutorial[table3_tutorial::Mango].get(), find<Table3_Mango>()->gameObject());

@@ -82,11 +82,13 @@ struct KitchenAfterTheMap : ::testing::Test {
     void load(const std::string& scene) {
         auto loading = e->loadSceneAsync(scene);
         ASSERT_TRUE(loading);
-        while (!loading->isDone) e->step(kFrame);
-        GameEconomy::instance->initializeData(11, 1);
+        while (!loading->isDone)
+            e->step(kFrame);
+        engine::service<GameEconomy>().initializeData(11, 1);
     }
     void run(double seconds) {
-        for (int i = 0; i < int(seconds / kFrame + 0.5); ++i) e->step(kFrame);
+        for (int i = 0; i < int(seconds / kFrame + 0.5); ++i)
+            e->step(kFrame);
     }
     void tapOn(engine::GameObject* o) {
         ASSERT_NE(o, nullptr);
@@ -97,14 +99,8 @@ struct KitchenAfterTheMap : ::testing::Test {
         e->tap(at);
         run(0.3);
     }
-    template <class T>
-    T* find() const {
-        return e->findComponent<T>();
-    }
-    template <class T>
-    std::vector<T*> all() const {
-        return e->sceneRoot().getComponentsInChildren<T>();
-    }
+    template <class T> T* find() const { return e->findComponent<T>(); }
+    template <class T> std::vector<T*> all() const { return e->sceneRoot().getComponentsInChildren<T>(); }
     Customer* waitingCustomer() {
         for (int i = 0; i < 300; ++i) {
             for (auto* c : all<Customer>())
@@ -131,7 +127,7 @@ struct KitchenAfterTheMap : ::testing::Test {
     // Armed by a tap on the target screen's boost row.
     void armOnTargetScreen(int powerUpNumber) {
         const BoostKind& kind = boostKinds()[size_t(powerUpNumber)];
-        (GameEconomy::instance->*(kind.addStock))(1);
+        (engine::service<GameEconomy>().*(kind.addStock))(1);
         UpgradesAndLevelUI* ui = openTargetScreen();
         ASSERT_NE(BoostsManager::of(*ui), nullptr);
         tapOn(BoostsManager::of(*ui)->boosts.at(size_t(powerUpNumber))->gameObject());
@@ -140,7 +136,8 @@ struct KitchenAfterTheMap : ::testing::Test {
     // The target screen's play button, then the loading screen, then the kitchen.
     void playFromTargetScreen() {
         tapOn(find<UpgradesAndLevelUI>()->playButton.get());
-        for (int i = 0; i < 600 && e->activeSceneName() != "Kitchen 1"; ++i) e->step(kFrame);
+        for (int i = 0; i < 600 && e->activeSceneName() != "Kitchen 1"; ++i)
+            e->step(kFrame);
         ASSERT_EQ(e->activeSceneName(), "Kitchen 1");
     }
     // The steak on the shelf (a tapped one makes a copy of itself that goes to a stove).
@@ -165,7 +162,7 @@ struct BoostCase {
 void servesASteakPlate(KitchenAfterTheMap& k, bool tapThePlate, int* paid, int* price) {
     k.cookASteak();
     Table1_SteakStove* stove = k.busyStove();
-    k.run(GameEconomy::instance->TIMER_OF_COOKING_TABLE_1_PATTY_STOVE() + 0.5);
+    k.run(engine::service<GameEconomy>().TIMER_OF_COOKING_TABLE_1_PATTY_STOVE() + 0.5);
     ASSERT_TRUE(k.steakOn(stove) && k.steakOn(stove)->isCooked);
     k.tapOn(stove->itemOnStove.get());
     Table1_SteakPlate* plate = nullptr;
@@ -191,8 +188,9 @@ const BoostCase kBoostCases[] = {
      [](KitchenAfterTheMap& k) {
          k.cookASteak();
          Table1_SteakStove* stove = k.busyStove();
-         auto* economy = GameEconomy::instance;
-         k.run(economy->TIMER_OF_COOKING_TABLE_1_PATTY_STOVE() + economy->TIMER_OF_BURNING_TABLE_1_PATTY_STOVE() + 3);
+         auto* economy = engine::Service<GameEconomy>::installed();
+         k.run(economy->TIMER_OF_COOKING_TABLE_1_PATTY_STOVE() +
+               economy->TIMER_OF_BURNING_TABLE_1_PATTY_STOVE() + 3);
          ASSERT_NE(k.steakOn(stove), nullptr);
          EXPECT_TRUE(k.steakOn(stove)->isCooked);
          EXPECT_FALSE(k.steakOn(stove)->isBurnt);
@@ -234,13 +232,14 @@ TEST_P(EachBoostInPlay, IsUsedUpAtTheStartAndWorksForTheRun) {
 
     const BoostKind& kind = boostKinds()[size_t(c.powerUp)];
     EXPECT_EQ(store->getInt(kind.armedKey, 0), 0);
-    EXPECT_EQ((GameEconomy::instance->*(kind.stock))(), 0);
+    EXPECT_EQ((engine::service<GameEconomy>().*(kind.stock))(), 0);
     BoostsManager* boosts = BoostsManager::of(*find<UiMAnager>());
     ASSERT_NE(boosts, nullptr);
     engine::GameObject* inLevel = boosts->powerUpImages.at(size_t(c.powerUp)).get();
     EXPECT_TRUE(inLevel->activeInHierarchy());
     EXPECT_NEAR(inLevel->worldPosition().y, boosts->positions[0].y, 0.5f) << "the first free slot";
-    EXPECT_FALSE(boosts->boosts[size_t(c.powerUp)]->gameObject()->getComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(
+        boosts->boosts[size_t(c.powerUp)]->gameObject()->getComponent<engine::Button>()->interactable);
 
     c.play(*this);
 }
@@ -254,10 +253,11 @@ TEST_F(KitchenAfterTheMap, WithoutABoostTheSteakBurnsAndNobodyIsServedByItself) 
     ASSERT_NE(waitingCustomer(), nullptr);
     cookASteak();
     Table1_SteakStove* stove = busyStove();
-    auto* economy = GameEconomy::instance;
+    auto* economy = engine::Service<GameEconomy>::installed();
     run(0.2);
     EXPECT_FALSE(steakOn(stove)->isCooked);
-    run(economy->TIMER_OF_COOKING_TABLE_1_PATTY_STOVE() + economy->TIMER_OF_BURNING_TABLE_1_PATTY_STOVE() + 2);
+    run(economy->TIMER_OF_COOKING_TABLE_1_PATTY_STOVE() + economy->TIMER_OF_BURNING_TABLE_1_PATTY_STOVE() +
+        2);
     EXPECT_TRUE(steakOn(stove)->isBurnt);
 }
 
@@ -266,7 +266,7 @@ TEST_F(KitchenAfterTheMap, ArmingInThePauseDialogSwitchesTheBoostOnWhenPlayResum
     load("Kitchen 1");
     ASSERT_NE(waitingCustomer(), nullptr);
     const BoostKind& instant = boostKinds()[2];
-    (GameEconomy::instance->*(instant.addStock))(2);
+    (engine::service<GameEconomy>().*(instant.addStock))(2);
     auto* ui = find<UiMAnager>();
     ui->clickOnPauseButton();
     run(0.6);
@@ -275,7 +275,7 @@ TEST_F(KitchenAfterTheMap, ArmingInThePauseDialogSwitchesTheBoostOnWhenPlayResum
     EXPECT_EQ(store->getInt(instant.armedKey, 0), 1);
     tapOn(ui->pauseDialogue->findDeep("ContinueButton"));
     run(0.6);
-    EXPECT_EQ((GameEconomy::instance->*(instant.stock))(), 1);
+    EXPECT_EQ((engine::service<GameEconomy>().*(instant.stock))(), 1);
     cookASteak();
     run(0.2);
     EXPECT_TRUE(steakOn(busyStove())->isCooked);
@@ -286,7 +286,8 @@ TEST_F(KitchenAfterTheMap, APauseDialogBoostShortOfGemsGoesToTheGemPageAndStaysP
     startEngine({"T1_A1", "T1_A1"});
     load("Kitchen 1");
     ASSERT_NE(waitingCustomer(), nullptr);
-    for (const BoostKind& kind : boostKinds()) store->setInt(kind.firstUseKey, 1);
+    for (const BoostKind& kind : boostKinds())
+        store->setInt(kind.firstUseKey, 1);
     auto* ui = find<UiMAnager>();
     ui->clickOnPauseButton();
     run(0.6);
@@ -312,33 +313,37 @@ TEST_F(KitchenAfterTheMap, AutoServeOffersAWaitingFullGlassToTheNextCustomer) {
     store->setInt(GameConstants::unlockItemKey("Juice Station"), 1);
     startEngine({"T1_A1", "T1_D1"});
     store->setInt(boostKinds()[4].armedKey, 1);
-    (GameEconomy::instance->*(boostKinds()[4].addStock))(1);
+    (engine::service<GameEconomy>().*(boostKinds()[4].addStock))(1);
     load("Kitchen 1");
-    for (int i = 0; i < 100 && find<GetSetGo>() && find<GetSetGo>()->gameObject()->activeInHierarchy(); ++i) run(0.1);
+    for (int i = 0; i < 100 && find<GetSetGo>() && find<GetSetGo>()->gameObject()->activeInHierarchy(); ++i)
+        run(0.1);
     Table1_Juice* glass = nullptr;
     for (auto* g : all<Table1_Juice>())
         if (g->gameObject()->activeInHierarchy() && !glass) glass = g;
     ASSERT_NE(glass, nullptr);
     // Fill it before anybody who drinks juice has come.
     tapOn(glass->gameObject());
-    for (int i = 0; i < 100 && !glass->isFilled; ++i) run(0.1);
+    for (int i = 0; i < 100 && !glass->isFilled; ++i)
+        run(0.1);
     ASSERT_TRUE(glass->isFilled);
     for (auto* c : all<Customer>())
-        ASSERT_FALSE(c->isWaiting && c->orderID == std::vector<std::string>{"T1_D1"}) << "nobody drinks juice yet";
+        ASSERT_FALSE(c->isWaiting && c->orderID == std::vector<std::string>{"T1_D1"})
+            << "nobody drinks juice yet";
     run(0.5);
     ASSERT_TRUE(glass->isFilled) << "the steak eater did not take it";
     // The juice drinker comes second, some seconds later; the glass goes to them without a tap.
-    const int juice = GameEconomy::instance->PRICE_OF_TABLE_1_JUICE();
-    for (int i = 0; i < 300 && find<Table>()->currentCoins < juice; ++i) run(0.1);
+    const int juice = engine::service<GameEconomy>().PRICE_OF_TABLE_1_JUICE();
+    for (int i = 0; i < 300 && find<Table>()->currentCoins < juice; ++i)
+        run(0.1);
     EXPECT_EQ(find<Table>()->currentCoins, juice) << "the waiting glass was served";
 }
 
 // A stove, plates and a dish price bought between levels, as the next level shows them.
 TEST_F(KitchenAfterTheMap, BoughtUpgradesShowInTheNextLevel) {
     startEngine({"T1_A1", "T1_A1", "T1_A1"});
-    GameEconomy* economy = GameEconomy::instance;
-    economy->SET_GET_TOTAL_COINS_OF_GAME(5000);
-    const int basePrice = economy->PRICE_OF_TABLE_1_STEAK();
+    GameEconomy& economy = engine::service<GameEconomy>();
+    economy.SET_GET_TOTAL_COINS_OF_GAME(5000);
+    const int basePrice = economy.PRICE_OF_TABLE_1_STEAK();
     // Bought through the upgrade window of the target screen, a tap on each price and on BUY.
     UpgradesAndLevelUI* ui = openTargetScreen();
     ASSERT_TRUE(ui->upgradeButton->activeInHierarchy());
@@ -346,7 +351,8 @@ TEST_F(KitchenAfterTheMap, BoughtUpgradesShowInTheNextLevel) {
     run(0.3);
     UpgradeWindows* windows = ui->upgradeScreen.get();
     ASSERT_TRUE(windows->upgradeWindows[0]->activeInHierarchy());
-    for (const char* name : {"Table1_Steak_StoveUpgrade", "Table1_Steak_PlatesUpgrade", "Table1_SteakUpgrade"}) {
+    for (const char* name :
+         {"Table1_Steak_StoveUpgrade", "Table1_Steak_PlatesUpgrade", "Table1_SteakUpgrade"}) {
         SCOPED_TRACE(name);
         UpgradeItems* tile = nullptr;
         for (const auto& t : windows->upgradeItemsManager->upgradeItems)
@@ -385,13 +391,15 @@ TEST_F(KitchenAfterTheMap, BoughtUpgradesShowInTheNextLevel) {
     EXPECT_EQ(busy, 2);
 
     // The upgraded steak: its picture and its price, paid by the customer.
-    EXPECT_EQ(economy->PRICE_OF_TABLE_1_STEAK(), basePrice + 4);
-    const std::string& bubble = static_cast<ProductsGameData&>(*ProductsGame::instance).table1SteakSprite;
+    EXPECT_EQ(economy.PRICE_OF_TABLE_1_STEAK(), basePrice + 4);
+    const std::string& bubble =
+        static_cast<ProductsGameData&>(engine::service<ProductsGame>()).table1SteakSprite;
     EXPECT_EQ(bubble, art::productSpriteName("TABLE1_STEAK") + "_up1");
     Table1_SteakStove* stove = busyStove();
-    run(economy->TIMER_OF_COOKING_TABLE_1_PATTY_STOVE() + 0.5);
+    run(economy.TIMER_OF_COOKING_TABLE_1_PATTY_STOVE() + 0.5);
     ASSERT_TRUE(steakOn(stove)->isCooked);
-    EXPECT_NE(steakOn(stove)->gameObject()->getComponent<engine::Image>()->sprite.find("_up1"), std::string::npos);
+    EXPECT_NE(steakOn(stove)->gameObject()->getComponent<engine::Image>()->sprite.find("_up1"),
+              std::string::npos);
     tapOn(stove->itemOnStove.get());
     Table1_SteakPlate* plate = nullptr;
     for (auto* p : all<Table1_SteakPlate>())

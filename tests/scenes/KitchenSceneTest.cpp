@@ -84,7 +84,7 @@ TEST_F(KitchenScene, AFullSteakPlateIsCookedAssembledAndServedThroughTapsOnly) {
     for (auto* s : e->sceneRoot().getComponentsInChildren<Table1_SteakStove>())
         if (!s->isFree) stove = s;
     ASSERT_NE(stove, nullptr) << "the raw steak went to a stove";
-    run(GameEconomy::instance->TIMER_OF_COOKING_TABLE_1_PATTY_STOVE() + 0.5);
+    run(engine::service<GameEconomy>().TIMER_OF_COOKING_TABLE_1_PATTY_STOVE() + 0.5);
     ASSERT_TRUE(stove->itemOnStove);
     tapOn(stove->itemOnStove.get()); // the cooked steak goes to a plate
 
@@ -98,7 +98,7 @@ TEST_F(KitchenScene, AFullSteakPlateIsCookedAssembledAndServedThroughTapsOnly) {
         if (p->idOfProduct == "T1_A5") plate = p;
     ASSERT_NE(plate, nullptr) << "steak, roti, lettuce and brown sauce make the catalogue's full steak plate";
     const int price = plate->PRICE_OF_SERVING_ITEM();
-    auto* economy = GameEconomy::instance;
+    auto* economy = engine::Service<GameEconomy>::installed();
     EXPECT_EQ(price, economy->PRICE_OF_TABLE_1_STEAK() + economy->PRICE_OF_TABLE_1_ROTI() +
                          economy->PRICE_OF_TABLE_1_SALAD_LETTUCE() + economy->PRICE_OF_TABLE_1_SAUCE_BROWN());
 
@@ -139,7 +139,7 @@ TEST_F(CandyKitchen, ACupCakeTapFeedsTheLeastPatientWaitingCustomerOnly) {
 
     tapOn(button("CupCake Button"));
     run(2);
-    EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_CUPCAKE_OF_GAME(), 1);
+    EXPECT_EQ(engine::service<GameEconomy>().SET_GET_TOTAL_CUPCAKE_OF_GAME(), 1);
     EXPECT_GT(leastPatient->timeOfCustomer, float(leastPatient->totalTime) - 2.5f)
         << "its patience was refilled";
     EXPECT_LE(other->timeOfCustomer, otherBefore) << "the other customer got nothing";
@@ -148,22 +148,22 @@ TEST_F(CandyKitchen, ACupCakeTapFeedsTheLeastPatientWaitingCustomerOnly) {
 
 TEST_F(CandyKitchen, ACandyTapCalmsEveryWaitingCustomerAndAnEmptyJarOffersMore) {
     openWithTwoCustomers();
-    EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_CANDIES_OF_GAME(), Candy::firstGift)
+    EXPECT_EQ(engine::service<GameEconomy>().SET_GET_TOTAL_CANDIES_OF_GAME(), Candy::firstGift)
         << "the first ten come free";
     for (Customer* c : waitingCustomers())
         ASSERT_LT(c->timeOfCustomer, float(c->totalTime));
 
     tapOn(button("Candy Button"));
     run(1.5);
-    EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_CANDIES_OF_GAME(), Candy::firstGift - 1);
+    EXPECT_EQ(engine::service<GameEconomy>().SET_GET_TOTAL_CANDIES_OF_GAME(), Candy::firstGift - 1);
     EXPECT_TRUE(find<CustomerManager>()->isCandyEffectRemaining);
     for (Customer* c : waitingCustomers())
         EXPECT_EQ(c->timeOfCustomer, float(c->totalTime));
 
-    GameEconomy::instance->SUBTRACT_TOTAL_CANDIES_OF_GAME(Candy::firstGift - 1);
+    engine::service<GameEconomy>().SUBTRACT_TOTAL_CANDIES_OF_GAME(Candy::firstGift - 1);
     tapOn(button("Candy Button"));
     EXPECT_TRUE(find<UiMAnager>()->buyDazllerDialogue->activeSelf()) << "the candy purchase opens";
-    EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_CANDIES_OF_GAME(), 0);
+    EXPECT_EQ(engine::service<GameEconomy>().SET_GET_TOTAL_CANDIES_OF_GAME(), 0);
 }
 
 TEST_F(CandyKitchen, TapsWithNobodyWaitingSpendNothingAndButtonsAppearWithProgress) {
@@ -174,8 +174,8 @@ TEST_F(CandyKitchen, TapsWithNobodyWaitingSpendNothingAndButtonsAppearWithProgre
     ASSERT_TRUE(waitingCustomers().empty());
     tapOn(button("CupCake Button"));
     tapOn(button("Candy Button"));
-    EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_CUPCAKE_OF_GAME(), 4);
-    EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_CANDIES_OF_GAME(), Candy::firstGift);
+    EXPECT_EQ(engine::service<GameEconomy>().SET_GET_TOTAL_CUPCAKE_OF_GAME(), 4);
+    EXPECT_EQ(engine::service<GameEconomy>().SET_GET_TOTAL_CANDIES_OF_GAME(), Candy::firstGift);
 
     struct Case {
         int levelsDone;
@@ -189,7 +189,8 @@ TEST_F(CandyKitchen, TapsWithNobodyWaitingSpendNothingAndButtonsAppearWithProgre
         EXPECT_EQ(button("CupCake Button")->activeSelf(), c.cupCake) << c.levelsDone;
         EXPECT_EQ(button("Candy Button")->activeSelf(), c.candy) << c.levelsDone;
     }
-    EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_CANDIES_OF_GAME(), Candy::firstGift) << "given only once";
+    EXPECT_EQ(engine::service<GameEconomy>().SET_GET_TOTAL_CANDIES_OF_GAME(), Candy::firstGift)
+        << "given only once";
 }
 
 // ---------- the counter as the player reads it ----------
@@ -470,7 +471,7 @@ struct ThrowAway : KitchenScene {
     }
     Table1_SteakPlate* plainSteakNobodyWants() {
         tapOn(find<Table1_Steak>()->gameObject());
-        run(GameEconomy::instance->TIMER_OF_COOKING_TABLE_1_PATTY_STOVE() + 0.5);
+        run(engine::service<GameEconomy>().TIMER_OF_COOKING_TABLE_1_PATTY_STOVE() + 0.5);
         for (auto* s : e->sceneRoot().getComponentsInChildren<Table1_SteakStove>())
             if (s->itemOnStove) tapOn(s->itemOnStove.get());
         for (auto* p : e->sceneRoot().getComponentsInChildren<Table1_SteakPlate>())
@@ -478,7 +479,7 @@ struct ThrowAway : KitchenScene {
         return nullptr;
     }
     std::string hint() const {
-        const Tutorial* t = Tutorial::instance;
+        const Tutorial* t = engine::Service<Tutorial>::installed();
         return t && t->dialogueBar && t->dialogueBar->activeInHierarchy() ? t->textOfCharecter->text : "";
     }
     void dragTo(engine::GameObject* from, engine::Vec2 to) {

@@ -66,10 +66,11 @@ TEST(ScreenPictures, DISABLED_MenuEnergyAndShop) {
     p.setInt(GameConstants::energyDownStatus, 5);
     p.setInt(GameConstants::totalGems, 140);
     run(app, 1);
-    EnergyHandler::instance->clickOnBuyEnergyDialogue();
+    (*engine::Service<EnergyHandler>::installed()).clickOnBuyEnergyDialogue();
     run(app, 3.3);
     picture(app, "energy_dialog");
-    EnergyHandler::instance->clickOnCrossOfDialogues(EnergyHandler::instance->energyBuyDialogue.get());
+    (*engine::Service<EnergyHandler>::installed())
+        .clickOnCrossOfDialogues((*engine::Service<EnergyHandler>::installed()).energyBuyDialogue.get());
     run(app, 1);
     app.engine().findComponent<UI>()->clickOnShopButton();
     run(app, 1);

@@ -95,11 +95,12 @@ struct Kitchen {
 
 TEST(TutorialPromptNames, EveryStepOfEveryKitchenNamesWhatItHighlights) {
     const auto& scenes = test_support::kEveryScene;
-    for (const Kitchen k : {Kitchen{"T1_", scenes[2]}, Kitchen{"T2_", scenes[3]}, Kitchen{"T3_", scenes[4]}}) {
+    for (const Kitchen k :
+         {Kitchen{"T1_", scenes[2]}, Kitchen{"T2_", scenes[3]}, Kitchen{"T3_", scenes[4]}}) {
         SCOPED_TRACE(k.prefix);
         GameApp app;
         test_support::startScene(app, k.scene, 1.0 / 30, 0.1);
-        const Tutorial* tutorial = Tutorial::instance;
+        const Tutorial* tutorial = engine::Service<Tutorial>::installed();
         ASSERT_NE(tutorial, nullptr);
         int checked = 0;
         ASSERT_NE(tutorial->kitchenSteps, nullptr);

@@ -202,7 +202,7 @@ TEST_F(UITest, TheBackKeyClosesTheTopDialogAsItsCloseButtonWouldAndOnlyThenOpens
 
 TEST_F(UITest, TheTopBarAnimatesEveryIconAndWritesTheSameTotalIntoEachCounter) {
     auto* economy = createObject("GameEconomy")->addComponent<GameEconomy>();
-    ASSERT_EQ(GameEconomy::instance, economy);
+    ASSERT_EQ(engine::Service<GameEconomy>::installed(), economy);
     economy->SET_GET_TOTAL_COINS_OF_GAME(250);
     economy->SET_GET_TOTAL_GEMS_OF_GAME(12);
 

@@ -225,10 +225,10 @@ TEST_F(GameEconomyTest, ALaterEconomyDestroysItselfAndTheFirstStaysTheInstance) 
     engine::createObject("Economy 2")->addComponent<GameEconomy>();
     session->e.step(test_support::kFrame);
 
-    EXPECT_EQ(GameEconomy::instance, first);
+    EXPECT_EQ(engine::Service<GameEconomy>::installed(), first);
     EXPECT_EQ(session->e.find("Economy 2"), nullptr);
     EXPECT_NE(session->e.find("Economy"), nullptr);
-    EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_COINS_OF_GAME(), 50);
+    EXPECT_EQ(engine::service<GameEconomy>().SET_GET_TOTAL_COINS_OF_GAME(), 50);
 }
 
 TEST_F(GameEconomyTest, CreationLoadsTheShippedLevelFileAtLevelOneOne) {

@@ -93,7 +93,7 @@ const std::vector<Order>& allOrders() {
 } // namespace
 
 TEST_F(ProductsGameTest, EveryOrderListsItsProductsAndItsContentsFindItBackInAnyOrder) {
-    ASSERT_EQ(ProductsGame::instance, catalogue);
+    ASSERT_EQ(engine::Service<ProductsGame>::installed(), catalogue);
     for (const Order& order : allOrders()) {
         const auto list = catalogue->getIngridientsList(order.id, order.table);
         ASSERT_TRUE(list.has_value()) << order.id;
@@ -186,7 +186,7 @@ TEST_F(ProductsGameTest, ReloadingAKitchenPicksUpReplacedPicturesAndOtherNumbers
 TEST_F(ProductsGameTest, ALaterCatalogueDestroysItselfAndTheFirstSurvivesSceneLoads) {
     auto* second = createObject("ProductsGame 2")->addComponent<ProductsGame>();
     e.step(test_support::kFrame);
-    EXPECT_EQ(ProductsGame::instance, catalogue);
+    EXPECT_EQ(engine::Service<ProductsGame>::installed(), catalogue);
     EXPECT_EQ(e.find("ProductsGame 2"), nullptr);
     (void)second;
 
@@ -195,7 +195,7 @@ TEST_F(ProductsGameTest, ALaterCatalogueDestroysItselfAndTheFirstSurvivesSceneLo
     for (int i = 0; i < 120 && !load->isDone; ++i)
         e.step(test_support::kFrame);
     ASSERT_TRUE(load->isDone);
-    ASSERT_EQ(ProductsGame::instance, catalogue);
+    ASSERT_EQ(engine::Service<ProductsGame>::installed(), catalogue);
     EXPECT_EQ(catalogue->findIdsOfTable3({"TABLE3_JUICE"}), "T3_E1");
 }
 
@@ -208,5 +208,5 @@ TEST_F(ProductsGameTest, ACopyLooksUpItsOwnPicturesAndTheInstanceIsForgottenWhen
 
     destroy(catalogue->gameObject());
     e.step(test_support::kFrame);
-    EXPECT_EQ(ProductsGame::instance, nullptr);
+    EXPECT_EQ(engine::Service<ProductsGame>::installed(), nullptr);
 }

@@ -40,8 +40,8 @@ struct KitchenSceneFixture : ::testing::Test {
         ASSERT_TRUE(load);
         while (!load->isDone)
             e->step(kFrame);
-        ASSERT_TRUE(GameEconomy::instance);
-        GameEconomy::instance->initializeData(level, 1);
+        ASSERT_TRUE(engine::Service<GameEconomy>::installed());
+        engine::service<GameEconomy>().initializeData(level, 1);
     }
     void TearDown() override {
         e.reset();

@@ -13,27 +13,27 @@ void Candy::loadCandies() {
     if (shown && engine::prefs().getInt(GameConstants::isCandiesGivenByDefault, 0) == 0) {
         engine::StoreTransaction gift;
         engine::prefs().setInt(GameConstants::isCandiesGivenByDefault, 1);
-        if (GameEconomy* econ = GameEconomy::instance) econ->SET_GET_TOTAL_CANDIES_OF_GAME(firstGift);
+        engine::service<GameEconomy>().SET_GET_TOTAL_CANDIES_OF_GAME(firstGift);
     }
     updateCandies();
 }
 
 void Candy::updateCandies() {
-    if (GameEconomy* econ = GameEconomy::instance) showStock(econ->SET_GET_TOTAL_CANDIES_OF_GAME());
+    showStock(engine::service<GameEconomy>().SET_GET_TOTAL_CANDIES_OF_GAME());
 }
 
 void Candy::onTap() {
     CoolCandiesManager* manager = coolCandiesManager.get();
-    GameEconomy* econ = GameEconomy::instance;
-    if (!manager || !econ) return;
+    GameEconomy& econ = engine::service<GameEconomy>();
+    if (!manager) return;
     if (SoundManager* sound = SoundManager::_instance) sound->buttonSound();
-    if (econ->SET_GET_TOTAL_CANDIES_OF_GAME() <= 0) {
+    if (econ.SET_GET_TOTAL_CANDIES_OF_GAME() <= 0) {
         manager->buyCandies();
         return;
     }
     isCustomerWaiting = manager->isAnyCustomerWaiting();
     if (!isCustomerWaiting) return;
-    econ->SUBTRACT_TOTAL_CANDIES_OF_GAME(1);
+    econ.SUBTRACT_TOTAL_CANDIES_OF_GAME(1);
     updateCandies();
     manager->giveCandyToCustomers(makeFlyingCopy());
 }

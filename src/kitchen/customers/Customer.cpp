@@ -164,9 +164,9 @@ void Customer::loadOrders() {
         slot->setActive(true);
         for (const auto& child : slot->children())
             child->setActive(false);
-        std::vector<std::string> products;
-        if (ProductsGame::instance)
-            products = ProductsGame::instance->getIngridientsList(orderID[i], kitchen).value_or(products);
+        const std::vector<std::string> products = engine::service<ProductsGame>()
+                                                      .getIngridientsList(orderID[i], kitchen)
+                                                      .value_or(std::vector<std::string>{});
         // The last child is the served mark; ingredient icons use the ones before it.
         const int iconSlots = slot->childCount() - 1;
         const int shownIcons = std::min(int(products.size()), iconSlots);
@@ -178,7 +178,7 @@ void Customer::loadOrders() {
             name->ingridientName = products[j];
             if (auto* image = icon->getComponent<engine::Image>()) {
                 image->sprite =
-                    ProductsGame::instance->getSprite(products[j], kitchen).value_or(image->sprite);
+                    engine::service<ProductsGame>().getSprite(products[j], kitchen).value_or(image->sprite);
                 image->setNativeSize();
             }
             placeIcon(icon, j, shownIcons - 1);

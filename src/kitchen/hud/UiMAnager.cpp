@@ -31,8 +31,8 @@ void setTimeScale(float scale) {
     engine::Engine::get().timeScale = scale;
 }
 
-GameEconomy* economy() {
-    return GameEconomy::instance;
+GameEconomy& economy() {
+    return engine::service<GameEconomy>();
 }
 
 } // namespace
@@ -284,7 +284,7 @@ void UiMAnager::clickOnYesEnergyButton() {
         s->buttonSound();
         s->popDownSound();
     }
-    if (GameEconomy* econ = economy()) econ->SUBTRACT_TOTAL_ENERGY_OF_GAME(1);
+    economy().SUBTRACT_TOTAL_ENERGY_OF_GAME(1);
     setTimeScale(1);
     loadScene("Levels Upgrades");
 }
@@ -347,9 +347,10 @@ void UiMAnager::showWarningDialogue() {
     if (warningHeading) warningHeading->text = clockLevel ? "Out of Time!" : "Out of Customers!";
     if (warningdialogueText)
         warningdialogueText->text = clockLevel ? "Want 40 Seconds More?" : "Want 4 Customers More?";
-    if (GameEconomy* econ = economy(); econ && totalNumberOfAvailableExtraCustomerOrSeconds)
-        totalNumberOfAvailableExtraCustomerOrSeconds->text = std::to_string(
-            clockLevel ? econ->SET_GET_TOTAL_EXTRA_TIME_SECONDS() : econ->SET_GET_TOTAL_EXTRA_CUSTOMER());
+    if (totalNumberOfAvailableExtraCustomerOrSeconds)
+        totalNumberOfAvailableExtraCustomerOrSeconds->text =
+            std::to_string(clockLevel ? economy().SET_GET_TOTAL_EXTRA_TIME_SECONDS()
+                                      : economy().SET_GET_TOTAL_EXTRA_CUSTOMER());
     showDialogue(warningDialogue.get());
 }
 
@@ -365,18 +366,18 @@ void UiMAnager::clickOnBuyButtonOfWarningDialogue() {
         UiMAnager& ui = *self;
         setDialogueShown(ui.warningDialogue.get(), false);
         Table* t = ui.table.get();
-        GameEconomy* econ = economy();
-        if (!t || !econ) return;
+        GameEconomy& econ = economy();
+        if (!t) return;
         const bool clockLevel = t->warningNumber == 0;
-        if (clockLevel && econ->SET_GET_TOTAL_EXTRA_TIME_SECONDS() > 0) {
-            econ->SUBTRACT_TOTAL_EXTRA_TIME_SECONDS(1);
+        if (clockLevel && econ.SET_GET_TOTAL_EXTRA_TIME_SECONDS() > 0) {
+            econ.SUBTRACT_TOTAL_EXTRA_TIME_SECONDS(1);
             t->isTimeOut = false;
             if (ui.timerOrCustomer) ui.timerOrCustomer->addSecondsTime();
             // The customers start over from the level's first order list.
             t->customersInOut = 0;
             t->customerCounter = 0;
-        } else if (!clockLevel && econ->SET_GET_TOTAL_EXTRA_CUSTOMER() > 0) {
-            econ->SUBTRACT_TOTAL_EXTRA_CUSTOMER(1);
+        } else if (!clockLevel && econ.SET_GET_TOTAL_EXTRA_CUSTOMER() > 0) {
+            econ.SUBTRACT_TOTAL_EXTRA_CUSTOMER(1);
             // Exactly four more send attempts, with the order lists of the level's last four customers.
             t->customerCounter -= 8;
             t->customersInOut -= 4;
@@ -407,8 +408,8 @@ void UiMAnager::clickOnNoButtonOfWarningDialogues(engine::GameObject* warningDia
 // ---- second chance ----
 
 void UiMAnager::showSecondChanceDialogue(int targetNumber) {
-    if (GameEconomy* econ = economy(); econ && totalNumberOfSecondChance)
-        totalNumberOfSecondChance->text = std::to_string(econ->SET_GET_TOTAL_SECOND_CHANCE());
+    if (totalNumberOfSecondChance)
+        totalNumberOfSecondChance->text = std::to_string(economy().SET_GET_TOTAL_SECOND_CHANCE());
     const int n = int(GameConstants::secondChanceString.size());
     if (targetNumber >= 0 && targetNumber < n) {
         if (secondChanceText) secondChanceText->text = GameConstants::secondChanceString[targetNumber];
@@ -427,8 +428,8 @@ void UiMAnager::clickOnBuyButtonOfSecondChanceDialogue() {
         if (!self) return;
         UiMAnager& ui = *self;
         setDialogueShown(ui.secondChanceDialogue.get(), false);
-        GameEconomy* econ = economy();
-        if (!econ || econ->SET_GET_TOTAL_SECOND_CHANCE() <= 0) {
+        GameEconomy& econ = economy();
+        if (econ.SET_GET_TOTAL_SECOND_CHANCE() <= 0) {
             ui.openShopDialogue(ui.secondChanceDialogue.get());
             return;
         }
@@ -437,7 +438,7 @@ void UiMAnager::clickOnBuyButtonOfSecondChanceDialogue() {
         ui.enableTopUI();
         if (ui.timerOrCustomer) ui.timerOrCustomer->resumeClockTime();
         if (t) t->isSecondChanceAvail = true;
-        econ->SUBTRACT_TOTAL_SECOND_CHANCE(1);
+        econ.SUBTRACT_TOTAL_SECOND_CHANCE(1);
     });
 }
 
@@ -502,17 +503,16 @@ void UiMAnager::closeRateDialogue() {
 // ---- candies ----
 
 void UiMAnager::buyDazzler(int price) {
-    GameEconomy* econ = economy();
-    if (!econ) return;
-    if (econ->SET_GET_TOTAL_GEMS_OF_GAME() < price) {
+    GameEconomy& econ = economy();
+    if (econ.SET_GET_TOTAL_GEMS_OF_GAME() < price) {
         openShopDialogue(buyDazllerDialogue.get());
         if (enableShopMode) enableShopMode(2);
     } else {
         {
             // The price and the candies land together.
             engine::StoreTransaction purchase;
-            econ->SUBTRACT_TOTAL_GEMS_OF_GAME(price);
-            econ->SET_GET_TOTAL_CANDIES_OF_GAME(10);
+            econ.SUBTRACT_TOTAL_GEMS_OF_GAME(price);
+            econ.SET_GET_TOTAL_CANDIES_OF_GAME(10);
         }
         showGems();
         if (SoundManager* s = sound()) s->sparckleSound();

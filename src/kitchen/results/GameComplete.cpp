@@ -78,7 +78,7 @@ void GameComplete::recordCompletion() {
     default:
         break;
     }
-    if (GameEconomy* econ = GameEconomy::instance) econ->SET_GET_TOTAL_GEMS_OF_GAME(randomGemsToAdd);
+    engine::service<GameEconomy>().SET_GET_TOTAL_GEMS_OF_GAME(randomGemsToAdd);
 
     engine::PreferenceStore& store = engine::prefs();
     if (progress::levelNumber() < t->levelNumber) store.setInt(GameConstants::levelNumber, t->levelNumber);
@@ -185,7 +185,7 @@ void GameComplete::rewardOnRewardedVideo() {
     if (!t) return;
     const int reward = 2 * t->currentCoins;
     startRoutine(countUp(combinationOfReward.empty() ? nullptr : combinationOfReward[0].get(), reward));
-    if (GameEconomy* econ = GameEconomy::instance) econ->SET_GET_TOTAL_COINS_OF_GAME(reward);
+    engine::service<GameEconomy>().SET_GET_TOTAL_COINS_OF_GAME(reward);
     refreshCounters();
     if (SoundManager* s = sound()) s->coinsCountSound();
     if (nextButtons.size() > 1 && nextButtons[1]) nextButtons[1]->setActive(false);
@@ -207,7 +207,7 @@ void GameComplete::levelFailed() {
     engine::StoreTransaction result;
     AchievmentAndMissionHandler::storeTallies();
     setText(earnedCoinsOnLevelFail, std::to_string(t->currentCoins));
-    if (GameEconomy* econ = GameEconomy::instance) econ->SUBTRACT_TOTAL_ENERGY_OF_GAME(1);
+    engine::service<GameEconomy>().SUBTRACT_TOTAL_ENERGY_OF_GAME(1);
 
     if (engine::Image* icon = sideTarget.get()) {
         const bool hasSide = t->sideTarget > 0 && t->sideTarget < int(sideTargetSprite.size());

@@ -14,7 +14,10 @@
 #include "platform/Random.h"
 #include "platform/Tween.h"
 
-Tutorial* Tutorial::instance = nullptr;
+Tutorial& Tutorial::standIn() {
+    static Tutorial* const tutorial = new Tutorial();
+    return *tutorial;
+}
 
 namespace {
 
@@ -26,17 +29,18 @@ bool overlaps(const CanvasRect& a, const CanvasRect& b) {
 
 void Tutorial::awake() {
     // One per scene: a second one (a copy, a stray builder) removes itself.
-    if (instance && instance != this) {
+    Tutorial* installed = engine::Service<Tutorial>::installed();
+    if (installed && installed != this) {
         engine::destroy(gameObject());
         return;
     }
-    instance = this;
+    engine::Service<Tutorial>::install(this);
     active = this;
 }
 
 void Tutorial::onDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
+    if (engine::Service<Tutorial>::installed() != this) return;
+    engine::releaseService(this);
     active = nullptr;
 }
 
@@ -148,6 +152,7 @@ engine::GameObject* Tutorial::targetOfObjectNumber(int n) const {
 }
 
 void Tutorial::typeWordOnDialogueOfCharacter(const std::string& text, int positionOfBg) {
+    if (!gameObject()) return; // the stand-in says nothing
     playKitchenSound(&SoundManager::itemThrowSound);
     if (!gameObject()->activeInHierarchy()) return;
 
@@ -160,7 +165,7 @@ void Tutorial::typeWordOnDialogueOfCharacter(const std::string& text, int positi
 }
 
 void Tutorial::hintAt(engine::GameObject* target, const std::string& text) {
-    if (!target || !gameObject()->activeInHierarchy()) return;
+    if (!target || !gameObject() || !gameObject()->activeInHierarchy()) return;
     playKitchenSound(&SoundManager::itemThrowSound);
     shownObject_ = -1;
     waitingObject_ = -1;
@@ -207,7 +212,7 @@ void Tutorial::speak(const std::string& text, engine::GameObject* numbered, engi
 
 void Tutorial::MoveHandOnPositionAndClick(engine::GameObject* position) {
     auto* h = hand.get();
-    if (!position || !h || !gameObject()->activeInHierarchy()) return;
+    if (!position || !h || !gameObject() || !gameObject()->activeInHierarchy()) return;
     killHand();
     h->setActive(true);
     h->setWorldPosition(position->worldPosition());
@@ -247,7 +252,7 @@ void Tutorial::draggingHand(engine::GameObject* from, engine::GameObject* to) {
     if (!from || !to || !h) return;
     fromObject = from;
     toObject = to;
-    if (!gameObject()->activeInHierarchy()) return;
+    if (!gameObject() || !gameObject()->activeInHierarchy()) return;
     killHand();
     h->setWorldPosition(from->worldPosition());
     engine::Ref<engine::GameObject> handRef(h);

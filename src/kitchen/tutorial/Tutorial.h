@@ -26,6 +26,7 @@
 #include "platform/Components.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/Service.h"
 
 class Table;
 
@@ -51,8 +52,8 @@ class Tutorial : public TutorialPrompts {
     // Carries a TutorialBackdrop.
     engine::Ref<engine::GameObject> bgForTutorial;
 
-    // The scene's tutorial; null when the scene has none.
-    static Tutorial* instance;
+    // The tutorial engine::service<Tutorial>() gives when the scene has none: nothing to show or lock.
+    static Tutorial& standIn();
 
     void awake() override;
     void onDestroy() override;

@@ -1,13 +1,12 @@
 #include "services/ads/AdsManager.h"
 
 #include "platform/Engine.h"
-#include "platform/Singleton.h"
+#include "platform/Service.h"
 #include "services/ads/VantorAds.h"
 
 using engine::BannerPlace;
 using engine::BannerSize;
 
-AdsManager* AdsManager::instance = nullptr;
 engine::BannerAd* AdsManager::bannerView = nullptr;
 engine::InterstitialAd* AdsManager::interstitial = nullptr;
 engine::RewardedVideoAd* AdsManager::rewardBasedVideo = nullptr;
@@ -23,16 +22,21 @@ AdsManager::~AdsManager() {
     releaseStatics();
 }
 
+AdsManager& AdsManager::standIn() {
+    static AdsManager* const manager = new AdsManager();
+    return *manager;
+}
+
 void AdsManager::releaseStatics() {
-    if (instance != this) return;
+    if (engine::Service<AdsManager>::installed() != this) return;
     bannerView = nullptr;
     interstitial = nullptr;
     rewardBasedVideo = nullptr;
-    instance = nullptr;
+    engine::releaseService(this);
 }
 
 void AdsManager::awake() {
-    duplicate_ = !engine::adoptSingleton(instance, this);
+    duplicate_ = !engine::adoptService(this);
 }
 
 // In start, not awake: VantorAds on the same object has copied the ids by then, whatever the component order.
@@ -42,7 +46,7 @@ void AdsManager::start() {
         engine::FullAdServiceOptions options;
         options.pauseGameWhileShowing = true;
         options.childDirected = VantorAds::IsChildDirected;
-        if (VantorAds::instance) options.testDevices = VantorAds::instance->settings.testDevices;
+        options.testDevices = engine::service<VantorAds>().settings.testDevices;
         fullService->configure(options);
         fullService->start(VantorAds::app_id, [flags = flags_] { flags->serviceStarted = true; });
     }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Service.h"
 #include "platform/ads/FullAdService.h"
 #include "platform/ads/VideoAdService.h"
 
@@ -25,7 +26,9 @@ class AdsManager : public engine::Behaviour {
     AdsManager(const AdsManager& other); // a copy owns no services
     ~AdsManager() override;
 
-    static AdsManager* instance;
+    // The manager engine::service<AdsManager>() gives while none is installed: no services, so nothing
+    // to show.
+    static AdsManager& standIn();
     static engine::BannerAd* bannerView;
     static engine::InterstitialAd* interstitial;
     static engine::RewardedVideoAd* rewardBasedVideo;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Service.h"
 #include "services/ads/AdsSettings.h"
 
 class VantorAds : public engine::Behaviour {
@@ -23,7 +24,8 @@ class VantorAds : public engine::Behaviour {
         BottomCenter = 7,
     };
 
-    static VantorAds* instance;
+    // The facade engine::service<VantorAds>() gives while none is installed: the default settings.
+    static VantorAds& standIn();
     // The phone platform's ids, copied from `settings` when the first advert object wakes.
     static std::string app_id, banner_id, interstatial_id, rewarded_id, video_game_id;
     static bool IsChildDirected;

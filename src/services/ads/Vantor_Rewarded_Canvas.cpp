@@ -69,9 +69,8 @@ void Vantor_Rewarded_Canvas::update() {
         RequestRewardBasedVideo();
     }
 
-    AdsManager* manager = AdsManager::instance;
-    offered_ =
-        (rewardBasedVideo && rewardBasedVideo->isLoaded()) || (manager && manager->isVideoReady(placementId));
+    AdsManager& manager = engine::service<AdsManager>();
+    offered_ = (rewardBasedVideo && rewardBasedVideo->isLoaded()) || manager.isVideoReady(placementId);
     if (auto* image = gameObject()->getComponent<engine::Image>()) {
         image->color = engine::Color{};
         image->setAlpha(offered_ ? 1.0f : kUnavailableOpacity);
@@ -85,8 +84,7 @@ void Vantor_Rewarded_Canvas::update() {
     }
     if (inbox_->rewardFromVideoService.exchange(false)) payRequester();
 
-    if (inbox_->loadFailed.exchange(false) && manager && manager->fullService &&
-        manager->fullService->hasNetwork())
+    if (inbox_->loadFailed.exchange(false) && manager.fullService && manager.fullService->hasNetwork())
         scheduleRequest(kRetryAfterFailedLoad);
     if (requestAt_ >= 0 && engine::Time::realtime() >= requestAt_) {
         requestAt_ = -1;
@@ -104,9 +102,8 @@ void Vantor_Rewarded_Canvas::ShowAd() {
         rewardBasedVideo->show();
         return;
     }
-    AdsManager* manager = AdsManager::instance;
     // One wait at a time: a second tap must not queue a second video.
-    if (manager && manager->isVideoReady(placementId) && !isRoutineRunning(waitRoutine_))
+    if (engine::service<AdsManager>().isVideoReady(placementId) && !isRoutineRunning(waitRoutine_))
         waitRoutine_ = startRoutine(WaitForAd());
 }
 
@@ -117,11 +114,11 @@ void Vantor_Rewarded_Canvas::RequestRewardBasedVideo() {
 
 engine::Routine Vantor_Rewarded_Canvas::WaitForAd() {
     for (;;) {
-        AdsManager* manager = AdsManager::instance;
-        if (!manager || !manager->videoService) co_return;
-        if (manager->videoService->isReady(placementId)) {
-            manager->videoService->show(placementId,
-                                        [inbox = inbox_](engine::VideoShowResult r) { inbox->finished(r); });
+        AdsManager& manager = engine::service<AdsManager>();
+        if (!manager.videoService) co_return;
+        if (manager.videoService->isReady(placementId)) {
+            manager.videoService->show(placementId,
+                                       [inbox = inbox_](engine::VideoShowResult r) { inbox->finished(r); });
             co_return;
         }
         co_await engine::nextFrame();

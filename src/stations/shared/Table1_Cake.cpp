@@ -23,8 +23,8 @@ void Table1_Cake::onTap() {
 
 void Table1_Cake::findId() {
     orderNames = {GameConstants::table1Cake};
-    idOfProduct = ProductsGame::instance ? ProductsGame::instance->findIdsOfTable1(orderNames) : "Garbage";
-    priceOfServingItem = GameEconomy::instance->PRICE_OF_TABLE_1_CAKE();
+    idOfProduct = engine::service<ProductsGame>().findIdsOfTable1(orderNames);
+    priceOfServingItem = engine::service<GameEconomy>().PRICE_OF_TABLE_1_CAKE();
 }
 
 // Only a cake that has settled in its holder is offered; one still flying there is not on the counter yet.
@@ -47,4 +47,6 @@ void Table1_Cake::upgradeItem() {
     findId();
 }
 
-engine::GameObject* Table1_Cake::tutorialTapTarget() { return isInHolder() ? gameObject() : nullptr; }
+engine::GameObject* Table1_Cake::tutorialTapTarget() {
+    return isInHolder() ? gameObject() : nullptr;
+}

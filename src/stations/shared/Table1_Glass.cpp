@@ -30,7 +30,7 @@ void Table1_Glass::tapWithPrompt(const std::string& flag) {
 
 void Table1_Glass::setContents(const std::string& name, int price) {
     orderNames = {name};
-    idOfProduct = ProductsGame::instance ? ProductsGame::instance->findIdsOfTable1(orderNames) : "Garbage";
+    idOfProduct = engine::service<ProductsGame>().findIdsOfTable1(orderNames);
     priceOfServingItem = price;
 }
 
@@ -76,7 +76,7 @@ void Table1_Juice::onTap() {
 }
 
 void Table1_Juice::findId() {
-    setContents(GameConstants::table1Juice, GameEconomy::instance->PRICE_OF_TABLE_1_JUICE());
+    setContents(GameConstants::table1Juice, engine::service<GameEconomy>().PRICE_OF_TABLE_1_JUICE());
 }
 
 const std::string& Table1_Juice::upgradeKey() const {
@@ -89,7 +89,7 @@ void Table1_LassiGlass::onTap() {
 
 // A lassi is sold as the cake's order: both carry the cake's name and price.
 void Table1_LassiGlass::findId() {
-    setContents(GameConstants::table1Cake, GameEconomy::instance->PRICE_OF_TABLE_1_CAKE());
+    setContents(GameConstants::table1Cake, engine::service<GameEconomy>().PRICE_OF_TABLE_1_CAKE());
 }
 
 const std::string& Table1_LassiGlass::upgradeKey() const {

@@ -33,7 +33,7 @@ void Table1_Pitcher::upgradeItem() {
 }
 
 void Table1_Pitcher::setTime() {
-    timeToMake = instantMaking ? 1 : GameEconomy::instance->TIMER_OF_TABLE_1_JUICER_MACHINE();
+    timeToMake = instantMaking ? 1 : engine::service<GameEconomy>().TIMER_OF_TABLE_1_JUICER_MACHINE();
 }
 
 void Table1_Pitcher::placePotOnOriginalPlace() {

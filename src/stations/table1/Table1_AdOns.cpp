@@ -9,7 +9,7 @@
 namespace {
 
 GameEconomy& economy() {
-    return *GameEconomy::instance;
+    return engine::service<GameEconomy>();
 }
 
 } // namespace

@@ -22,7 +22,7 @@ void Table1_CakeMaker::onTap() {
 }
 
 void Table1_CakeMaker::setTime() {
-    timeToMake = instantMaking ? 1 : GameEconomy::instance->TIMER_OF_TABLE_1_CAKE_MAKER();
+    timeToMake = instantMaking ? 1 : engine::service<GameEconomy>().TIMER_OF_TABLE_1_CAKE_MAKER();
 }
 
 void Table1_CakeMaker::startMaker() {

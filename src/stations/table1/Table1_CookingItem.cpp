@@ -21,19 +21,19 @@ void Table1_CookingItem::applyUpgrade(const std::string& upgradeKey, int price, 
 }
 
 void Table1_Steak::upgradeItems() {
-    applyUpgrade(GameConstants::upgradeTable1Steak, GameEconomy::instance->PRICE_OF_TABLE_1_STEAK(),
+    applyUpgrade(GameConstants::upgradeTable1Steak, engine::service<GameEconomy>().PRICE_OF_TABLE_1_STEAK(),
                  GameConstants::table1Steak);
 }
 
 void Table1_Steak::setPrice() {
-    priceOfItem = GameEconomy::instance->PRICE_OF_TABLE_1_STEAK();
+    priceOfItem = engine::service<GameEconomy>().PRICE_OF_TABLE_1_STEAK();
 }
 
 void Table1_Tikka::upgradeItems() {
-    applyUpgrade(GameConstants::upgradeTable1Tikka, GameEconomy::instance->PRICE_OF_TABLE_1_TIKKA(),
+    applyUpgrade(GameConstants::upgradeTable1Tikka, engine::service<GameEconomy>().PRICE_OF_TABLE_1_TIKKA(),
                  GameConstants::table1Tikka);
 }
 
 void Table1_Tikka::setPrice() {
-    priceOfItem = GameEconomy::instance->PRICE_OF_TABLE_1_TIKKA();
+    priceOfItem = engine::service<GameEconomy>().PRICE_OF_TABLE_1_TIKKA();
 }

@@ -18,7 +18,7 @@ template <class Kind> bool is(const Item* item) {
 } // namespace
 
 void Table1_Plate::findId() {
-    idOfProduct = ProductsGame::instance ? ProductsGame::instance->findIdsOfTable1(orderNames) : "Garbage";
+    idOfProduct = engine::service<ProductsGame>().findIdsOfTable1(orderNames);
 }
 
 void Table1_Plate::serveOrder() {

@@ -74,7 +74,7 @@ void Table1_Stove::applyPurchase(const std::string& unlockKey) {
 }
 
 void Table1_SteakStove::setTimes() {
-    auto& economy = *GameEconomy::instance;
+    auto& economy = engine::service<GameEconomy>();
     timeOfStoveForCook = isInstantCook ? 0 : float(economy.TIMER_OF_COOKING_TABLE_1_PATTY_STOVE());
     timeOfStoveForBurn = float(economy.TIMER_OF_BURNING_TABLE_1_PATTY_STOVE());
 }
@@ -84,12 +84,12 @@ void Table1_SteakStove::upgradeItems() {
 }
 
 void Table1_SteakStove::playTutorial() {
-    sendCookedPrompt(GameEconomy::instance->levelNumber,
+    sendCookedPrompt(engine::service<GameEconomy>().levelNumber,
                      {{1, "T1_A1"}, {3, "T1_A2"}, {5, "T1_A3"}, {9, "T1_A4"}});
 }
 
 void Table1_TikkaStove::setTimes() {
-    auto& economy = *GameEconomy::instance;
+    auto& economy = engine::service<GameEconomy>();
     timeOfStoveForCook = isInstantCook ? 0 : float(economy.TIMER_OF_COOKING_TABLE_1_TIKKA_STOVE());
     timeOfStoveForBurn = float(economy.TIMER_OF_BURNING_TABLE_1_TIKKA_STOVE());
 }
@@ -99,7 +99,7 @@ void Table1_TikkaStove::upgradeItems() {
 }
 
 void Table1_TikkaStove::playTutorial() {
-    sendCookedPrompt(GameEconomy::instance->levelNumber,
+    sendCookedPrompt(engine::service<GameEconomy>().levelNumber,
                      {{1, "T1_B1"}, {4, "T1_B2"}, {7, "T1_B3"}, {10, "T1_B4"}});
 }
 

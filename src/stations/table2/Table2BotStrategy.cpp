@@ -39,8 +39,7 @@ struct Recipe {
 
 Recipe recipeOf(const std::string& id) {
     Recipe r;
-    if (!ProductsGame::instance) return r;
-    auto list = ProductsGame::instance->getIngridientsList(id, 1);
+    auto list = engine::service<ProductsGame>().getIngridientsList(id, 1);
     if (!list) return r;
     r.products = *list;
     for (const std::string& p : r.products) {

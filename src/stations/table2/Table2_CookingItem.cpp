@@ -16,7 +16,7 @@
 namespace {
 
 GameEconomy& economy() {
-    return *GameEconomy::instance;
+    return engine::service<GameEconomy>();
 }
 
 } // namespace

@@ -65,13 +65,14 @@ void Table2_Salad_Cucumber::doFreePLate() {
 }
 
 void Table2_Salad_Cucumber::upgradeItems() {
-    applyUpgrade(GameConstants::upgradeTable2SaladCucumber, GameEconomy::instance->PRICE_OF_TABLE_2_SALAD_CUCUMBER(),
+    applyUpgrade(GameConstants::upgradeTable2SaladCucumber,
+                 engine::service<GameEconomy>().PRICE_OF_TABLE_2_SALAD_CUCUMBER(),
                  GameConstants::table2Cucumber);
     inTraySprite = lookAtLevel(inTray, upgradeNumber);
 }
 
 void Table2_Salad_Cucumber::setPrice() {
-    priceOfItem = GameEconomy::instance->PRICE_OF_TABLE_2_SALAD_CUCUMBER();
+    priceOfItem = engine::service<GameEconomy>().PRICE_OF_TABLE_2_SALAD_CUCUMBER();
 }
 
 engine::GameObject* Table2_Salad_Cucumber::tutorialTapTarget() {
@@ -95,7 +96,7 @@ void Table2_Cucumber_Plate::upgradeItems() {
 void Table2_Cucumber_Plate::placeCucumberInPlate(Table2_Salad_Cucumber* cucumber, int placeNumber) {
     if (!cucumber || placeNumber < 0 || placeNumber >= int(isfree.size())) return;
     playKitchenSound(&SoundManager::itemTapSound);
-    const int level = GameEconomy::instance ? GameEconomy::instance->levelNumber : 0;
+    const int level = engine::service<GameEconomy>().levelNumber;
     if (!isCalled && (level == 23 || level == 25)) {
         isCalled = true;
         sendTutorialPrompt(level == 23 ? "T2_A2" : "T2_A3");

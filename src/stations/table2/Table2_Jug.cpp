@@ -5,7 +5,7 @@
 #include "stations/table2/Table2_VegiCup.h"
 
 void Table2_Jug::setTime() {
-    timeToMake = instantMaking ? 1 : GameEconomy::instance->TIMER_OF_TABLE_2_JUG();
+    timeToMake = instantMaking ? 1 : engine::service<GameEconomy>().TIMER_OF_TABLE_2_JUG();
 }
 
 void Table2_Jug::jugFillGlass(Table2_Juice* glass) {

@@ -23,7 +23,7 @@ template <class Kind> bool is(const Item* item) {
 // ---- every Table 2 plate ----
 
 void Table2_Plate::findId() {
-    idOfProduct = ProductsGame::instance ? ProductsGame::instance->findIdsOfTable2(orderNames) : "Garbage";
+    idOfProduct = engine::service<ProductsGame>().findIdsOfTable2(orderNames);
 }
 
 void Table2_Plate::serveOrder() {

@@ -21,7 +21,7 @@ struct LevelPrompt {
 };
 
 void sendCookedPrompt(std::initializer_list<LevelPrompt> prompts) {
-    const int level = GameEconomy::instance ? GameEconomy::instance->levelNumber : 0;
+    const int level = engine::service<GameEconomy>().levelNumber;
     for (const LevelPrompt& p : prompts)
         if (p.level == level) {
             sendTutorialPrompt(p.id);
@@ -30,7 +30,7 @@ void sendCookedPrompt(std::initializer_list<LevelPrompt> prompts) {
 }
 
 GameEconomy& economy() {
-    return *GameEconomy::instance;
+    return engine::service<GameEconomy>();
 }
 
 } // namespace

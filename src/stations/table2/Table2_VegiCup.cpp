@@ -11,7 +11,7 @@
 namespace {
 
 std::string tableTwoIdOf(const std::vector<std::string>& names) {
-    return ProductsGame::instance ? ProductsGame::instance->findIdsOfTable2(names) : "Garbage";
+    return engine::service<ProductsGame>().findIdsOfTable2(names);
 }
 
 } // namespace
@@ -25,7 +25,7 @@ void Table2_Juice::onTap() {
 void Table2_Juice::findId() {
     orderNames = {GameConstants::table2Juice};
     idOfProduct = tableTwoIdOf(orderNames);
-    priceOfServingItem = GameEconomy::instance->PRICE_OF_TABLE_2_JUICE();
+    priceOfServingItem = engine::service<GameEconomy>().PRICE_OF_TABLE_2_JUICE();
 }
 
 const std::string& Table2_Juice::upgradeKey() const {
@@ -42,7 +42,7 @@ void Table2_VegiCup::onTap() {
 void Table2_VegiCup::findId() {
     orderNames = {GameConstants::table2VegiCup};
     idOfProduct = tableTwoIdOf(orderNames);
-    priceOfServingItem = GameEconomy::instance->PRICE_OF_TABLE_2_VEGI_CUP();
+    priceOfServingItem = engine::service<GameEconomy>().PRICE_OF_TABLE_2_VEGI_CUP();
 }
 
 void Table2_VegiCup::upgradeItem() {

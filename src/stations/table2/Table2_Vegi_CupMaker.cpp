@@ -13,15 +13,15 @@
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "stations/MakerCopies.h"
-#include "stations/UpgradeSteps.h"
 #include "stations/MakerTimer.h"
+#include "stations/UpgradeSteps.h"
 
 void Table2_Vegi_CupMaker::onTap() {
     followMakerTapContract();
 }
 
 void Table2_Vegi_CupMaker::setTime() {
-    timeToMake = instantMaking ? 1 : GameEconomy::instance->TIMER_OF_TABLE_2_VEGI_CUP_MAKER();
+    timeToMake = instantMaking ? 1 : engine::service<GameEconomy>().TIMER_OF_TABLE_2_VEGI_CUP_MAKER();
 }
 
 void Table2_Vegi_CupMaker::startMaker() {
@@ -61,7 +61,8 @@ engine::Routine Table2_Vegi_CupMaker::startCutting() {
         playKitchenSound(&SoundManager::machinePressSound, 0.8f);
         co_await engine::wait(kCutterFrameSeconds);
         if (!isWorking) break;
-        if (auto* image = cutterImage.get(); image && cutterSprite.size() > 1) image->sprite = cutterSprite[1];
+        if (auto* image = cutterImage.get(); image && cutterSprite.size() > 1)
+            image->sprite = cutterSprite[1];
         playKitchenSound(&SoundManager::saladMixSound, 0.8f);
         co_await engine::wait(kCutterFrameSeconds);
     }
@@ -78,7 +79,9 @@ void Table2_Vegi_CupMaker::upgradeItem() {
     copiesToMake = unlockNumber + 1;
     if (auto* cup = readyToServeItem.get()) cup->upgradeItem();
     // The coconuts keep their scene pictures on the first step.
-    const std::vector<std::string>* looks = unlockNumber >= 2 ? &cocunut2 : unlockNumber == 1 ? &cocunut1 : nullptr;
+    const std::vector<std::string>* looks = unlockNumber >= 2   ? &cocunut2
+                                            : unlockNumber == 1 ? &cocunut1
+                                                                : nullptr;
     if (!looks) return;
     for (size_t i = 0; i < cuconuts.size() && i < looks->size(); ++i)
         if (auto* image = cuconuts[i].get()) image->sprite = (*looks)[i];

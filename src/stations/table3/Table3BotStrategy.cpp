@@ -41,8 +41,8 @@ struct Recipe {
 
 Recipe recipeOf(const std::string& id) {
     Recipe r;
-    if (id.size() < 4 || id.rfind("T3_", 0) != 0 || !ProductsGame::instance) return r;
-    auto list = ProductsGame::instance->getIngridientsList(id, 2);
+    if (id.size() < 4 || id.rfind("T3_", 0) != 0) return r;
+    auto list = engine::service<ProductsGame>().getIngridientsList(id, 2);
     if (!list) return r;
     r.products = *list;
     switch (id[3]) {

@@ -13,7 +13,7 @@
 namespace {
 
 GameEconomy& economy() {
-    return *GameEconomy::instance;
+    return engine::service<GameEconomy>();
 }
 
 using G = GameConstants;

@@ -14,7 +14,7 @@
 namespace {
 
 GameEconomy& economy() {
-    return *GameEconomy::instance;
+    return engine::service<GameEconomy>();
 }
 
 } // namespace

@@ -23,7 +23,7 @@ namespace {
 using G = GameConstants;
 
 GameEconomy& economy() {
-    return *GameEconomy::instance;
+    return engine::service<GameEconomy>();
 }
 
 // The third kitchen's makers finish at once under instant making.
@@ -226,7 +226,7 @@ void Table3_Steamer::setTime() {
 }
 
 void Table3_Steamer::startMaker() {
-    if (GameEconomy::instance && GameEconomy::instance->levelNumber == 43 &&
+    if (engine::service<GameEconomy>().levelNumber == 43 &&
         engine::prefs().getInt(G::table3SteamerClickToturial, 0) == 1) {
         dismissTutorialPrompt();
         sendTutorialPrompt("T3_B1");

@@ -25,7 +25,7 @@ template <class Kind> bool is(const Item* item) {
 } // namespace
 
 void Table3_Plate::findId() {
-    idOfProduct = ProductsGame::instance ? ProductsGame::instance->findIdsOfTable3(orderNames) : "Garbage";
+    idOfProduct = engine::service<ProductsGame>().findIdsOfTable3(orderNames);
 }
 
 void Table3_Plate::serveOrder() {

@@ -22,11 +22,11 @@ using G = GameConstants;
 constexpr double kAutoServeDelaySeconds = 0.5;
 
 std::string table3Id(const std::vector<std::string>& names) {
-    return ProductsGame::instance ? ProductsGame::instance->findIdsOfTable3(names) : "Garbage";
+    return engine::service<ProductsGame>().findIdsOfTable3(names);
 }
 
 int levelNumber() {
-    return GameEconomy::instance ? GameEconomy::instance->levelNumber : 0;
+    return engine::service<GameEconomy>().levelNumber;
 }
 
 struct LevelPrompt {
@@ -253,7 +253,7 @@ void Table3_CupCake::upgradeItem() {
 // A cup cake is a plain pie to the customers; it pays the cup cake's own price, which its upgrade raises.
 void Table3_CupCake::findId() {
     idOfProduct = table3Id(orderNames);
-    if (GameEconomy::instance) priceOfServingItem = GameEconomy::instance->PRICE_OF_TABLE_3_CUPCAKE();
+    priceOfServingItem = engine::service<GameEconomy>().PRICE_OF_TABLE_3_CUPCAKE();
 }
 
 void Table3_CupCake::onTap() {
@@ -323,7 +323,7 @@ void Table3_Juice::upgradeItem() {
 void Table3_Juice::findId() {
     orderNames = {G::table3Juice};
     idOfProduct = table3Id(orderNames);
-    if (GameEconomy::instance) priceOfServingItem = GameEconomy::instance->PRICE_OF_TABLE_3_JUICE();
+    priceOfServingItem = engine::service<GameEconomy>().PRICE_OF_TABLE_3_JUICE();
 }
 
 void Table3_Juice::onTap() {

@@ -21,7 +21,7 @@ int storedProgress() {
 }
 
 int levelNumber() {
-    return GameEconomy::instance ? GameEconomy::instance->levelNumber : 0;
+    return engine::service<GameEconomy>().levelNumber;
 }
 
 struct LevelPrompt {
@@ -67,7 +67,7 @@ bool Table3_Ice_Cream_CupHolder::takeTopping(Item* topping) {
 void Table3_Ice_Cream_CupHolder::placeItemOnPosition(ReadyToServeItems* item) {
     itemInHolderObject = item->gameObject();
     if (auto* iceCream = dynamic_cast<Table3_Ice_Cream*>(item)) iceCream->readyToserveItemHolder = this;
-    if (GameEconomy::instance) item->priceOfServingItem = GameEconomy::instance->PRICE_OF_TABLE_3_ICE_CREAM();
+    item->priceOfServingItem = engine::service<GameEconomy>().PRICE_OF_TABLE_3_ICE_CREAM();
     ReadyToServeItemHolder::placeItemOnPosition(item);
     sendLevelPrompt({{46, "T3_C1_Click"}, {51, "T3_C2"}, {59, "T3_C3"}, {65, "T3_C4"}});
 }
@@ -113,7 +113,7 @@ bool Table3_PieHolder::takeTopping(Item* topping) {
 void Table3_PieHolder::placeItemOnPosition(ReadyToServeItems* item) {
     itemInHolderObject = item->gameObject();
     if (auto* pie = dynamic_cast<Table3_Pie*>(item)) pie->readyToserveItemHolder = this;
-    if (GameEconomy::instance) item->priceOfServingItem = GameEconomy::instance->PRICE_OF_TABLE_3_PIE();
+    item->priceOfServingItem = engine::service<GameEconomy>().PRICE_OF_TABLE_3_PIE();
     ReadyToServeItemHolder::placeItemOnPosition(item);
     sendLevelPrompt({{45, "T3_D1_Click"}, {49, "T3_D2"}, {57, "T3_D3"}, {61, "T3_D4"}});
 }

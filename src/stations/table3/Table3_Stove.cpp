@@ -27,7 +27,7 @@ struct LevelPrompt {
 };
 
 void sendCookedPrompt(std::initializer_list<LevelPrompt> prompts) {
-    const int level = GameEconomy::instance ? GameEconomy::instance->levelNumber : 0;
+    const int level = engine::service<GameEconomy>().levelNumber;
     for (const LevelPrompt& p : prompts) {
         if (p.level != level) continue;
         if (p.onlyWhileFlag && engine::prefs().getInt(*p.onlyWhileFlag, 0) != 1) continue;
@@ -37,7 +37,7 @@ void sendCookedPrompt(std::initializer_list<LevelPrompt> prompts) {
 }
 
 GameEconomy& economy() {
-    return *GameEconomy::instance;
+    return engine::service<GameEconomy>();
 }
 
 // Fades the object's image; without one a tween of the same length still runs, so the timing never

@@ -15,11 +15,11 @@
 #include "platform/Components.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
-#include "support/FakeAdServices.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/VantorAds.h"
 #include "state/GameEconomy.h"
 #include "support/EngineFixture.h"
+#include "support/FakeAdServices.h"
 
 namespace hud_test {
 
@@ -36,7 +36,7 @@ struct HudFixture : test_support::EngineFixture {
         startEngine();
         GameEconomy::levelFilePath = std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json";
         engine::createObject("GameEconomy")->addComponent<GameEconomy>();
-        economy = GameEconomy::instance;
+        economy = engine::Service<GameEconomy>::installed();
         engine::GameObject* root = engine::createObject("Kitchen");
         root->setActive(false);
         table = engine::createObject("Table", root)->addComponent<Table>();

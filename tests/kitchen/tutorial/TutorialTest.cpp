@@ -385,7 +385,7 @@ TEST_F(TutorialFixture, TheDraggingHandGoesFromOneObjectToTheOther) {
 TEST_F(TutorialFixture, TheKitchenReachesTheOneTutorialOfTheScene) {
     auto* second = buildTutorialOverlay(nullptr);
     run(kFrame);
-    EXPECT_EQ(Tutorial::instance, tutorial);
+    EXPECT_EQ(engine::Service<Tutorial>::installed(), tutorial);
     EXPECT_EQ(TutorialPrompts::active.get(), tutorial);
     (void)second;
 
@@ -397,7 +397,7 @@ TEST_F(TutorialFixture, TheKitchenReachesTheOneTutorialOfTheScene) {
 
     engine::destroy(tutorial->gameObject());
     run(kFrame);
-    EXPECT_EQ(Tutorial::instance, nullptr);
+    EXPECT_EQ(engine::Service<Tutorial>::installed(), nullptr);
     sendTutorialPrompt("T1_A1"); // a kitchen without a tutorial gets no prompts
     EXPECT_EQ(store->getInt("table1SteakStoveTutorialPlayed"), 0);
 }

@@ -365,7 +365,7 @@ TEST_F(AdsFixture, ASecondAdvertObjectIsDestroyedAndChangesNothing) {
     second->setActive(true);
     e.step(kFrame);
     EXPECT_FALSE(ref) << "the newcomer is destroyed";
-    EXPECT_EQ(AdsManager::instance, manager);
+    EXPECT_EQ(engine::Service<AdsManager>::installed(), manager);
     EXPECT_EQ(VantorAds::banner_id, "banner-ios");
     EXPECT_EQ(full->configureCalls, 1);
     (void)secondFull; // freed with its object; it was never started
@@ -420,7 +420,7 @@ TEST(AdsWithDemoServices, WatchingTheDemoRewardedVideoPaysTheRequesterOnce) {
         }
         return done();
     };
-    ASSERT_TRUE(stepUntil([] { return AdsManager::instance->is_reward_loaded(); }));
+    ASSERT_TRUE(stepUntil([] { return engine::service<AdsManager>().is_reward_loaded(); }));
     e.tap(button->worldPosition());
     e.step(kFrame);
     ASSERT_NE(findDemoAdScreen(), nullptr);

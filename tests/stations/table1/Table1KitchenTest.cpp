@@ -74,7 +74,7 @@ struct Table1Kitchen_ : ::testing::Test {
     Table1Kitchen k;
 
     engine::Engine& e() { return *engineOwner; }
-    GameEconomy& economy() { return *GameEconomy::instance; }
+    GameEconomy& economy() { return engine::service<GameEconomy>(); }
 
     void SetUp() override { open(); }
     void TearDown() override { close(); }
@@ -287,7 +287,7 @@ TEST_F(Table1Kitchen_, APlatesIdAndPriceFollowItsContentsAndItsLayersStayInOrder
         EXPECT_EQ(plate->orderNames, names);
         EXPECT_EQ(plate->PRICE_OF_SERVING_ITEM(), price);
         EXPECT_EQ(plate->idOfProduct,
-                  d.id ? std::string(d.id) : ProductsGame::instance->findIdsOfTable1(names));
+                  d.id ? std::string(d.id) : engine::service<ProductsGame>().findIdsOfTable1(names));
         EXPECT_EQ(contentsOf(plate), int(d.addOns.size()) + 1);
         // Roti under everything and lettuce on top; tomato under everything and the tikka on top.
         engine::GameObject* contents = plate->parentOfItems.get();
@@ -544,7 +544,8 @@ TEST_F(Table1Kitchen_, ATapThatDoesNothingShakesTheItemAndSaysNope) {
     build();
     auto nopes = [&] {
         int n = 0;
-        for (const auto& s : audio.oneShots) n += s.clip == "nope";
+        for (const auto& s : audio.oneShots)
+            n += s.clip == "nope";
         audio.oneShots.clear();
         return n;
     };
@@ -573,8 +574,10 @@ TEST_F(Table1Kitchen_, ATapThatDoesNothingShakesTheItemAndSaysNope) {
 
     // Every steak stove busy: the shelf steak has nowhere to go.
     int free = 0;
-    for (auto& stove : k.steakStoves) free += stove->isFree && !stove->isLocked;
-    for (int i = 0; i < free; ++i) tap(k.steak);
+    for (auto& stove : k.steakStoves)
+        free += stove->isFree && !stove->isLocked;
+    for (int i = 0; i < free; ++i)
+        tap(k.steak);
     EXPECT_EQ(nopes(), 0);
     tap(k.steak);
     EXPECT_EQ(nopes(), 1) << "no free stove";

@@ -44,10 +44,10 @@ struct Table2Stoves : test_support::EngineFixture {
         GameEconomy::levelFilePath = std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json";
         engine::createObject("GameEconomy")->addComponent<GameEconomy>();
         engine::createObject("ProductsGame")->addComponent<ProductsGame>();
-        GameEconomy::instance->TIMER_OF_COOKING_TABLE_2_OCTOPUS_STOVE(3);
-        GameEconomy::instance->TIMER_OF_BURNING_TABLE_2_OCTOPUS_STOVE(4);
-        GameEconomy::instance->TIMER_OF_COOKING_TABLE_2_LOBSTER_STOVE(3);
-        GameEconomy::instance->TIMER_OF_BURNING_TABLE_2_LOBSTER_STOVE(4);
+        engine::service<GameEconomy>().TIMER_OF_COOKING_TABLE_2_OCTOPUS_STOVE(3);
+        engine::service<GameEconomy>().TIMER_OF_BURNING_TABLE_2_OCTOPUS_STOVE(4);
+        engine::service<GameEconomy>().TIMER_OF_COOKING_TABLE_2_LOBSTER_STOVE(3);
+        engine::service<GameEconomy>().TIMER_OF_BURNING_TABLE_2_LOBSTER_STOVE(4);
         build(30);
     }
     void TearDown() override { stopEngine(); }
@@ -93,7 +93,7 @@ struct Table2Stoves : test_support::EngineFixture {
         auto* hub = engine::createObject("Table", root);
         table = hub->addComponent<Table>();
         table->levelNumber = level;
-        GameEconomy::instance->levelNumber = level;
+        engine::service<GameEconomy>().levelNumber = level;
         items = hub->addComponent<Table2_ItemManager>();
         stoveManager = hub->addComponent<Table2_StoveManager>();
         plateManager = hub->addComponent<Table2_PlateManager>();

@@ -65,7 +65,7 @@ struct Table3Kitchen_ : test_support::EngineFixture {
     Customers* customers = nullptr;
     Table3Kitchen k;
 
-    GameEconomy& economy() { return *GameEconomy::instance; }
+    GameEconomy& economy() { return engine::service<GameEconomy>(); }
 
     void SetUp() override { open(); }
     void TearDown() override { stopEngine(); }
