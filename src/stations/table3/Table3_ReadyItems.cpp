@@ -87,61 +87,61 @@ void freeHolder(Table3_ReadyToServeItemHolder* holder, const ReadyToServeItems& 
 
 } // namespace
 
-// ---- ice cream ----
+// ---- ice cream and pie ----
 
-bool Table3_Ice_Cream::isInHolder() const {
+bool Table3ToppedItem::isInHolder() const {
     return settledIn(*this, readyToserveItemHolder.get());
 }
 
-engine::GameObject* Table3_Ice_Cream::tutorialTapTarget() {
+engine::GameObject* Table3ToppedItem::tutorialTapTarget() {
     return isInHolder() && !isSentToCustomer ? gameObject() : nullptr;
 }
 
-void Table3_Ice_Cream::upgradeItem() {
-    refreshTemplate(*this, G::upgradeTable3IceCreamMaker, G::table3IceCream);
-}
-
-// The price is the holder's to set (it is the cup's worth); the look-up only names the dish.
-void Table3_Ice_Cream::findId() {
+void Table3ToppedItem::findId() {
     idOfProduct = table3Id(orderNames);
 }
 
-void Table3_Ice_Cream::onTap() {
-    tapWithPrompt(*this, G::table3IceCreamClickedToturial);
-}
-
-void Table3_Ice_Cream::serveOrder() {
+void Table3ToppedItem::serveOrder() {
     if (!readyToserveItemHolder) return;
     findId();
     if (auto* hub = table.get()) hub->clickedOnItemForServing(this);
 }
 
-void Table3_Ice_Cream::onServingAction() {
+void Table3ToppedItem::onServingAction() {
     isSentToCustomer = false;
     freeHolder(readyToserveItemHolder.get(), *this);
     engine::destroy(gameObject());
 }
 
-void Table3_Ice_Cream::increaseDoubleTapCounter() {
+void Table3ToppedItem::increaseDoubleTapCounter() {
     if (auto* hub = table.get()) throwAwayOnQuickSecondOffer(*hub);
 }
 
-// It stays tappable under auto serve: its topping is still the player's to choose.
-void Table3_Ice_Cream::autoServePowerUpisActive() {
+void Table3ToppedItem::autoServePowerUpisActive() {
     isAutoServeOn = true;
     isClickable = true;
 }
 
-void Table3_Ice_Cream::serveOrderAuto() {
+void Table3ToppedItem::serveOrderAuto() {
     if (!isAutoServeOn || !gameObject()->activeInHierarchy()) return;
     if (autoServeRoutine) stopRoutine(autoServeRoutine);
-    autoServeRoutine = startRoutine(serveIceCreamAuto());
+    autoServeRoutine = startRoutine(serveAfterDelay());
 }
 
-engine::Routine Table3_Ice_Cream::serveIceCreamAuto() {
+engine::Routine Table3ToppedItem::serveAfterDelay() {
     co_await engine::wait(kAutoServeDelaySeconds);
     autoServeRoutine = 0;
     serveOrder();
+}
+
+// ---- ice cream ----
+
+void Table3_Ice_Cream::upgradeItem() {
+    refreshTemplate(*this, G::upgradeTable3IceCreamMaker, G::table3IceCream);
+}
+
+void Table3_Ice_Cream::onTap() {
+    tapWithPrompt(*this, G::table3IceCreamClickedToturial);
 }
 
 void Table3_Ice_Cream::playTutorial() {
@@ -157,58 +157,13 @@ void Table3_Ice_Cream::addAdon(Item* adOn) {
 
 // ---- pie ----
 
-bool Table3_Pie::isInHolder() const {
-    return settledIn(*this, readyToserveItemHolder.get());
-}
-
-engine::GameObject* Table3_Pie::tutorialTapTarget() {
-    return isInHolder() && !isSentToCustomer ? gameObject() : nullptr;
-}
-
 void Table3_Pie::upgradeItem() {
     DoActiveItems();
     refreshTemplate(*this, G::upgradeTable3PieMaker, G::table3Pie);
 }
 
-void Table3_Pie::findId() {
-    idOfProduct = table3Id(orderNames);
-}
-
 void Table3_Pie::onTap() {
     tapWithPrompt(*this, G::table3PieCupClickedToturial);
-}
-
-void Table3_Pie::serveOrder() {
-    if (!readyToserveItemHolder) return;
-    findId();
-    if (auto* hub = table.get()) hub->clickedOnItemForServing(this);
-}
-
-void Table3_Pie::onServingAction() {
-    isSentToCustomer = false;
-    freeHolder(readyToserveItemHolder.get(), *this);
-    engine::destroy(gameObject());
-}
-
-void Table3_Pie::increaseDoubleTapCounter() {
-    if (auto* hub = table.get()) throwAwayOnQuickSecondOffer(*hub);
-}
-
-void Table3_Pie::autoServePowerUpisActive() {
-    isAutoServeOn = true;
-    isClickable = true;
-}
-
-void Table3_Pie::serveOrderAuto() {
-    if (!isAutoServeOn || !gameObject()->activeInHierarchy()) return;
-    if (autoServeRoutine) stopRoutine(autoServeRoutine);
-    autoServeRoutine = startRoutine(servePieAuto());
-}
-
-engine::Routine Table3_Pie::servePieAuto() {
-    co_await engine::wait(kAutoServeDelaySeconds);
-    autoServeRoutine = 0;
-    serveOrder();
 }
 
 void Table3_Pie::playTutorial() {

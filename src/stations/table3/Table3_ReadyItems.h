@@ -14,51 +14,55 @@ class Item;
 class Table3;
 class Table3_ReadyToServeItemHolder;
 
-class Table3_Ice_Cream : public ReadyToServeItems, public TutorialTarget {
+// What an ice cream and a pie share: they wait in a holder for their toppings and are served from there,
+// by a tap or, under auto serve, shortly after each topping.
+class Table3ToppedItem : public ReadyToServeItems, public TutorialTarget {
   public:
-    ENGINE_CLONEABLE(Table3_Ice_Cream)
+    ENGINE_CLONEABLE(Table3ToppedItem)
 
     engine::Ref<Table3> table;
     engine::Ref<Table3_ReadyToServeItemHolder> readyToserveItemHolder;
-    bool isAdOnAdded = false;
     bool isTutorialPlayed = false;
 
-    void onTap() override;
     void onServingAction() override;
+    // It stays tappable under auto serve: its toppings are still the player's to choose.
     void autoServePowerUpisActive() override;
+    // The price is the holder's to set (it is the cup's worth); the look-up only names the dish.
     void findId() override;
     void serveOrder() override;
     void increaseDoubleTapCounter() override;
-    void upgradeItem() override;
     void serveOrderAuto() override;
-
-    void addAdon(Item* adOn);
-    void playTutorial();
-    engine::Routine serveIceCreamAuto();
 
     bool isInHolder() const;
     engine::GameObject* tutorialTapTarget() override;
+
+  private:
+    engine::Routine serveAfterDelay();
 };
 
-class Table3_Pie : public ReadyToServeItems, public TutorialTarget {
+class Table3_Ice_Cream : public Table3ToppedItem {
+  public:
+    ENGINE_CLONEABLE(Table3_Ice_Cream)
+
+    bool isAdOnAdded = false;
+
+    void onTap() override;
+    void upgradeItem() override;
+
+    void addAdon(Item* adOn);
+    void playTutorial();
+};
+
+class Table3_Pie : public Table3ToppedItem {
   public:
     ENGINE_CLONEABLE(Table3_Pie)
 
-    engine::Ref<Table3> table;
-    engine::Ref<Table3_ReadyToServeItemHolder> readyToserveItemHolder;
     bool adon1Added = false;
     bool adon2Added = false;
     bool adon3Added = false;
-    bool isTutorialPlayed = false;
 
     void onTap() override;
-    void onServingAction() override;
-    void autoServePowerUpisActive() override;
-    void findId() override;
-    void serveOrder() override;
-    void increaseDoubleTapCounter() override;
     void upgradeItem() override;
-    void serveOrderAuto() override;
 
     bool canAddAdOn1() const { return !adon1Added; }
     bool canAddAdOn2() const { return !adon2Added; }
@@ -68,10 +72,6 @@ class Table3_Pie : public ReadyToServeItems, public TutorialTarget {
     void adAdon3(Item* adOn);
     void addAdon(Item* adOn);
     void playTutorial();
-    engine::Routine servePieAuto();
-
-    bool isInHolder() const;
-    engine::GameObject* tutorialTapTarget() override;
 };
 
 // The stand stays on the counter; each serving hands a copy of it to the customer.
