@@ -6,6 +6,28 @@
 #include "kitchen/Stove.h"
 #include "kitchen/StoveManager.h"
 #include "kitchen/bot/BotKitchen.h"
+#include "state/ProductsGame.h"
+
+BotRecipe botRecipeOf(const std::string& id, int kitchenIndex, std::initializer_list<KindMark> marks) {
+    BotRecipe r;
+    auto list = engine::service<ProductsGame>().getIngridientsList(id, kitchenIndex);
+    if (!list) return r;
+    r.products = *list;
+    for (const std::string& p : r.products)
+        for (const KindMark& mark : marks)
+            if (p == *mark.product && (mark.main || r.kind < 0)) r.kind = mark.kind;
+    return r;
+}
+
+PlatedCounts waitingPlatedDishes(const std::vector<BotLook::Demand>& demands,
+                                 const std::vector<BotRecipe>& recipes) {
+    PlatedCounts waiting{0, 0};
+    for (size_t i = 0; i < demands.size(); ++i) {
+        const int kind = recipes[i].kind;
+        if (!demands[i].covered && (kind == 0 || kind == 1)) ++waiting[size_t(kind)];
+    }
+    return waiting;
+}
 
 bool contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();

@@ -1,6 +1,5 @@
 // The bot's plan for the first kitchen: steak and tikka plates built add-on by add-on, juice and lassi
 // glasses, the cake maker.
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -13,7 +12,6 @@
 #include "kitchen/bot/BotKitchen.h"
 #include "kitchen/bot/BotPlates.h"
 #include "state/GameConstants.h"
-#include "state/ProductsGame.h"
 #include "stations/shared/Table1_Cake.h"
 #include "stations/shared/Table1_Glass.h"
 #include "stations/shared/Table1_ReadyToServeItemHolder.h"
@@ -32,24 +30,14 @@ using C = GameConstants;
 
 enum Kind { kSteak = 0, kTikka = 1, kJuice = 2, kCake = 3, kNone = -1 };
 
-// What a dish needs, from the catalogue.
-struct Recipe {
-    int kind = kNone;
-    std::vector<std::string> products;
-};
+using Recipe = BotRecipe;
 
 Recipe recipeOf(const std::string& id) {
-    Recipe r;
-    auto list = engine::service<ProductsGame>().getIngridientsList(id, 0);
-    if (!list) return r;
-    r.products = *list;
-    for (const std::string& p : r.products) {
-        if (p == C::table1Steak) r.kind = kSteak;
-        if (p == C::table1Tikka) r.kind = kTikka;
-        if (p == C::table1Juice && r.kind == kNone) r.kind = kJuice;
-        if (p == C::table1Cake && r.kind == kNone) r.kind = kCake;
-    }
-    return r;
+    return botRecipeOf(id, 0,
+                       {{&C::table1Steak, kSteak, true},
+                        {&C::table1Tikka, kTikka, true},
+                        {&C::table1Juice, kJuice, false},
+                        {&C::table1Cake, kCake, false}});
 }
 
 // Add-ons in the order a player lays them, so that every step on the way is itself a dish: the bread
@@ -97,7 +85,7 @@ class Table1Strategy final : public BotStrategy {
     bool plan(BotLook& look) override;
 
   private:
-    using PerKind = std::array<int, 2>; // steak, tikka
+    using PerKind = PlatedCounts; // steak, tikka
 
     // The steps of a plan, in order; each but the first chooses a tap and says so.
     void assignPlates(std::vector<BotLook::Demand>& demands);
@@ -106,10 +94,6 @@ class Table1Strategy final : public BotStrategy {
     bool cookForUncoveredDishes(BotLook& look, ItemManager& itemManager, const StoveCensus& census,
                                 const PerKind& waiting);
     bool startCakeMaker(BotLook& look);
-    bool throwAwayUnwantedPlate(BotLook& look, const PerKind& waiting, const PerKind& freePlates);
-
-    PerKind freePlates() const;
-    PerKind waitingDishes(const std::vector<BotLook::Demand>& demands) const;
 
     std::vector<Recipe> recipes_; // one per demand
     std::vector<PlateView> plates_;
@@ -181,15 +165,6 @@ void Table1Strategy::assignPlates(std::vector<BotLook::Demand>& demands) {
     }
 }
 
-Table1Strategy::PerKind Table1Strategy::freePlates() const {
-    PerKind free{0, 0};
-    for (const PlateView& v : plates_) {
-        if (v.kind == kNone) continue;
-        if (!v.plate->isMainItemPlaced) ++free[v.kind];
-    }
-    return free;
-}
-
 // A cooked item goes to a free plate before it burns.
 bool Table1Strategy::plateCookedFood(BotLook& look, const std::vector<CookingItem*>& cooked,
                                      const PerKind& freePlates) {
@@ -233,15 +208,6 @@ bool Table1Strategy::addNextAddOn(BotLook& look, PlateManager& plateManager, Ite
     return false;
 }
 
-Table1Strategy::PerKind Table1Strategy::waitingDishes(const std::vector<BotLook::Demand>& demands) const {
-    PerKind waiting{0, 0};
-    for (size_t i = 0; i < demands.size(); ++i) {
-        const int kind = recipes_[i].kind;
-        if (!demands[i].covered && (kind == kSteak || kind == kTikka)) ++waiting[kind];
-    }
-    return waiting;
-}
-
 // Cook for the dishes no plate is making yet.
 bool Table1Strategy::cookForUncoveredDishes(BotLook& look, ItemManager& itemManager,
                                             const StoveCensus& census, const PerKind& waiting) {
@@ -251,10 +217,7 @@ bool Table1Strategy::cookForUncoveredDishes(BotLook& look, ItemManager& itemMana
         if (demands[i].covered || (kind != kSteak && kind != kTikka)) continue;
         if (waiting[kind] <= census.pending[kind] || census.freeStoves[kind] == 0) continue;
         // Where a burn or a throw-away costs the level, nothing cooks that no plate will take in time.
-        const int plateRoom = int(std::count_if(plates_.begin(), plates_.end(), [&](const PlateView& v) {
-            return v.kind == kind && (!v.plate->isMainItemPlaced || v.demand >= 0);
-        }));
-        if (look.careAboutBurns && census.pending[kind] >= plateRoom) continue;
+        if (look.careAboutBurns && census.pending[kind] >= plateRoom(plates_, kind)) continue;
         Item* raw = templateOf(itemManager, kind == kSteak ? C::table1Steak : C::table1Tikka);
         if (raw && look.offer(raw->gameObject())) return true;
     }
@@ -275,20 +238,6 @@ bool Table1Strategy::startCakeMaker(BotLook& look) {
     return false;
 }
 
-// A plate that no waiting customer can get is thrown away when a dish of its kind needs it.
-bool Table1Strategy::throwAwayUnwantedPlate(BotLook& look, const PerKind& waiting,
-                                            const PerKind& freePlates) {
-    if (!look.mayThrowAway) return false;
-    for (const PlateView& v : plates_) {
-        if (!v.idle || v.demand >= 0 || v.kind == kNone) continue;
-        const bool needed = waiting[v.kind] > 0 && freePlates[v.kind] == 0;
-        if (!needed) continue;
-        if (look.justServed(v.plate->gameObject())) continue;
-        if (look.offerDoubleTap(v.plate->gameObject())) return true;
-    }
-    return false;
-}
-
 bool Table1Strategy::plan(BotLook& look) {
     Table& table = look.table;
     PlateManager* plateManager = table.plateManager.get();
@@ -298,15 +247,15 @@ bool Table1Strategy::plan(BotLook& look) {
 
     assignPlates(look.demands);
     const StoveCensus census = takeStoveCensus(*stoveManager, 2, stoveKind);
-    const PerKind free = freePlates();
+    const PerKind free = freePlates(plates_);
     if (plateCookedFood(look, census.cooked, free)) return true;
     if (addNextAddOn(look, *plateManager, *itemManager)) return true;
-    const PerKind waiting = waitingDishes(look.demands);
+    const PerKind waiting = waitingPlatedDishes(look.demands, recipes_);
     if (cookForUncoveredDishes(look, *itemManager, census, waiting)) return true;
     if (startCakeMaker(look)) return true;
     // Burnt food goes to the bin (a throw-away where that is forbidden stays).
     if (binBurntFood(look, census.burnt)) return true;
-    return throwAwayUnwantedPlate(look, waiting, free);
+    return throwAwayUnwantedPlate(look, plates_, waiting, free);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The bot's plan for the second kitchen: octopus plates (mince, a cucumber piece from the tray, onion) and
 // lobster plates (white sauce, pasta from its corn stove), the coconut-juice glasses and the cup maker.
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "kitchen/ItemManager.h"
@@ -13,7 +12,6 @@
 #include "kitchen/bot/BotKitchen.h"
 #include "kitchen/bot/BotPlates.h"
 #include "state/GameConstants.h"
-#include "state/ProductsGame.h"
 #include "stations/table2/Table2Module.h"
 #include "stations/table2/Table2_AdOns.h"
 #include "stations/table2/Table2_CookingItem.h"
@@ -32,23 +30,14 @@ using C = GameConstants;
 // Plated kinds index the stove counts; the pasta has stoves of its own.
 enum Kind { kOctopus = 0, kLobster = 1, kPasta = 2, kJuice = 3, kCup = 4, kNone = -1 };
 
-struct Recipe {
-    int kind = kNone;
-    std::vector<std::string> products;
-};
+using Recipe = BotRecipe;
 
 Recipe recipeOf(const std::string& id) {
-    Recipe r;
-    auto list = engine::service<ProductsGame>().getIngridientsList(id, 1);
-    if (!list) return r;
-    r.products = *list;
-    for (const std::string& p : r.products) {
-        if (p == C::table2Octopus) r.kind = kOctopus;
-        if (p == C::table2Lobster) r.kind = kLobster;
-        if (p == C::table2Juice && r.kind == kNone) r.kind = kJuice;
-        if (p == C::table2VegiCup && r.kind == kNone) r.kind = kCup;
-    }
-    return r;
+    return botRecipeOf(id, 1,
+                       {{&C::table2Octopus, kOctopus, true},
+                        {&C::table2Lobster, kLobster, true},
+                        {&C::table2Juice, kJuice, false},
+                        {&C::table2VegiCup, kCup, false}});
 }
 
 // The parts in the order they go on. Octopus plates go dish by dish (mince, cucumber, onion). A lobster
@@ -102,7 +91,7 @@ class Table2Strategy final : public BotStrategy {
     bool plan(BotLook& look) override;
 
   private:
-    using PerKind = std::array<int, 2>; // octopus, lobster
+    using PerKind = PlatedCounts; // octopus, lobster
 
     bool tapRaw(BotLook& look, const std::string& product);
     Item* templateOf(BotLook& look, const std::string& product) const;
@@ -116,9 +105,6 @@ class Table2Strategy final : public BotStrategy {
     bool prepareAhead(BotLook& look, const StoveCensus& census, int pastasWanted);
     bool cookForUncoveredDishes(BotLook& look, const StoveCensus& census, const PerKind& waiting);
     bool startCupMaker(BotLook& look);
-    bool throwAwayUnwantedPlate(BotLook& look, const PerKind& waiting, const PerKind& freePlates);
-
-    PerKind waitingDishes(const std::vector<BotLook::Demand>& demands) const;
 
     std::vector<Recipe> recipes_; // one per demand
     std::vector<PlateView> plates_;
@@ -284,15 +270,6 @@ bool Table2Strategy::prepareAhead(BotLook& look, const StoveCensus& census, int 
            (!look.careAboutBurns || pastasWanted > census.pending[kPasta]) && tapRaw(look, C::table2Pasta);
 }
 
-Table2Strategy::PerKind Table2Strategy::waitingDishes(const std::vector<BotLook::Demand>& demands) const {
-    PerKind waiting{0, 0};
-    for (size_t i = 0; i < demands.size(); ++i) {
-        const int kind = recipes_[i].kind;
-        if (!demands[i].covered && (kind == kOctopus || kind == kLobster)) ++waiting[size_t(kind)];
-    }
-    return waiting;
-}
-
 // Cook for the dishes no plate is making yet.
 bool Table2Strategy::cookForUncoveredDishes(BotLook& look, const StoveCensus& census,
                                             const PerKind& waiting) {
@@ -302,10 +279,7 @@ bool Table2Strategy::cookForUncoveredDishes(BotLook& look, const StoveCensus& ce
         if (demands[i].covered || (kind != kOctopus && kind != kLobster)) continue;
         if (waiting[size_t(kind)] <= census.pending[size_t(kind)] || census.freeStoves[size_t(kind)] == 0)
             continue;
-        const int plateRoom = int(std::count_if(plates_.begin(), plates_.end(), [&](const PlateView& v) {
-            return v.kind == kind && (!v.plate->isMainItemPlaced || v.demand >= 0);
-        }));
-        if (look.careAboutBurns && census.pending[size_t(kind)] >= plateRoom) continue;
+        if (look.careAboutBurns && census.pending[size_t(kind)] >= plateRoom(plates_, kind)) continue;
         if (tapRaw(look, kind == kOctopus ? C::table2Octopus : C::table2Lobster)) return true;
     }
     return false;
@@ -326,19 +300,6 @@ bool Table2Strategy::startCupMaker(BotLook& look) {
     return false;
 }
 
-// A plate that no waiting customer can get is thrown away when a dish of its kind needs it.
-bool Table2Strategy::throwAwayUnwantedPlate(BotLook& look, const PerKind& waiting,
-                                            const PerKind& freePlates) {
-    if (!look.mayThrowAway) return false;
-    for (const PlateView& v : plates_) {
-        if (!v.idle || v.demand >= 0 || v.kind == kNone) continue;
-        if (waiting[size_t(v.kind)] == 0 || freePlates[size_t(v.kind)] > 0) continue;
-        if (look.justServed(v.plate->gameObject())) continue;
-        if (look.offerDoubleTap(v.plate->gameObject())) return true;
-    }
-    return false;
-}
-
 bool Table2Strategy::plan(BotLook& look) {
     Table& table = look.table;
     PlateManager* plateManager = table.plateManager.get();
@@ -350,20 +311,18 @@ bool Table2Strategy::plan(BotLook& look) {
     if (auto* octopus = dynamic_cast<Table2_Octopus*>(templateOf(look, C::table2Octopus));
         octopus && octopus->isWorking)
         ++census.pending[kOctopus];
-    PerKind freePlates{0, 0};
-    for (const PlateView& v : plates_)
-        if (v.kind != kNone && !v.plate->isMainItemPlaced) ++freePlates[size_t(v.kind)];
+    const PerKind free = freePlates(plates_);
 
-    if (plateCookedFood(look, census.cooked, freePlates)) return true;
+    if (plateCookedFood(look, census.cooked, free)) return true;
     int pastasWanted = 0;
     if (addNextPart(look, *plateManager, census.cooked, pastasWanted)) return true;
     if (prepareAhead(look, census, pastasWanted)) return true;
-    const PerKind waiting = waitingDishes(look.demands);
+    const PerKind waiting = waitingPlatedDishes(look.demands, recipes_);
     if (cookForUncoveredDishes(look, census, waiting)) return true;
     if (startCupMaker(look)) return true;
     // Burnt food goes to the bin (a throw-away where that is forbidden stays).
     if (binBurntFood(look, census.burnt)) return true;
-    return throwAwayUnwantedPlate(look, waiting, freePlates);
+    return throwAwayUnwantedPlate(look, plates_, waiting, free);
 }
 
 } // namespace

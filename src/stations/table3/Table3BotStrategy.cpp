@@ -13,6 +13,7 @@
 #include "kitchen/StoveManager.h"
 #include "kitchen/Table.h"
 #include "kitchen/bot/BotKitchen.h"
+#include "kitchen/bot/BotPlates.h"
 #include "state/GameConstants.h"
 #include "state/ProductsGame.h"
 #include "stations/table3/Table3.h"
@@ -34,10 +35,7 @@ using C = GameConstants;
 // The dish families by the order id's group letter.
 enum Kind { kEmpanada = 0, kSoup = 1, kIceCream = 2, kPie = 3, kJuice = 4, kNone = -1 };
 
-struct Recipe {
-    int kind = kNone;
-    std::vector<std::string> products;
-};
+using Recipe = BotRecipe;
 
 Recipe recipeOf(const std::string& id) {
     Recipe r;
@@ -65,17 +63,6 @@ Recipe recipeOf(const std::string& id) {
         break;
     }
     return r;
-}
-
-bool contains(const std::vector<std::string>& list, const std::string& value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-// Every content is part of the recipe: the item can still become that dish.
-bool canBecome(const std::vector<std::string>& contents, const Recipe& recipe) {
-    for (const std::string& c : contents)
-        if (!contains(recipe.products, c)) return false;
-    return true;
 }
 
 // Something being made into a dish: a plate on the counter, or an ice cream or pie in its holder.
@@ -203,7 +190,7 @@ bool Table3Strategy::plan(BotLook& look) {
         Work* best = nullptr;
         for (Work& w : work_) {
             if (!w.idle || w.demand >= 0 || w.kind != recipe.kind) continue;
-            if (!canBecome(w.item->orderNames, recipe)) continue;
+            if (!canBecome(w.item->orderNames, recipe.products)) continue;
             if (!best || w.item->orderNames.size() > best->item->orderNames.size()) best = &w;
         }
         if (best) {
