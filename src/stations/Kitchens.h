@@ -50,6 +50,11 @@ struct KitchenDesign {
     bool (*servesOrder)(const std::string& id) = nullptr;
 };
 
+// A design's add hooks: `.addTable = addAs<Table, Table1>` adds a Table1 and hands it over as a Table.
+template <class Base, class Kind> Base* addAs(engine::GameObject& object) {
+    return object.addComponent<Kind>();
+}
+
 // Null for a kitchen number the game does not have.
 const KitchenDesign* kitchenDesign(int gpNumber);
 // How many kitchens the list has; their numbers are 0 to kitchenCount() - 1.

@@ -72,10 +72,8 @@ const KitchenDesign& table1Kitchen() {
         .unlockItemTutorialLevels = kTable1UnlockItemTutorialLevels,
         .sceneName = "Kitchen 1",
         .backdrop = "bg_kitchen_1",
-        .addTable = [](engine::GameObject& kitchen) -> Table* { return kitchen.addComponent<Table1>(); },
-        .addCustomers = [](engine::GameObject& hub) -> CustomerManager* {
-            return hub.addComponent<Table1_CustomerManager>();
-        },
+        .addTable = addAs<Table, Table1>,
+        .addCustomers = addAs<CustomerManager, Table1_CustomerManager>,
         .buildStations = buildStations,
         .tutorialSteps = table1_tutorial::steps,
         .makeBotStrategy = makeTable1BotStrategy,

@@ -75,10 +75,8 @@ const KitchenDesign& table2Kitchen() {
         .unlockItemTutorialLevels = kTable2UnlockItemTutorialLevels,
         .sceneName = "Kitchen 2",
         .backdrop = "bg_kitchen_2",
-        .addTable = [](engine::GameObject& kitchen) -> Table* { return kitchen.addComponent<Table2>(); },
-        .addCustomers = [](engine::GameObject& hub) -> CustomerManager* {
-            return hub.addComponent<Table2_CustomerManager>();
-        },
+        .addTable = addAs<Table, Table2>,
+        .addCustomers = addAs<CustomerManager, Table2_CustomerManager>,
         .buildStations = buildStations,
         .tutorialSteps = table2_tutorial::steps,
         .makeBotStrategy = makeTable2BotStrategy,

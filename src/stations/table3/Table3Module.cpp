@@ -88,10 +88,8 @@ const KitchenDesign& table3Kitchen() {
         .unlockItemTutorialLevels = kTable3UnlockItemTutorialLevels,
         .sceneName = "Kitchen 3",
         .backdrop = "bg_kitchen_3",
-        .addTable = [](engine::GameObject& kitchen) -> Table* { return kitchen.addComponent<Table3>(); },
-        .addCustomers = [](engine::GameObject& hub) -> CustomerManager* {
-            return hub.addComponent<Table3_CustomerManager>();
-        },
+        .addTable = addAs<Table, Table3>,
+        .addCustomers = addAs<CustomerManager, Table3_CustomerManager>,
         .buildStations = buildStations,
         .tutorialSteps = table3_tutorial::steps,
         .makeBotStrategy = makeTable3BotStrategy,

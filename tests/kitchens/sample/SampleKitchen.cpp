@@ -179,8 +179,8 @@ const KitchenDesign& design() {
     static const KitchenDesign kitchen{
         .sceneName = "Sample Kitchen",
         .backdrop = "bg_kitchen_1",
-        .addTable = [](GameObject& on) { return on.addComponent<Table>(); },
-        .addCustomers = [](GameObject& hub) { return hub.addComponent<CustomerManager>(); },
+        .addTable = addAs<Table, Table>,
+        .addCustomers = addAs<CustomerManager, CustomerManager>,
         .buildStations = buildStations,
         .makeBotStrategy = []() -> std::unique_ptr<BotStrategy> {
             return std::make_unique<SampleStrategy>();
