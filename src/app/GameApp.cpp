@@ -94,7 +94,38 @@ void GameApp::setAudio(engine::AudioOut* out) {
 bool GameApp::start(const GameSettings& settings, std::string& error) {
     // The level file decides whether the game can start at all, so it goes first.
     const std::string levelPath = levelFilePath(settings.levelFile, error);
-    if (levelPath.empty()) return false;
+    if (levelPath.empty() || !loadLevelFiles(levelPath, settings.levelFile.empty(), error)) return false;
+    if (!openStore(settings, error)) return false;
+    applyPlayerSettings(settings);
+    installDiceAndClock(settings);
+
+    art::registerSpriteSizes();
+
+    engine_ = std::make_unique<engine::Engine>();
+    // The economy plays the level file checked above; the scenes' own copies give way to it.
+    engine::createObject("GameEconomy")->addComponent<GameEconomy>(levels_);
+    SaveNotice* notice = buildSaveNotice(*engine_);
+    if (!storeNotice_.empty()) notice->show(storeNotice_, SaveNotice::kStartUpSeconds);
+    setAdvertsEnabled(settings.adverts);
+    registerScenes(*engine_);
+    firstScene_ = settings.firstScene;
+    std::shared_ptr<engine::SceneLoad> load;
+    if (settings.level > 0) {
+        load = loadLevelScene(settings, levelPath, error);
+        if (!load) return false;
+        firstScene_ = load->sceneName;
+    } else {
+        load = engine_->loadSceneAsync(settings.firstScene);
+    }
+    if (!load) {
+        error = "no scene named '" + settings.firstScene + "'";
+        return false;
+    }
+    firstLoad_ = load;
+    return true;
+}
+
+bool GameApp::loadLevelFiles(const std::string& levelPath, bool shippedLevels, std::string& error) {
     LevelFileCheck check = checkLevelFile(levelPath, kitchenLevelRules());
     if (!check.ok()) {
         error = check.error;
@@ -105,13 +136,16 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
     // stones the map has for its first levels.
     LevelMapCheck map =
         checkLevelMapFile(findAssetPath("assets/LevelMap.json"), check.document->levelCount(),
-                          settings.levelFile.empty() ? MapCoverage::EveryLevel : MapCoverage::AsFarAsItGoes);
+                          shippedLevels ? MapCoverage::EveryLevel : MapCoverage::AsFarAsItGoes);
     if (!map.ok()) {
         error = map.error;
         return false;
     }
     LevelMapFile::loaded = map.map;
+    return true;
+}
 
+bool GameApp::openStore(const GameSettings& settings, std::string& error) {
     if (settings.memoryStore) {
         store_ = engine::makeMemoryStore();
     } else {
@@ -126,12 +160,18 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
         if (reminders_) engine::setReminders(reminders_.get());
     }
     engine::setPrefs(store_.get());
+    return true;
+}
+
+void GameApp::applyPlayerSettings(const GameSettings& settings) {
     engine::setLanguageFolder(findAssetPath("assets/lang"));
     if (settings.relaxed) PlayerComfort::setRelaxed(true);
     std::string languageError;
     if (!PlayerComfort::applyAtStart(settings.system, settings.language, &languageError))
         std::fprintf(stderr, "spice-street: %s (English is shown)\n", languageError.c_str());
+}
 
+void GameApp::installDiceAndClock(const GameSettings& settings) {
     const uint64_t seed = settings.seedGiven ? settings.seed : uint64_t(time(nullptr)) ^ uint64_t(getpid());
     seed_ = seed;
     seedGiven_ = settings.seedGiven;
@@ -141,56 +181,34 @@ bool GameApp::start(const GameSettings& settings, std::string& error) {
         clock_ = std::make_unique<engine::SimulatedClock>(engine::SystemClock().nowMilliseconds());
         engine::setWallClock(clock_.get());
     }
+}
 
-    art::registerSpriteSizes();
-
-    engine_ = std::make_unique<engine::Engine>();
-    // The economy plays the level file checked above; the scenes' own copies give way to it.
-    engine::createObject("GameEconomy")->addComponent<GameEconomy>(levels_);
-    SaveNotice* notice = buildSaveNotice(*engine_);
-    if (!storeNotice_.empty()) notice->show(storeNotice_, SaveNotice::kStartUpSeconds);
-    setAdvertsEnabled(settings.adverts);
-    registerScenes(*engine_);
-    firstScene_ = settings.firstScene;
-    std::shared_ptr<engine::SceneLoad> load;
-    if (settings.level > 0) {
-        // The kitchen of the level, by the level file's kitchen number.
-        const LevelDocument& levels = *check.document;
-        if (!levels.hasSubLevel(settings.level, settings.subLevel)) {
-            error = levelPath + ": has no level " + std::to_string(settings.level) + "-" +
-                    std::to_string(settings.subLevel);
-            return false;
-        }
-        const int gp = levels.subLevel(settings.level, settings.subLevel).gpNo;
-        const KitchenDesign* kitchen = kitchenDesign(gp);
-        if (!kitchen) {
-            error = levelPath + ": level " + std::to_string(settings.level) + "-" +
-                    std::to_string(settings.subLevel) + " is in kitchen " + std::to_string(gp + 1) +
-                    ", which this game does not have";
-            return false;
-        }
-        load = engine_->loadSceneAsync(kitchen->sceneName);
-        pendingLevel_ = settings.level;
-        pendingSubLevel_ = settings.subLevel;
-        // As if the earlier levels had been played: their unlocks, tutorials and progress are in the store.
-        {
-            engine::StoreTransaction progress;
-            recordEarlierLevelsAsPlayed(levels, settings.level, settings.subLevel);
-        }
-        if (!load) {
-            error = "the kitchen of level " + std::to_string(settings.level) + " is not built yet";
-            return false;
-        }
-        firstScene_ = load->sceneName;
-    } else {
-        load = engine_->loadSceneAsync(settings.firstScene);
+// The kitchen of the level, by the level file's kitchen number, loading with the earlier levels recorded.
+std::shared_ptr<engine::SceneLoad> GameApp::loadLevelScene(const GameSettings& settings,
+                                                           const std::string& levelPath, std::string& error) {
+    const LevelDocument& levels = *levels_;
+    const std::string level = std::to_string(settings.level) + "-" + std::to_string(settings.subLevel);
+    if (!levels.hasSubLevel(settings.level, settings.subLevel)) {
+        error = levelPath + ": has no level " + level;
+        return nullptr;
     }
-    if (!load) {
-        error = "no scene named '" + settings.firstScene + "'";
-        return false;
+    const int gp = levels.subLevel(settings.level, settings.subLevel).gpNo;
+    const KitchenDesign* kitchen = kitchenDesign(gp);
+    if (!kitchen) {
+        error = levelPath + ": level " + level + " is in kitchen " + std::to_string(gp + 1) +
+                ", which this game does not have";
+        return nullptr;
     }
-    firstLoad_ = load;
-    return true;
+    std::shared_ptr<engine::SceneLoad> load = engine_->loadSceneAsync(kitchen->sceneName);
+    pendingLevel_ = settings.level;
+    pendingSubLevel_ = settings.subLevel;
+    // As if the earlier levels had been played: their unlocks, tutorials and progress are in the store.
+    {
+        engine::StoreTransaction progress;
+        recordEarlierLevelsAsPlayed(levels, settings.level, settings.subLevel);
+    }
+    if (!load) error = "the kitchen of level " + std::to_string(settings.level) + " is not built yet";
+    return load;
 }
 
 void GameApp::step(double seconds) {

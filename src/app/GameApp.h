@@ -41,8 +41,8 @@ struct GameSettings {
 // The save a host keeps, opened by that host: the desktop's SQLite file under the data directory
 // (DesktopSave.cpp), the browser's store (src/platform/web).
 struct OpenedSave {
-    std::unique_ptr<engine::PreferenceStore> store; // null: the game cannot start, `notice` says why
-    std::string notice;                              // a line for the player, or empty
+    std::unique_ptr<engine::PreferenceStore> store;     // null: the game cannot start, `notice` says why
+    std::string notice;                                 // a line for the player, or empty
     std::unique_ptr<engine::ReminderService> reminders; // null: none beyond the engine's default
 };
 OpenedSave openSave(const GameSettings& settings);
@@ -75,6 +75,14 @@ class GameApp {
     void rollDice(uint64_t seed);
 
   private:
+    // The steps of start, in order; each that can fail says why in `error`.
+    bool loadLevelFiles(const std::string& levelPath, bool shippedLevels, std::string& error);
+    bool openStore(const GameSettings& settings, std::string& error);
+    void applyPlayerSettings(const GameSettings& settings);
+    void installDiceAndClock(const GameSettings& settings);
+    std::shared_ptr<engine::SceneLoad> loadLevelScene(const GameSettings& settings,
+                                                      const std::string& levelPath, std::string& error);
+
     std::unique_ptr<engine::PreferenceStore> store_;
     std::unique_ptr<engine::Random> random_;
     std::unique_ptr<engine::SimulatedClock> clock_;
