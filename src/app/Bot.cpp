@@ -93,9 +93,9 @@ void Bot::readResult(Table& table, bool complete) {
     result_.dishes = table.serveDishes;
     result_.thumbs = table.thumbsUp;
     result_.task = table.currentTask;
-    result_.target = table.currentTask == 1   ? table.targetLDishes
-                     : table.currentTask == 2 ? table.targetLThumbsUp
-                                              : table.targetLCoins;
+    int reached = table.currentCoins;
+    result_.target = table.targetLCoins;
+    table.mainTargetProgress(reached, result_.target);
 }
 
 bool Bot::look(engine::Engine& engine, Action& action) {

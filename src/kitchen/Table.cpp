@@ -224,13 +224,13 @@ void Table::playGame() {
     UiMAnager* ui = uiManager.get();
     int mainTarget = 0;
     if (targetLCoins > 0) {
-        currentTask = 0;
+        currentTask = kTaskCoins;
         mainTarget = targetLCoins;
     } else if (targetLDishes > 0) {
-        currentTask = 1;
+        currentTask = kTaskDishes;
         mainTarget = targetLDishes;
     } else if (targetLThumbsUp > 0) {
-        currentTask = 2;
+        currentTask = kTaskThumbsUp;
         mainTarget = targetLThumbsUp;
     }
     if (ui && mainTarget > 0) ui->setTotalTarget(currentTask, mainTarget, sideTarget);
@@ -342,13 +342,13 @@ void Table::sendNextCustomer() {
 
 bool Table::mainTargetProgress(int& reached, int& target) const {
     switch (currentTask) {
-    case 2:
+    case kTaskThumbsUp:
         reached = thumbsUp, target = targetLThumbsUp;
         return true;
-    case 1:
+    case kTaskDishes:
         reached = serveDishes, target = targetLDishes;
         return true;
-    case 0:
+    case kTaskCoins:
         reached = currentCoins, target = targetLCoins;
         return true;
     default:
@@ -469,15 +469,15 @@ void Table::getAndSetTargetesThing(int rewardOfItems, int dishesServed, bool isA
     showGems();
     UiMAnager* ui = uiManager.get();
     switch (currentTask) {
-    case 2:
+    case kTaskThumbsUp:
         if (!isAngery) thumbsUp += 1;
         if (ui) ui->updateTargetedBar(thumbsUp);
         break;
-    case 1:
+    case kTaskDishes:
         serveDishes += dishesServed;
         if (ui) ui->updateTargetedBar(serveDishes);
         break;
-    case 0:
+    case kTaskCoins:
         if (ui) ui->updateTargetedBar(currentCoins);
         break;
     default:

@@ -21,6 +21,10 @@ class UiMAnager;
 class CustomerManager;
 class CoolCandiesManager;
 
+// The level's main target, as Table::currentTask holds it; the target icons of the HUD, the target screen
+// and the result dialogs come in this order.
+enum MainTask : int { kTaskCoins = 0, kTaskDishes = 1, kTaskThumbsUp = 2 };
+
 class Table : public engine::Behaviour {
   public:
     ENGINE_CLONEABLE(Table)
@@ -67,7 +71,7 @@ class Table : public engine::Behaviour {
     int gpNumber = 0;
     std::vector<int> unlockItemNumber;
     int unlockItemCounter = 0;
-    int currentTask = 0;
+    int currentTask = kTaskCoins; // a MainTask
     bool isTimeOut = false;
     bool isGameCompleted = false;
     bool isUnlockItemTutorial = false;
@@ -91,7 +95,8 @@ class Table : public engine::Behaviour {
     virtual void sendNextCustomer();
     // The level-end decision; only the first call of a run decides.
     virtual void commonThingsOnGameComplete();
-    // The run's count toward its main target and that target; false for an unknown target kind.
+    // The run's count toward its main target and that target; false (both left as they are) for an unknown
+    // target kind.
     bool mainTargetProgress(int& reached, int& target) const;
     virtual void glassFilled() {}
     virtual void LassiGlassFilled() {}

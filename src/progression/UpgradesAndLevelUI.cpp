@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "boosts/BoostsManager.h"
+#include "kitchen/Table.h"
 #include "kitchen/tutorial/Tutorial.h"
 #include "platform/Animation.h"
 #include "platform/PreferenceStore.h"
@@ -109,18 +110,18 @@ void UpgradesAndLevelUI::commonDataOfTargetScreen() {
     show(sideTarget, hasSide);
     if (hasSide) show(sideTargetImages[size_t(sideTargetNumber)], true);
 
-    int icon = -1;
+    int icon = -1; // a MainTask
     int amount = 0;
     if (targetLCoins > 0) {
-        icon = 0;
+        icon = kTaskCoins;
         amount = targetLCoins;
         targetTextForNotification = "Earn " + std::to_string(amount) + " coins";
     } else if (targetLDishes > 0) {
-        icon = 1;
+        icon = kTaskDishes;
         amount = targetLDishes;
         targetTextForNotification = "Serve " + std::to_string(amount) + " dishes";
     } else if (targetLThumbsUp > 0) {
-        icon = 2;
+        icon = kTaskThumbsUp;
         amount = targetLThumbsUp;
         targetTextForNotification = "Get " + std::to_string(amount) + " thumbs up";
     }

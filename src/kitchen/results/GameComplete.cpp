@@ -225,13 +225,7 @@ void GameComplete::levelFailed() {
     if (targetImageOnLevelFail && t->currentTask >= 0 && t->currentTask < int(targetImageSprite.size()))
         targetImageOnLevelFail->sprite = targetImageSprite[t->currentTask];
     int reached = t->currentCoins, required = t->targetLCoins;
-    if (t->currentTask == 1) {
-        reached = t->serveDishes;
-        required = t->targetLDishes;
-    } else if (t->currentTask == 2) {
-        reached = t->thumbsUp;
-        required = t->targetLThumbsUp;
-    }
+    t->mainTargetProgress(reached, required);
     if (!targetTextForLevelFail.empty()) setText(targetTextForLevelFail[0], std::to_string(reached));
     if (targetTextForLevelFail.size() > 1) setText(targetTextForLevelFail[1], "/" + std::to_string(required));
 
