@@ -322,6 +322,10 @@ bool CampaignBot::inKitchen(engine::Engine& e) {
     UiMAnager* hud = table ? table->uiManager.get() : nullptr;
     GameComplete* results = hud ? hud->gameComplete.get() : nullptr;
     if (!results) return false;
+    // A third failure in a row brings the relaxed-mode offer over the result: the campaign measures the
+    // game as designed, so it says no.
+    if (GameObject* offer = results->relaxedOffer.get(); shown(offer))
+        return settled(e, offer) && tapIfReachable(e, offer->findDeep("RelaxedNo"));
     GameObject* dialog = levelBot_->result().complete ? results->levelCompleteDialogue.get()
                                                       : results->levelFailDialogue.get();
     if (!shown(dialog) || !settled(e, dialog)) return false;

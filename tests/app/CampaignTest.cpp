@@ -1,6 +1,9 @@
 // The campaign bot plays the first session the way a player does: every step is a tap on the canvas.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,8 +15,10 @@
 #include "progression/LevelManager.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
+#include "state/PlayerComfort.h"
 #include "stations/LevelProgress.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 #include "upgrades/UpgradeRows.h"
 
 TEST(Campaign, FirstSessionFromTheMenuThroughEveryJobOfLevelOneThroughTaps) {
@@ -147,4 +152,41 @@ TEST(Campaign, BetweenLevelsItBuysUpgradesAndArmsBoostsThroughTaps) {
     const std::string last = economy.back();
     EXPECT_EQ(last.rfind("bank after 10-3: coins ", 0), 0u) << last;
     EXPECT_NE(last.find(", upgrades " + std::to_string(owned) + " of 114"), std::string::npos) << last;
+}
+
+// A sub-level nobody can win: after the third failure in a row the game offers relaxed mode over the
+// result. The campaign turns it down and plays on in the game as designed instead of waiting under it.
+TEST(Campaign, TurnsDownTheRelaxedOfferAndPlaysOn) {
+    const test_support::TempDir temp("campaign-relaxed");
+    std::ifstream in(std::string(SPICE_SOURCE_DIR) + "/assets/GameData.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    // The file's first target is that of 1-1.
+    const std::string file = (temp.path() / "GameData.json").string();
+    std::ofstream(file) << std::regex_replace(text.str(), std::regex("\"Coins\": \\d+"), "\"Coins\": 99999",
+                                              std::regex_constants::format_first_only);
+    GameApp app;
+    GameSettings settings;
+    settings.memoryStore = true;
+    settings.seedGiven = true;
+    settings.simulatedClock = true;
+    settings.levelFile = file;
+    std::string error;
+    ASSERT_TRUE(app.start(settings, error)) << error;
+    auto& p = engine::prefs();
+    p.setInt(GameConstants::hasAgreedWithPrivacy, 1);
+    CampaignBot campaign(/*until=*/1, /*seed=*/3);
+    std::vector<std::string> lines;
+    campaign.onSubLevel = [&](const std::string& line) { lines.push_back(line); };
+    campaign.passTime = [&app](double seconds) { return app.passTime(seconds); };
+    for (int i = 0; i < 30 * 60 * 30 && lines.size() < 4 && !campaign.finished(); ++i) {
+        app.step(1.0 / 30);
+        campaign.update(app.engine());
+    }
+    EXPECT_FALSE(campaign.reachedGoal());
+    ASSERT_GE(lines.size(), 4u) << "played on after the offer";
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.rfind("level 1-1: failed", 0), 0u) << line;
+    EXPECT_EQ(p.getInt(comfort_keys::relaxedOffered, 0), 1);
+    EXPECT_FALSE(PlayerComfort::relaxed());
 }

@@ -12,11 +12,15 @@ namespace hud_tuning {
 // Per kitchen: the base window to serve the next dish and keep the streak (each lit lamp adds 2 s on
 // top), and the lamps, one per step; the k-th dish of a streak earns up to k - 1 times its price, so the
 // lamps cap the bonus and the window decides how often a streak lasts.
+// A quick player keeps nearly every streak whatever the window, so a longer window mostly helps an
+// unhurried one: the second kitchen's plates take the longest to put together (the octopus is rolled,
+// the cucumber cut, the pasta boiled), so its window is the widest. The third kitchen's dearer upgrades
+// need its two extra lamps.
 struct ComboTuning {
     float timer;
     int lamps;
 };
-inline constexpr ComboTuning combos[] = {{1.0f, 2}, {0.5f, 2}, {2.0f, 4}};
+inline constexpr ComboTuning combos[] = {{1.25f, 2}, {4.0f, 2}, {2.0f, 4}};
 inline constexpr const ComboTuning& comboOf(int kitchenNumber) {
     return combos[kitchenNumber >= 1 && kitchenNumber <= 2 ? kitchenNumber : 0];
 }
