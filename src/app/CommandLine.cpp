@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -134,119 +135,164 @@ std::string usageText() {
            "  --help                show this text\n";
 }
 
+namespace {
+
+// Options that only switch something on.
+struct Flag {
+    const char* name;
+    bool CommandLine::*field;
+};
+const Flag kFlags[] = {
+    {"--headless", &CommandLine::headless},
+    {"--help", &CommandLine::help},
+    {"-h", &CommandLine::help},
+    {"--bot", &CommandLine::bot},
+    {"--campaign", &CommandLine::campaign},
+    {"--validate-levels", &CommandLine::validateLevels},
+    {"--list-texts", &CommandLine::listTexts},
+    {"--relaxed", &CommandLine::relaxed},
+};
+
+// Options whose value is one word that may not be empty (a file, a directory, a scene), and what to say
+// without one.
+struct Word {
+    const char* name;
+    std::string CommandLine::*field;
+    const char* missing;
+};
+const Word kWords[] = {
+    {"--screenshot", &CommandLine::screenshot, "--screenshot needs a file name, e.g. out.png"},
+    {"--export-sounds", &CommandLine::exportSounds, "--export-sounds needs a directory"},
+    {"--export-icons", &CommandLine::exportIcons, "--export-icons needs a directory"},
+    {"--export-web-art", &CommandLine::exportWebArt, "--export-web-art needs a directory"},
+    {"--scene", &CommandLine::scene, "--scene needs a scene name, e.g. \"Levels Upgrades\""},
+    {"--level-file", &CommandLine::levelFile, "--level-file needs a file name"},
+};
+
+// The words after the program's name, read one option at a time.
+struct Words {
+    const std::vector<std::string>& args;
+    size_t i = 0;
+
+    bool hasNext() const { return i + 1 < args.size(); }
+    const std::string& next() const {
+        static const std::string none;
+        return i + 1 < args.size() ? args[i + 1] : none;
+    }
+    // An option's value is the next word, unless that word is the next option.
+    bool value(std::string& out) {
+        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
+        out = args[++i];
+        return true;
+    }
+};
+
+// The art sheet's page is optional, so only a value that looks like a number is taken as one.
+std::string readArtSheetPage(Words& w, CommandLine& c) {
+    c.artSheet = true;
+    auto digit = [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; };
+    const std::string& next = w.next();
+    const bool pageGiven =
+        !next.empty() && (digit(next[0]) || (next.size() > 1 && next[0] == '-' && digit(next[1])));
+    if (!pageGiven) return "";
+    const int pages = app::artSheetPageCount();
+    uint64_t page = 0;
+    if (!parseUnsigned(w.args[++w.i], page) || page >= uint64_t(pages))
+        return "--art-sheet PAGE must be a page from 0 to " + std::to_string(pages - 1);
+    c.artSheetPage = int(page);
+    return "";
+}
+
+// An option with a value of its own kind (a number, a level, a choice); what is wrong with it, or "".
+std::string readValuedOption(const std::string& a, Words& w, CommandLine& c) {
+    std::string v;
+    if (a == "--until") {
+        uint64_t n = 0;
+        // The level file's size is checked once it is read.
+        if (!w.value(v) || !parseUnsigned(v, n) || n < 1 || n > 100000)
+            return "--until needs a level number, e.g. --until 20";
+        c.until = int(n);
+    } else if (a == "--art-sheet") {
+        return readArtSheetPage(w, c);
+    } else if (a == "--seconds") {
+        if (!w.value(v) || !parseNumber(v, kMaxSeconds, c.seconds))
+            return "--seconds needs a number of seconds from 0 to 86400, e.g. --seconds 30";
+    } else if (a == "--seed") {
+        if (!w.value(v) || !parseUnsigned(v, c.seed))
+            return "--seed needs a whole number from 0 to 18446744073709551615, e.g. --seed 7";
+        c.seedGiven = true;
+    } else if (a == "--data-dir") {
+        if (!w.value(c.dataDir) || c.dataDir.empty()) return "--data-dir needs a directory";
+        if (const std::string problem = dataDirProblem(c.dataDir); !problem.empty())
+            return "--data-dir: " + problem;
+    } else if (a == "--sound-report") {
+        c.soundReport = true;
+        if (w.hasNext() && w.next().rfind("--", 0) != 0) c.soundReportDir = w.args[++w.i];
+        if (const std::string problem = c.soundReportDir.empty() ? "" : wavDirProblem(c.soundReportDir);
+            !problem.empty())
+            return "--sound-report: " + problem;
+    } else if (a == "--level") {
+        if (!w.value(v) || !parseLevel(v, c.level, c.subLevel))
+            return "--level needs a level and sub-level like 3-2 (sub-level 1-3)";
+    } else if (a == "--pace") {
+        if (!w.value(v) || (v != "fast" && v != "casual")) return "--pace needs fast or casual";
+        c.casualPace = v == "casual";
+    } else if (a == "--seeds") {
+        uint64_t n = 0;
+        if (!w.value(v) || !parseUnsigned(v, n) || n < 1 || n > 100)
+            return "--seeds needs a number of dice seeds from 1 to 100, e.g. --seeds 5";
+        c.validationSeeds = int(n);
+    } else if (a == "--upgrades") {
+        if (!w.value(v) || (v != "expected" && v != "none")) return "--upgrades needs expected or none";
+        c.expectedUpgrades = v == "expected";
+        c.upgradesGiven = true;
+    } else if (a == "--lang") {
+        if (!w.value(v) || !engine::findLanguage(v))
+            return "--lang needs a language code: " + languageCodes();
+        c.language = engine::findLanguage(v)->code;
+    } else {
+        return "unknown option '" + a + "' (see --help)";
+    }
+    return "";
+}
+
+// Options that only work together; what is wrong with how they were given, or "".
+std::string combinationProblem(const CommandLine& c) {
+    if (!c.screenshot.empty() && !c.headless) return "--screenshot works with --headless";
+    if (c.campaign && !c.bot) return "--campaign works with --bot";
+    if (c.campaign && c.level > 0) return "--campaign starts from the main menu; leave out --level";
+    if (c.until > 0 && !c.campaign) return "--until works with --bot --campaign";
+    if ((c.validationSeeds > 1 || c.upgradesGiven) && !c.validateLevels)
+        return "--seeds and --upgrades work with --validate-levels";
+    return "";
+}
+
+} // namespace
+
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
     CommandLine c;
     auto fail = [](std::string msg) { return ParseResult{std::nullopt, std::move(msg)}; };
     std::set<std::string> given;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        // An option's value is the next word, unless that word is the next option.
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
-            out = args[++i];
-            return true;
-        };
+    Words w{args};
+    for (; w.i < args.size(); ++w.i) {
+        const std::string& a = args[w.i];
         // Two of one option would leave one of them unheard.
         if (a.rfind("--", 0) == 0 && !given.insert(a == "-h" ? "--help" : a).second)
             return fail(a + " is given twice; give it once");
-        std::string v;
-        if (a == "--headless") {
-            c.headless = true;
-        } else if (a == "--help" || a == "-h") {
-            c.help = true;
-        } else if (a == "--bot") {
-            c.bot = true;
-        } else if (a == "--campaign") {
-            c.campaign = true;
-        } else if (a == "--until") {
-            uint64_t n = 0;
-            // The level file's size is checked once it is read.
-            if (!value(v) || !parseUnsigned(v, n) || n < 1 || n > 100000)
-                return fail("--until needs a level number, e.g. --until 20");
-            c.until = int(n);
-        } else if (a == "--validate-levels") {
-            c.validateLevels = true;
-        } else if (a == "--art-sheet") {
-            c.artSheet = true;
-            // The page is optional, so only a value that looks like a number is taken as one.
-            auto digit = [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; };
-            const std::string next = i + 1 < args.size() ? args[i + 1] : "";
-            const bool pageGiven =
-                !next.empty() && (digit(next[0]) || (next.size() > 1 && next[0] == '-' && digit(next[1])));
-            if (pageGiven) {
-                const int pages = app::artSheetPageCount();
-                uint64_t page = 0;
-                if (!parseUnsigned(args[++i], page) || page >= uint64_t(pages))
-                    return fail("--art-sheet PAGE must be a page from 0 to " + std::to_string(pages - 1));
-                c.artSheetPage = int(page);
-            }
-        } else if (a == "--seconds") {
-            if (!value(v) || !parseNumber(v, kMaxSeconds, c.seconds))
-                return fail("--seconds needs a number of seconds from 0 to 86400, e.g. --seconds 30");
-        } else if (a == "--seed") {
-            if (!value(v) || !parseUnsigned(v, c.seed))
-                return fail("--seed needs a whole number from 0 to 18446744073709551615, e.g. --seed 7");
-            c.seedGiven = true;
-        } else if (a == "--data-dir") {
-            if (!value(c.dataDir) || c.dataDir.empty()) return fail("--data-dir needs a directory");
-            if (const std::string problem = dataDirProblem(c.dataDir); !problem.empty())
-                return fail("--data-dir: " + problem);
-        } else if (a == "--screenshot") {
-            if (!value(c.screenshot) || c.screenshot.empty())
-                return fail("--screenshot needs a file name, e.g. out.png");
-        } else if (a == "--export-sounds") {
-            if (!value(c.exportSounds) || c.exportSounds.empty())
-                return fail("--export-sounds needs a directory");
-        } else if (a == "--sound-report") {
-            c.soundReport = true;
-            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) c.soundReportDir = args[++i];
-            if (const std::string problem = c.soundReportDir.empty() ? "" : wavDirProblem(c.soundReportDir);
-                !problem.empty())
-                return fail("--sound-report: " + problem);
-        } else if (a == "--export-icons") {
-            if (!value(c.exportIcons) || c.exportIcons.empty())
-                return fail("--export-icons needs a directory");
-        } else if (a == "--export-web-art") {
-            if (!value(c.exportWebArt) || c.exportWebArt.empty())
-                return fail("--export-web-art needs a directory");
-        } else if (a == "--level") {
-            if (!value(v) || !parseLevel(v, c.level, c.subLevel))
-                return fail("--level needs a level and sub-level like 3-2 (sub-level 1-3)");
-        } else if (a == "--scene") {
-            if (!value(c.scene) || c.scene.empty())
-                return fail("--scene needs a scene name, e.g. \"Levels Upgrades\"");
-        } else if (a == "--pace") {
-            if (!value(v) || (v != "fast" && v != "casual")) return fail("--pace needs fast or casual");
-            c.casualPace = v == "casual";
-        } else if (a == "--seeds") {
-            uint64_t n = 0;
-            if (!value(v) || !parseUnsigned(v, n) || n < 1 || n > 100)
-                return fail("--seeds needs a number of dice seeds from 1 to 100, e.g. --seeds 5");
-            c.validationSeeds = int(n);
-        } else if (a == "--upgrades") {
-            if (!value(v) || (v != "expected" && v != "none"))
-                return fail("--upgrades needs expected or none");
-            c.expectedUpgrades = v == "expected";
-            c.upgradesGiven = true;
-        } else if (a == "--lang") {
-            if (!value(v) || !engine::findLanguage(v))
-                return fail("--lang needs a language code: " + languageCodes());
-            c.language = engine::findLanguage(v)->code;
-        } else if (a == "--list-texts") {
-            c.listTexts = true;
-        } else if (a == "--relaxed") {
-            c.relaxed = true;
-        } else if (a == "--level-file") {
-            if (!value(c.levelFile) || c.levelFile.empty()) return fail("--level-file needs a file name");
-        } else {
-            return fail("unknown option '" + a + "' (see --help)");
+        const auto flag =
+            std::find_if(std::begin(kFlags), std::end(kFlags), [&](const Flag& f) { return a == f.name; });
+        if (flag != std::end(kFlags)) {
+            c.*(flag->field) = true;
+            continue;
         }
+        const auto word =
+            std::find_if(std::begin(kWords), std::end(kWords), [&](const Word& x) { return a == x.name; });
+        if (word != std::end(kWords)) {
+            if (!w.value(c.*(word->field)) || (c.*(word->field)).empty()) return fail(word->missing);
+            continue;
+        }
+        if (std::string problem = readValuedOption(a, w, c); !problem.empty()) return fail(problem);
     }
-    if (!c.screenshot.empty() && !c.headless) return fail("--screenshot works with --headless");
-    if (c.campaign && !c.bot) return fail("--campaign works with --bot");
-    if (c.campaign && c.level > 0) return fail("--campaign starts from the main menu; leave out --level");
-    if (c.until > 0 && !c.campaign) return fail("--until works with --bot --campaign");
-    if ((c.validationSeeds > 1 || c.upgradesGiven) && !c.validateLevels)
-        return fail("--seeds and --upgrades work with --validate-levels");
+    if (std::string problem = combinationProblem(c); !problem.empty()) return fail(problem);
     return ParseResult{c, ""};
 }
