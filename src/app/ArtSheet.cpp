@@ -77,9 +77,9 @@ void header(DrawList& d, const std::string& title, int page, float y = 24) {
              640, y, 1200, 40, 22, kWhite, kOutline, 2));
 }
 
-void showcase(DrawList& d) {
+// A customer at the counter with an order, and the stations on the work surface.
+void showcaseKitchen(DrawList& d) {
     d.push_back(sprite("bg_kitchen_1", 640, 360, 1280, 720));
-    // A customer at the counter with an order.
     d.push_back(nativeSprite("customer_0_body", 150, 330, 0.8f));
     d.push_back(nativeSprite("customer_0_waiting", 150, 220, 0.8f));
     d.push_back(nativeSprite("bubble_order", 250, 120));
@@ -110,8 +110,9 @@ void showcase(DrawList& d) {
     d.push_back(nativeSprite("tikka_burnt", 1150, 490, 0.9f));
     d.push_back(nativeSprite("juice_glass_full", 1180, 410, 0.8f));
     d.push_back(nativeSprite("juice_holder", 1180, 450, 0.8f));
+}
 
-    // Top HUD.
+void showcaseHud(DrawList& d) {
     d.push_back(sprite("panel_hud", 120, 40, 200, 52));
     d.push_back(nativeSprite("icon_coin", 40, 40, 0.7f));
     d.push_back(text("1,250", 135, 40, 130, 40, 26, kWhite, kOutline, 2));
@@ -123,16 +124,10 @@ void showcase(DrawList& d) {
     d.push_back(text("01:25", 960, 40, 140, 40, 26, kWhite, kOutline, 2));
     d.push_back(nativeSprite("button_round_orange", 1220, 44, 0.7f));
     d.push_back(nativeSprite("icon_pause", 1220, 42, 0.6f));
+}
 
-    // A dialog over dimmed play.
-    d.push_back(sprite("dim", 640, 360, 1280, 720));
-    d.push_back(sprite("panel_dialog", 640, 380, 640, 520));
-    d.push_back(nativeSprite("panel_title", 640, 140));
-    d.push_back(text("Level Complete!", 640, 134, 340, 60, 34, kWhite, Color::rgba(138, 34, 18), 3));
-    d.push_back(nativeSprite("star_big", 520, 230, 0.8f));
-    d.push_back(nativeSprite("star_big", 640, 210, 1.0f));
-    d.push_back(nativeSprite("star_big_empty", 760, 230, 0.8f));
-    // Rings at four amounts, bars at three.
+// Rings at four amounts, the combo ring, bars at three.
+void showcaseGauges(DrawList& d) {
     const float fills[] = {0.25f, 0.5f, 0.75f, 1.0f};
     for (int i = 0; i < 4; ++i) {
         float x = 430 + i * 100.0f;
@@ -159,6 +154,10 @@ void showcase(DrawList& d) {
         b.fillAmount = amounts[i];
         d.push_back(b);
     }
+}
+
+// The pay, the buttons, the hand, text sizes and a wrapped tooltip.
+void showcaseDialogParts(DrawList& d) {
     d.push_back(nativeSprite("icon_coin", 760, 430, 0.6f));
     d.push_back(text("+320", 830, 430, 110, 40, 30, Color::rgba(255, 214, 74), kOutline, 3));
     d.push_back(nativeSprite("icon_gem", 760, 480, 0.6f));
@@ -184,6 +183,25 @@ void showcase(DrawList& d) {
                                260, 100, 20, kBrown);
     wrapped.align = engine::TextAlign::Left;
     d.push_back(wrapped);
+}
+
+// A dialog over dimmed play, its title and stars.
+void showcaseDialog(DrawList& d) {
+    d.push_back(sprite("dim", 640, 360, 1280, 720));
+    d.push_back(sprite("panel_dialog", 640, 380, 640, 520));
+    d.push_back(nativeSprite("panel_title", 640, 140));
+    d.push_back(text("Level Complete!", 640, 134, 340, 60, 34, kWhite, Color::rgba(138, 34, 18), 3));
+    d.push_back(nativeSprite("star_big", 520, 230, 0.8f));
+    d.push_back(nativeSprite("star_big", 640, 210, 1.0f));
+    d.push_back(nativeSprite("star_big_empty", 760, 230, 0.8f));
+}
+
+void showcase(DrawList& d) {
+    showcaseKitchen(d);
+    showcaseHud(d);
+    showcaseDialog(d);
+    showcaseGauges(d);
+    showcaseDialogParts(d);
 }
 
 void grid(DrawList& d, int gridPage) {
