@@ -84,8 +84,21 @@ void UpgradesAndLevelUI::commonDataOfTargetScreen() {
     gamePlayNumber = econ.gpNumber;
     if (BoostsManager* boosts = BoostsManager::of(*this))
         boosts->showRecomendBoost(std::to_string(levelNumber) + "-" + std::to_string(subLevelNumber + 1));
+    showSubLevelProgress(econ);
+    showTargets();
+    showClock();
 
-    // Sub-level progress: the stars up to and including the one about to be played.
+    offerUpgrades();
+
+    setText(notificationText, targetTextForNotification + timerTextForNotification);
+    if (SoundManager* s = sound()) {
+        s->buttonSound();
+        s->popUpSound();
+    }
+}
+
+// The stars up to and including the sub-level about to be played, the level's key and its number.
+void UpgradesAndLevelUI::showSubLevelProgress(GameEconomy& econ) {
     for (size_t i = 0; i < levelCounterStars.size(); ++i) {
         engine::GameObject* star = levelCounterStars[i].get();
         if (!star) continue;
@@ -103,7 +116,10 @@ void UpgradesAndLevelUI::commonDataOfTargetScreen() {
 
     setText(textForLevelNumber,
             "LEVEL " + std::to_string(levelNumber) + " - " + std::to_string(subLevelNumber + 1));
+}
 
+// The side target's icon, and the main target's icon, amount and sentence.
+void UpgradesAndLevelUI::showTargets() {
     for (const auto& image : sideTargetImages)
         show(image, false);
     const bool hasSide = sideTargetNumber >= 1 && sideTargetNumber < int(sideTargetImages.size());
@@ -130,7 +146,10 @@ void UpgradesAndLevelUI::commonDataOfTargetScreen() {
             show(targetedIcons[i], int(i) == icon);
         setText(targetText, std::to_string(amount));
     }
+}
 
+// The clock, and the sentence's end: the seconds and the side target.
+void UpgradesAndLevelUI::showClock() {
     const std::string& sideText = GameConstants::sideTargetText[size_t(
         std::clamp(sideTargetNumber, 0, int(GameConstants::sideTargetText.size()) - 1))];
     // One sentence however it ends: no comma left hanging without a side target, a space before one.
@@ -142,14 +161,6 @@ void UpgradesAndLevelUI::commonDataOfTargetScreen() {
         setText(timerText, std::to_string(targetLTime) + "s");
         timerTextForNotification =
             " in " + std::to_string(targetLTime) + (sideText.empty() ? " seconds." : " seconds, " + sideText);
-    }
-
-    offerUpgrades();
-
-    setText(notificationText, targetTextForNotification + timerTextForNotification);
-    if (SoundManager* s = sound()) {
-        s->buttonSound();
-        s->popUpSound();
     }
 }
 

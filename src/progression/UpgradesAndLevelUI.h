@@ -15,6 +15,7 @@
 #include "services/UI.h"
 
 class ExclaimationAnimationHandler;
+class GameEconomy;
 class LevelAndUpgradeManager;
 class UpgradeWindows;
 
@@ -108,6 +109,10 @@ class UpgradesAndLevelUI : public UI {
     void goToMainMenu();
 
   private:
+    // The parts of the target screen commonDataOfTargetScreen fills, in order.
+    void showSubLevelProgress(GameEconomy& econ);
+    void showTargets();
+    void showClock();
     void offerUpgrades();
     void showInformationDialogue(const std::string& text, bool offerEnergy);
     engine::Routine loadSceneRoutine(std::string name);
