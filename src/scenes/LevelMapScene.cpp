@@ -187,11 +187,9 @@ struct Built {
     GameObject* gemsIcon = nullptr;
 };
 
-void buildStrip(Built& b, const LevelMapData& data) {
-    const float range = std::max(0.0f, data.mapWidth - ml::canvasW);
-    b.ui->layerRanges = {range, range, range};
+// The sky and the rear layers; they follow the strip at the screen's shares (index 2 is the farthest).
+void buildRearLayers(Built& b, const LevelMapData& data, float range) {
     picture(b.screen, "Sky", "map_sky", {0, 0}, {ml::canvasW, ml::canvasH});
-    // Rear layers first: they follow the strip at the screen's shares (index 2 is the farthest).
     b.ui->scrollBars[2] = parallaxLayer(b.screen, "Far Layer", data, b.ui->percentagesOfValues[2], range,
                                         "map_mountains", false, {640, 300}, ml::mountainsY);
     b.ui->scrollBars[1] = parallaxLayer(b.screen, "Hills Layer", data, b.ui->percentagesOfValues[1], range,
@@ -212,15 +210,21 @@ void buildStrip(Built& b, const LevelMapData& data) {
         }
         b.ui->scrollBars[0] = trees;
     }
+}
 
+// The scrolling view and the strip it moves.
+GameObject* buildViewport(Built& b, const LevelMapData& data, engine::ScrollView*& view) {
     GameObject* viewport = engine::makeNode("Map Viewport", b.screen, {0, 0}, {ml::canvasW, ml::canvasH});
-    auto* view = viewport->addComponent<engine::ScrollView>();
+    view = viewport->addComponent<engine::ScrollView>();
     GameObject* strip = engine::makeNode("Map Content", viewport, {0, 0}, {data.mapWidth, ml::canvasH});
     view->content = strip;
     view->contentLength = data.mapWidth;
     b.map->scrollValueBar.push_back(view);
 
-    const float half = data.mapWidth / 2;
+    return strip;
+}
+
+void buildGround(GameObject* strip, const LevelMapData& data) {
     GameObject* groundNode = engine::makeNode("Ground", strip, {}, {data.mapWidth, ml::canvasH});
     Chunks ground(groundNode, data.mapWidth);
     const float groundH = ml::canvasH - ml::groundTop;
@@ -229,7 +233,10 @@ void buildStrip(Built& b, const LevelMapData& data) {
         Vec2 at = ground.local(x + 320, ml::groundTop + groundH / 2);
         picture(c, "Ground", "map_ground_" + std::to_string(worldAt(data, x + 320)), at, {641, groundH + 1});
     }
+}
 
+// The path through the stones, drawn in its passes; the points it runs through.
+std::vector<Vec2> buildPath(GameObject* strip, const LevelMapData& data) {
     std::vector<Vec2> stones;
     for (const auto& s : data.stones)
         stones.push_back({s.x, s.y});
@@ -255,12 +262,17 @@ void buildStrip(Built& b, const LevelMapData& data) {
         }
     }
 
-    // The way into each later kitchen: its restaurant front where the ground turns into the new world's,
-    // on the side of the path with room, its name under it.
-    struct WorldGate {
-        int world;
-        Vec2 at; // on the strip
-    };
+    return path;
+}
+
+// The way into each later kitchen: its restaurant front where the ground turns into the new world's, on
+// the side of the path with room.
+struct WorldGate {
+    int world;
+    Vec2 at; // on the strip
+};
+
+std::vector<WorldGate> worldGates(const LevelMapData& data) {
     std::vector<WorldGate> gates;
     for (size_t i = 1; i < data.stones.size(); ++i) {
         const auto& before = data.stones[i - 1];
@@ -277,8 +289,13 @@ void buildStrip(Built& b, const LevelMapData& data) {
             {first.world, {edge, pathY + (pathY < 460 ? ml::worldGateDrop : -ml::worldGateDrop)}});
     }
 
-    // Scenery beside the path: never on it, never on a stone or a restaurant; the lower a piece stands,
-    // the later it draws.
+    return gates;
+}
+
+// Scenery beside the path: never on it, never on a stone or a restaurant; the lower a piece stands, the
+// later it draws.
+void buildDecor(GameObject* strip, const LevelMapData& data, const std::vector<Vec2>& path,
+                const std::vector<WorldGate>& gates) {
     GameObject* decorNode = engine::makeNode("Decor", strip, {}, {data.mapWidth, ml::canvasH});
     Chunks decor(decorNode, data.mapWidth);
     SceneryDice dice{2024};
@@ -311,8 +328,10 @@ void buildStrip(Built& b, const LevelMapData& data) {
     for (const Piece& piece : pieces)
         picture(decor.at(piece.x), "Decor", piece.sprite, decor.local(piece.x, piece.y - piece.size / 2 + 10),
                 {piece.size, piece.size});
+}
 
-    // Only the chunks in view are drawn; the rear layers cull themselves as they follow.
+// Only the chunks in view are drawn; the rear layers cull themselves as they follow.
+void cullOnScroll(Built& b, engine::ScrollView* view, GameObject* strip) {
     engine::Ref<GameObject> cullRoot(strip);
     engine::Ref<UpgradesAndLevelUI> uiRef(b.ui);
     view->onValueChanged.push_back([cullRoot, uiRef](float v) {
@@ -322,7 +341,69 @@ void buildStrip(Built& b, const LevelMapData& data) {
             if (group->name != "Stones")
                 engine::cullChildrenOutside(*group, -ml::chunkOverhang, ml::canvasW + ml::chunkOverhang);
     });
+}
 
+// A stone of the map: its ring, number, stars, chef, sparkles, key and key badge, and its button.
+void buildStone(Built& b, GameObject* stonesNode, const MapStone& s, float half) {
+    const Vec2 at{s.x - half, s.y - ml::canvasH / 2};
+    if (s.slotKeys > 0) picture(stonesNode, "Gate Flag", "map_gate_sign", at + Vec2{-86, -58}, {110, 110});
+    GameObject* o =
+        engine::makeNode("Level " + std::to_string(s.level), stonesNode, at, {ml::stoneSize, ml::stoneSize});
+    auto* level = o->addComponent<Level>();
+    level->requiredKeys = s.requiredKeys;
+    level->slotKeys = s.slotKeys;
+    level->valueOfScroll = s.scroll;
+    level->isAutoKeyAdded = s.autoKey;
+    level->levelManager = b.map;
+    level->circle = picture(o, "Circle", "map_stone_ring", {0, 0}, {ml::ringSize, ml::ringSize});
+    level->selfImage = o->addComponent<engine::Image>("map_node_locked");
+    level->text = label(o, "Number", "", {0, -2}, {ml::stoneSize, 56}, ml::numberFont);
+    GameObject* stars = engine::makeNode("Stars", o, {0, -ml::stoneSize / 2 - 12}, {120, 50});
+    for (int i = 0; i < 3; ++i)
+        picture(stars, "Star", "icon_star", {float(i - 1) * 34, i == 1 ? -8.0f : 2.0f},
+                {ml::starSize, ml::starSize});
+    level->starParent = stars;
+    GameObject* chef =
+        picture(o, "Chef", "icon_chef", {0, -ml::stoneSize / 2 - 40}, {ml::chefSize, ml::chefSize});
+    auto* bob = chef->addComponent<engine::Animation>();
+    bob->addClip({"bob", engine::ClipShape::Bob, 1.0f, 8, true});
+    bob->playOnStart = "bob";
+    level->profilePic = chef;
+    GameObject* sparkle = engine::makeNode("Sparkles", o, {0, 0}, {ml::ringSize, ml::ringSize});
+    engine::ParticleSettings fx;
+    fx.sprites = {"particle_sparkle"};
+    fx.ratePerSecond = 5;
+    fx.emitRadius = 60;
+    fx.speed = 20;
+    fx.startSize = 26;
+    fx.endSize = 6;
+    fx.unscaledTime = true;
+    sparkle->addComponent<engine::ParticleEffect>(fx);
+    level->particles = sparkle;
+    auto* pulse = o->addComponent<engine::Animation>();
+    pulse->addClip({"pulse", engine::ClipShape::Pulse, 0.9f, 0.09f, true});
+    pulse->unscaledTime = true;
+    GameObject* key = picture(o, "Key", "icon_key", {40, 34}, {ml::keySize, ml::keySize});
+    auto* wobble = key->addComponent<engine::Animation>();
+    wobble->addClip({"idle", engine::ClipShape::Wobble, 1.4f, 12, true});
+    wobble->playOnStart = "idle";
+    level->keyObject = key;
+    level->keyMovePosition = {b.keysIcon, engine::makeNode("Key Rest", o, {40, 34})};
+    if (s.slotKeys > 0) {
+        GameObject* badge = picture(o, "Key Badge", "map_key_badge", {0, ml::stoneSize / 2 + 20}, {120, 44});
+        picture(badge, "Icon", "icon_key", {-34, 0}, {34, 34});
+        level->keyStatus = label(badge, "Key Status", "", {14, 0}, {80, 40}, 26);
+    }
+    level->button = o->addComponent<engine::Button>();
+    level->button->addListener([ref = engine::Ref<Level>(level)] {
+        if (ref) ref->selectLevel();
+    });
+    b.map->level.push_back(level);
+}
+
+// The restaurant fronts with their names, then the stones.
+void buildStones(Built& b, GameObject* strip, const LevelMapData& data, const std::vector<WorldGate>& gates) {
+    const float half = data.mapWidth / 2;
     GameObject* stonesNode = engine::makeNode("Stones", strip, {}, {data.mapWidth, ml::canvasH});
     for (const WorldGate& g : gates) {
         GameObject* gate = engine::makeNode("World Gate " + std::to_string(g.world), stonesNode,
@@ -332,64 +413,22 @@ void buildStrip(Built& b, const LevelMapData& data) {
                 {ml::worldGateSize, ml::worldGateSize});
         label(gate, "Name", ml::restaurantNames[g.world], {0, ml::worldGateSize / 2 + 6}, {300, 40}, 28);
     }
-    for (const auto& s : data.stones) {
-        const Vec2 at{s.x - half, s.y - ml::canvasH / 2};
-        if (s.slotKeys > 0)
-            picture(stonesNode, "Gate Flag", "map_gate_sign", at + Vec2{-86, -58}, {110, 110});
-        GameObject* o = engine::makeNode("Level " + std::to_string(s.level), stonesNode, at,
-                                         {ml::stoneSize, ml::stoneSize});
-        auto* level = o->addComponent<Level>();
-        level->requiredKeys = s.requiredKeys;
-        level->slotKeys = s.slotKeys;
-        level->valueOfScroll = s.scroll;
-        level->isAutoKeyAdded = s.autoKey;
-        level->levelManager = b.map;
-        level->circle = picture(o, "Circle", "map_stone_ring", {0, 0}, {ml::ringSize, ml::ringSize});
-        level->selfImage = o->addComponent<engine::Image>("map_node_locked");
-        level->text = label(o, "Number", "", {0, -2}, {ml::stoneSize, 56}, ml::numberFont);
-        GameObject* stars = engine::makeNode("Stars", o, {0, -ml::stoneSize / 2 - 12}, {120, 50});
-        for (int i = 0; i < 3; ++i)
-            picture(stars, "Star", "icon_star", {float(i - 1) * 34, i == 1 ? -8.0f : 2.0f},
-                    {ml::starSize, ml::starSize});
-        level->starParent = stars;
-        GameObject* chef =
-            picture(o, "Chef", "icon_chef", {0, -ml::stoneSize / 2 - 40}, {ml::chefSize, ml::chefSize});
-        auto* bob = chef->addComponent<engine::Animation>();
-        bob->addClip({"bob", engine::ClipShape::Bob, 1.0f, 8, true});
-        bob->playOnStart = "bob";
-        level->profilePic = chef;
-        GameObject* sparkle = engine::makeNode("Sparkles", o, {0, 0}, {ml::ringSize, ml::ringSize});
-        engine::ParticleSettings fx;
-        fx.sprites = {"particle_sparkle"};
-        fx.ratePerSecond = 5;
-        fx.emitRadius = 60;
-        fx.speed = 20;
-        fx.startSize = 26;
-        fx.endSize = 6;
-        fx.unscaledTime = true;
-        sparkle->addComponent<engine::ParticleEffect>(fx);
-        level->particles = sparkle;
-        auto* pulse = o->addComponent<engine::Animation>();
-        pulse->addClip({"pulse", engine::ClipShape::Pulse, 0.9f, 0.09f, true});
-        pulse->unscaledTime = true;
-        GameObject* key = picture(o, "Key", "icon_key", {40, 34}, {ml::keySize, ml::keySize});
-        auto* wobble = key->addComponent<engine::Animation>();
-        wobble->addClip({"idle", engine::ClipShape::Wobble, 1.4f, 12, true});
-        wobble->playOnStart = "idle";
-        level->keyObject = key;
-        level->keyMovePosition = {b.keysIcon, engine::makeNode("Key Rest", o, {40, 34})};
-        if (s.slotKeys > 0) {
-            GameObject* badge =
-                picture(o, "Key Badge", "map_key_badge", {0, ml::stoneSize / 2 + 20}, {120, 44});
-            picture(badge, "Icon", "icon_key", {-34, 0}, {34, 34});
-            level->keyStatus = label(badge, "Key Status", "", {14, 0}, {80, 40}, 26);
-        }
-        level->button = o->addComponent<engine::Button>();
-        level->button->addListener([ref = engine::Ref<Level>(level)] {
-            if (ref) ref->selectLevel();
-        });
-        b.map->level.push_back(level);
-    }
+    for (const auto& s : data.stones)
+        buildStone(b, stonesNode, s, half);
+}
+
+void buildStrip(Built& b, const LevelMapData& data) {
+    const float range = std::max(0.0f, data.mapWidth - ml::canvasW);
+    b.ui->layerRanges = {range, range, range};
+    buildRearLayers(b, data, range);
+    engine::ScrollView* view = nullptr;
+    GameObject* strip = buildViewport(b, data, view);
+    buildGround(strip, data);
+    const std::vector<Vec2> path = buildPath(strip, data);
+    const std::vector<WorldGate> gates = worldGates(data);
+    buildDecor(strip, data, path, gates);
+    cullOnScroll(b, view, strip);
+    buildStones(b, strip, data, gates);
 }
 
 // Gift boxes on the key gates (see rewards_tuning): each holds its gate's stones up to the next gate and
