@@ -41,6 +41,7 @@
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
 #include "state/LevelMapFile.h"
+#include "stations/Kitchens.h"
 #include "upgrades/UpgradeWindows.h"
 
 using engine::GameObject;
@@ -277,9 +278,7 @@ std::vector<WorldGate> worldGates(const LevelMapData& data) {
     for (size_t i = 1; i < data.stones.size(); ++i) {
         const auto& before = data.stones[i - 1];
         const auto& first = data.stones[i];
-        if (first.world == before.world || first.world < 0 ||
-            first.world >= int(std::size(ml::restaurantNames)))
-            continue;
+        if (first.world == before.world || !kitchenDesign(first.world)) continue;
         float edge = std::floor(before.x / ml::chunkW) * ml::chunkW;
         while (edge < first.x && worldAt(data, edge + ml::chunkW / 2) != first.world)
             edge += ml::chunkW;
@@ -411,7 +410,8 @@ void buildStones(Built& b, GameObject* strip, const LevelMapData& data, const st
                                             {ml::worldGateSize, ml::worldGateSize});
         picture(gate, "Restaurant", "map_world_gate_" + std::to_string(g.world), {0, 0},
                 {ml::worldGateSize, ml::worldGateSize});
-        label(gate, "Name", ml::restaurantNames[g.world], {0, ml::worldGateSize / 2 + 6}, {300, 40}, 28);
+        label(gate, "Name", kitchenDesign(g.world)->restaurantName, {0, ml::worldGateSize / 2 + 6}, {300, 40},
+              28);
     }
     for (const auto& s : data.stones)
         buildStone(b, stonesNode, s, half);
@@ -746,7 +746,8 @@ void buildLoading(Built& b) {
     engine::Text* percent = label(card, "Percent", "0%", {0, 20}, {300, 50}, 34);
     b.hub->LoadingText = percent;
     b.hub->LoadingCaption = caption;
-    b.hub->kitchenNames.assign(std::begin(ml::restaurantNames), std::end(ml::restaurantNames));
+    for (int k = 0; k < kitchenCount(); ++k)
+        b.hub->kitchenNames.push_back(kitchenDesign(k)->restaurantName);
     b.ui->loadingCaption = caption;
     b.ui->loadingPercent = percent;
     b.ui->tipsText = label(card, "Tip", "", {0, 110}, {840, 80}, layout::bodySize);

@@ -37,6 +37,8 @@ struct KitchenDesign {
     // The kitchen's scene (what the game loads for its levels) and the sprite behind it.
     const char* sceneName = "";
     const char* backdrop = "";
+    // The restaurant's name: the map's way into the kitchen and the loading card say it.
+    const char* restaurantName = "";
     // The kitchen's level controller on the kitchen object, and its customer manager on `hub`.
     Table* (*addTable)(engine::GameObject& kitchen) = nullptr;
     CustomerManager* (*addCustomers)(engine::GameObject& hub) = nullptr;

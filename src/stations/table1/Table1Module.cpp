@@ -72,6 +72,7 @@ const KitchenDesign& table1Kitchen() {
         .unlockItemTutorialLevels = kTable1UnlockItemTutorialLevels,
         .sceneName = "Kitchen 1",
         .backdrop = "bg_kitchen_1",
+        .restaurantName = "Spice Street Diner",
         .addTable = addAs<Table, Table1>,
         .addCustomers = addAs<CustomerManager, Table1_CustomerManager>,
         .buildStations = buildStations,

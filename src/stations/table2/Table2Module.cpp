@@ -75,6 +75,7 @@ const KitchenDesign& table2Kitchen() {
         .unlockItemTutorialLevels = kTable2UnlockItemTutorialLevels,
         .sceneName = "Kitchen 2",
         .backdrop = "bg_kitchen_2",
+        .restaurantName = "Harbour Grill",
         .addTable = addAs<Table, Table2>,
         .addCustomers = addAs<CustomerManager, Table2_CustomerManager>,
         .buildStations = buildStations,

@@ -88,6 +88,7 @@ const KitchenDesign& table3Kitchen() {
         .unlockItemTutorialLevels = kTable3UnlockItemTutorialLevels,
         .sceneName = "Kitchen 3",
         .backdrop = "bg_kitchen_3",
+        .restaurantName = "Sunset Sweets",
         .addTable = addAs<Table, Table3>,
         .addCustomers = addAs<CustomerManager, Table3_CustomerManager>,
         .buildStations = buildStations,
