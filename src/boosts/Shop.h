@@ -6,22 +6,21 @@
 //          --(pack tapped, gems short)---> gem page
 //          --(cross)--> closing: no button acts any more; the screen brings back the dialog that sent here
 //
-// Pages by mode: 2 the gem page, 3 the boost page (callers open the shop on those numbers).
 #include <string>
 #include <vector>
 
 #include "platform/Components.h"
+#include "services/UI.h"
 #include "services/ads/RewardedVideoRequester.h"
 
-class UI;
 class GameEconomy;
 
 class Shop : public engine::Behaviour, public RewardedVideoRequester {
   public:
     ENGINE_CLONEABLE(Shop)
 
-    static constexpr int kGemPage = 2;
-    static constexpr int kBoostPage = 3;
+    static constexpr int kGemPage = kShopGemPage;
+    static constexpr int kBoostPage = kShopBoostPage;
     static constexpr int kGemsPerVideo = 10;
 
     // The eight packs, in the order of boostersText.

@@ -17,6 +17,9 @@
 #include "platform/Tween.h"
 #include "services/BoostDisplay.h"
 
+// The shop's pages, by the mode a screen opens it on (the coin pages 0 and 1 stay empty in this game).
+enum ShopPage : int { kShopGemPage = 2, kShopBoostPage = 3 };
+
 class UI : public engine::Behaviour {
   public:
     ENGINE_CLONEABLE(UI)

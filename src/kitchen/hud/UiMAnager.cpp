@@ -160,7 +160,7 @@ void UiMAnager::clickOnCrossOfDialogues(engine::GameObject* dialogue) {
 
 void UiMAnager::openShopDialogue(engine::GameObject* lastOpenDialogue) {
     lastDialogueOpened = lastOpenDialogue;
-    if (enableShopMode) enableShopMode(3);
+    if (enableShopMode) enableShopMode(kShopBoostPage);
     if (SoundManager* s = sound()) {
         s->buttonSound();
         s->popDownSound();
@@ -506,7 +506,7 @@ void UiMAnager::buyDazzler(int price) {
     GameEconomy& econ = economy();
     if (econ.SET_GET_TOTAL_GEMS_OF_GAME() < price) {
         openShopDialogue(buyDazllerDialogue.get());
-        if (enableShopMode) enableShopMode(2);
+        if (enableShopMode) enableShopMode(kShopGemPage);
     } else {
         {
             // The price and the candies land together.

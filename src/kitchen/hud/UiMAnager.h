@@ -64,8 +64,8 @@ class UiMAnager : public UI {
 
     // ---- settings ----
     std::string storePageAddress;
-    // Switches the shop to a page (3 the in-level page, 2 gems); the scene wires it to the shop. Unset: the
-    // shop has one page.
+    // Switches the shop to a page (a ShopPage: the in-level boost page, or gems); the scene wires it to the
+    // shop. Unset: the shop has one page.
     std::function<void(int mode)> enableShopMode;
 
     // ---- from the level controller ----
