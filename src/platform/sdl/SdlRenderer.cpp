@@ -296,8 +296,11 @@ void SdlRenderer::copySprite(const engine::DrawCommand& c, const SpriteAtlas::Sp
 // texture pixels and snapped edges the copy would, a rotated one the exact ones.
 void SdlRenderer::batchSprite(const engine::DrawCommand& c, const SpriteAtlas::Sprite& s, float w, float h,
                               bool flipX, bool flipY, float amount) {
-    if (s.texture != batchTexture_) flushBatch();
+    // Blending an opaque backdrop over what it hides costs the rasterizer a read of every pixel it covers.
+    const bool opaque = s.opaque && c.color.a == 255;
+    if (s.texture != batchTexture_ || opaque != batchOpaque_) flushBatch();
     batchTexture_ = s.texture;
+    batchOpaque_ = opaque;
     const SDL_Color col{c.color.r, c.color.g, c.color.b, c.color.a};
     const float tw = float(s.textureW), th = float(s.textureH);
     const float rad = c.rotation * float(M_PI) / 180.0f, cr = std::cos(rad), sr = std::sin(rad);
@@ -352,7 +355,9 @@ void SdlRenderer::batchSprite(const engine::DrawCommand& c, const SpriteAtlas::S
 
 void SdlRenderer::flushBatch() {
     if (batch_.empty()) return;
+    if (batchOpaque_) SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), int(batch_.size()), nullptr, 0);
+    if (batchOpaque_) SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_BLEND);
     ++frame_.calls;
     batch_.clear();
 }

@@ -100,6 +100,7 @@ class SdlRenderer : public engine::Renderer {
     float density_ = 1; // output pixels per canvas unit
     bool batched_ = false;
     SDL_Texture* batchTexture_ = nullptr;
+    bool batchOpaque_ = false;      // the batch covers what is under it: drawn without blending
     std::vector<SDL_Vertex> batch_; // triangles, three vertices each
     FrameStats frame_, lastFrame_;
     engine::Color background_ = engine::Color::rgba(58, 32, 18);

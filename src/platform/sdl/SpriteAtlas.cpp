@@ -289,6 +289,10 @@ void SpriteAtlas::collect() {
 }
 
 bool SpriteAtlas::upload(Made& made) {
+    bool opaque = !made.rgba.empty();
+    for (size_t i = 3; opaque && i < made.rgba.size(); i += 4)
+        opaque = made.rgba[i] == 255;
+    sprites_[made.index].opaque = opaque;
     if (sharesPages_) return uploadToPage(made);
     SDL_Surface* s = surfaceOver(made.rgba, made.w, made.h);
     SDL_Texture* tex = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;

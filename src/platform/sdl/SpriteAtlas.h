@@ -32,6 +32,7 @@ class SpriteAtlas final : public engine::SpriteSupply {
         int textureW = 0, textureH = 0; // the whole texture's size
         float w = 0, h = 0;             // native size, canvas units
         float slice = 0;                // nine-slice inset, canvas units
+        bool opaque = false;            // every pixel fully opaque: drawn untinted it needs no blending
     };
 
     // Sprites at `scale` texture pixels per canvas unit, kept in `cacheDir` between runs (empty: no cache).
