@@ -656,10 +656,13 @@ void Engine::advanceSceneLoads() {
         load.staged = std::make_unique<GameObject>("<loading>");
         load.staged->active_ = false;
         if (load.def->build) load.def->build(*load.staged);
-        // What shows at once is waited for; what hidden objects show is made right after, in the background.
-        load.sprites = spritesShownBy(*load.staged, /*shownOnly=*/true);
-        spriteSupply().request(load.sprites);
-        spriteSupply().request(spritesShownBy(*load.staged));
+        // What shows at once is waited for; what hidden objects show is made once the scene is live, so that
+        // it does not hold up the sprites the scene waits for.
+        if (spriteSupply().makesSprites()) {
+            load.sprites = spritesShownBy(*load.staged, /*shownOnly=*/true);
+            spriteSupply().request(load.sprites);
+            load.later = spritesShownBy(*load.staged);
+        }
         load.op->progress = 0.1f;
         load.stage = 2;
         return;
@@ -684,7 +687,9 @@ void Engine::advanceSceneLoads() {
         activeSceneIndex_ = load.def->buildIndex;
         auto op = load.op;
         auto staged = std::move(load.staged);
+        const std::vector<std::string> later = std::move(load.later);
         loads_.erase(loads_.begin());
+        if (!later.empty()) spriteSupply().request(later);
         for (GameObject* m : moved)
             if (m->anchor()->object) callAwakeAndEnable(m);
         op->progress = 1.0f;

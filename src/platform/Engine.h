@@ -207,6 +207,7 @@ class Engine {
         int stage = 0;
         std::unique_ptr<GameObject> staged;
         std::vector<std::string> sprites; // what the staged scene shows, made before it goes live
+        std::vector<std::string> later;   // every sprite it may show, asked for once it is live
     };
     std::vector<PendingLoad> loads_;
     std::string activeSceneName_;

@@ -142,7 +142,10 @@ WorldTransform GameObject::world() const {
     if (!parent_) {
         return {localPosition, {localScale.x, localScale.y}, localRotation};
     }
-    const WorldTransform p = parent_->world();
+    return worldUnder(parent_->world());
+}
+
+WorldTransform GameObject::worldUnder(const WorldTransform& p) const {
     WorldTransform w;
     const Vec2 scaled{localPosition.x * p.scale.x, localPosition.y * p.scale.y};
     w.position = p.position + rotateClockwise(scaled, p.rotation);

@@ -154,6 +154,8 @@ public:
 
     // World transform.
     WorldTransform world() const;
+    // Its world transform, given its parent's: walks over many siblings compose that one once.
+    WorldTransform worldUnder(const WorldTransform& parentWorld) const;
     Vec2 worldPosition() const { return world().position; }
     void setWorldPosition(Vec2 position);
     // Converts a canvas point into this object's local space (centre origin, before scale).

@@ -31,6 +31,8 @@ inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y,
 
 // Rotates by `degrees` clockwise on a y-down canvas.
 inline Vec2 rotateClockwise(Vec2 v, float degrees) {
+    // Most objects are not turned; their transforms are composed for every object every frame.
+    if (degrees == 0) return v;
     const float r = degrees * 3.14159265358979f / 180.0f;
     const float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};

@@ -115,8 +115,9 @@ void ScrollView::update() {
 }
 
 void cullChildrenOutside(GameObject& parent, float left, float right) {
+    const WorldTransform under = parent.world();
     for (const auto& child : parent.children()) {
-        const WorldTransform t = child->world();
+        const WorldTransform t = child->worldUnder(under);
         const float half = child->size.x * std::fabs(t.scale.x) / 2;
         const bool inView = t.position.x + half >= left && t.position.x - half <= right;
         if (child->activeSelf() != inView) child->setActive(inView);

@@ -14,6 +14,8 @@ public:
     virtual void request(const std::vector<std::string>& names) = 0;
     // True once the sprite can be drawn without waiting (unknown names count as ready: nothing to wait for).
     virtual bool isReady(const std::string& name) = 0;
+    // False when every sprite is ready the moment it is named: a scene load then need not list them.
+    virtual bool makesSprites() const { return true; }
 };
 
 // Every sprite ready at once: the host that draws nothing in its frames (headless).
@@ -21,6 +23,7 @@ class ImmediateSpriteSupply final : public SpriteSupply {
 public:
     void request(const std::vector<std::string>&) override {}
     bool isReady(const std::string&) override { return true; }
+    bool makesSprites() const override { return false; }
 };
 
 SpriteSupply& spriteSupply();
