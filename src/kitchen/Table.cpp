@@ -196,6 +196,7 @@ Table::~Table() {
 void Table::playGame() {
     // What the start of a run stores (unlocked items, tutorial flags) lands as one commit.
     engine::StoreTransaction start;
+    reopenUnfinishedLesson();
     AchievmentAndMissionHandler::tallyUntilStored();
     isGameCompleted = false;
     // The level the economy loaded; a kitchen built without one (a test) keeps its scene's values.
@@ -414,6 +415,7 @@ void Table::commonThingsOnGameComplete() {
 
 void Table::levelCompleted() {
     isSucceeded = true;
+    closeLesson();
     UiMAnager* ui = uiManager.get();
     // The run's pay and the progress it earns land as one unit, before any dialog: a kill never keeps the
     // coins without the sub-level, nor the reverse.

@@ -11,6 +11,11 @@ bool tutorialPointsAt(const engine::GameObject* object) {
     return tutorial && object && tutorial->isPointingAt(object);
 }
 
+bool tutorialHasStepFor(const std::string& id) {
+    const TutorialPrompts* tutorial = TutorialPrompts::active.get();
+    return tutorial && tutorial->hasStepToShow(id);
+}
+
 void dismissTutorialPrompt() {
     if (auto* tutorial = TutorialPrompts::active.get()) tutorial->offTutorial();
 }

@@ -12,6 +12,8 @@ class TutorialPrompts : public engine::Behaviour {
     virtual void offTutorial() = 0;
     // Whether a prompt that is up, or about to come up, points at `object` (or at something on it).
     virtual bool isPointingAt(const engine::GameObject* /*object*/) const { return false; }
+    // Whether `id` still has a step never shown: what sending it would teach.
+    virtual bool hasStepToShow(const std::string& /*id*/) const { return false; }
 
     // The scene's tutorial; reads null once its object is gone.
     static engine::Ref<TutorialPrompts> active;
@@ -21,3 +23,4 @@ class TutorialPrompts : public engine::Behaviour {
 void sendTutorialPrompt(const std::string& id);
 void dismissTutorialPrompt();
 bool tutorialPointsAt(const engine::GameObject* object);
+bool tutorialHasStepFor(const std::string& id);

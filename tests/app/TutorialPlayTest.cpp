@@ -15,6 +15,8 @@
 #include "kitchen/Plate.h"
 #include "kitchen/Table.h"
 #include "kitchen/TappingItems.h"
+#include "kitchen/customers/Customer.h"
+#include "kitchen/hud/UiMAnager.h"
 #include "kitchen/tutorial/Tutorial.h"
 #include "platform/Components.h"
 #include "platform/ads/DemoAdScreen.h"
@@ -152,6 +154,31 @@ struct TutorialRun {
             bot.update(e());
         }
         return true;
+    }
+
+    // Home to the map as the leave dialog's YES does, then the same level again, as the map's PLAY does.
+    void leaveAndReplay() {
+        const std::string kitchen = e().activeSceneName();
+        table()->uiManager->loadScene("Levels Upgrades");
+        for (int i = 0; i < 600 && e().activeSceneName() != "Levels Upgrades"; ++i)
+            app.step(kFrame);
+        ASSERT_EQ(e().activeSceneName(), "Levels Upgrades");
+        run(1);
+        e().loadSceneAsync(kitchen);
+        for (int i = 0; i < 600 && !(e().activeSceneName() == kitchen && table()); ++i)
+            app.step(kFrame);
+        ASSERT_NE(table(), nullptr) << "the kitchen never opened again";
+    }
+    std::string waitForPrompt(double seconds) {
+        for (double t = 0; t < seconds && !promptUp(); t += 0.1)
+            run(0.1);
+        return prompt();
+    }
+    // A customer at the counter who would wait for ever: only a lesson may ask that of the player.
+    bool aCustomerWaitsWithoutPatience() {
+        for (auto* c : e().sceneRoot().getComponentsInChildren<Customer>())
+            if (c->gameObject()->activeInHierarchy() && c->isWaiting && c->noAngryMode) return true;
+        return false;
     }
 
     std::string report() const {
@@ -321,6 +348,29 @@ TEST(TutorialPlay, AnAdvertOverTheLevelStartHoldsTheKitchenAndItsLesson) {
         r.run(kFrame);
     }
     EXPECT_TRUE(seen) << "the drink lesson never came";
+    EXPECT_TRUE(r.problems.empty()) << r.report();
+}
+
+// A lesson left half way (home from the kitchen) is given again from its start when the level is replayed;
+// once the level is won, a replay plays as any other level: no customer waits for ever in silence.
+TEST(TutorialPlay, ALessonLeftHalfWayIsGivenAgainAndOnceGivenTheLevelPlaysAsAnyOther) {
+    TutorialRun r(4, 1);
+    const std::string first = r.waitForPrompt(60);
+    ASSERT_FALSE(first.empty()) << "4-1 teaches nothing";
+    r.tapTheHand();
+    r.leaveAndReplay();
+    EXPECT_EQ(r.waitForPrompt(60), first) << "the replayed lesson did not start again";
+
+    ASSERT_TRUE(r.finishWithBot(10 * 60)) << "the level never ended";
+    ASSERT_TRUE(r.table()->isSucceeded) << "the bot lost 4-1";
+    r.leaveAndReplay();
+    for (double t = 0; t < 60; t += 0.5) {
+        r.run(0.5);
+        if (!r.promptUp() && !r.tutorial()->isShowingStep()) {
+            ASSERT_FALSE(r.aCustomerWaitsWithoutPatience())
+                << "a customer waits with nothing said, at " << t << " s";
+        }
+    }
     EXPECT_TRUE(r.problems.empty()) << r.report();
 }
 

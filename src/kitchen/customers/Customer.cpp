@@ -184,8 +184,8 @@ void Customer::loadOrders() {
             placeIcon(icon, j, shownIcons - 1);
         }
         if (teaching) {
-            noAngryMode = true;
-            if (manager) manager->sendIDForTutorial(orderID[i]);
+            if (manager->customerWaitsForLesson(orderID[i])) noAngryMode = true;
+            manager->sendIDForTutorial(orderID[i]);
         }
     }
     isWaiting = true;

@@ -5,6 +5,7 @@
 #include "kitchen/KitchenSound.h"
 #include "kitchen/OrderServingScript.h"
 #include "kitchen/Table.h"
+#include "kitchen/TutorialPrompts.h"
 #include "kitchen/customers/Customer.h"
 #include "kitchen/customers/CustomerStayPosition.h"
 #include "platform/Effects.h"
@@ -13,6 +14,7 @@
 #include "platform/Random.h"
 #include "state/AchievmentAndMissionHandler.h"
 #include "state/GameConstants.h"
+#include "state/Progress.h"
 
 namespace {
 
@@ -283,6 +285,13 @@ void CustomerManager::sendIDForTutorial(const std::string& id) {
 int CustomerManager::kitchenNumber() const {
     const Table* t = table.get();
     return t ? t->gpNumber : 0;
+}
+
+bool CustomerManager::customerWaitsForLesson(const std::string& id) const {
+    if (!isTutorialRun()) return false;
+    if (tutorialHasStepFor(id)) return true;
+    const Table* t = table.get();
+    return !(t && progress::subLevels(t->levelNumber, 0) > t->subLevelNumber);
 }
 
 bool CustomerManager::isTutorialRun() const {

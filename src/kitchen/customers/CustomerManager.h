@@ -64,6 +64,9 @@ class CustomerManager : public ServingTarget {
     // The kitchen number for catalogue look-ups, and whether this run teaches (customers then never anger).
     int kitchenNumber() const;
     bool isTutorialRun() const;
+    // Whether a customer ordering `id` never angers: on a tutorial run, unless its sub-level was won before
+    // and `id` has no step left to teach, so that a replay of a lesson already given plays as any level.
+    bool customerWaitsForLesson(const std::string& id) const;
 
   private:
     void serveItem(Customer* target, int slot, OrderServingScript* item);

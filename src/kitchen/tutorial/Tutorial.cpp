@@ -50,10 +50,18 @@ void Tutorial::sendIDForTutorial(const std::string& id) {
     auto& store = engine::prefs();
     for (const TutorialStep& step : *steps) {
         if (store.getInt(step.key, 0) != 0) continue;
-        store.setInt(step.key, step.shownValue);
+        markStepShown(step);
         showStep(shownPrompt(step), step.objectNumber);
         return;
     }
+}
+
+bool Tutorial::hasStepToShow(const std::string& id) const {
+    const auto* steps = findTutorialSteps(kitchenSteps, id);
+    if (!steps) return false;
+    for (const TutorialStep& step : *steps)
+        if (engine::prefs().getInt(step.key, 0) == 0) return true;
+    return false;
 }
 
 std::string Tutorial::shownPrompt(const TutorialStep& step) const {

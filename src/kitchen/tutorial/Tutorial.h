@@ -61,6 +61,7 @@ class Tutorial : public TutorialPrompts {
 
     // Shows the next never-shown step of `id`; ids without steps are ignored.
     void sendIDForTutorial(const std::string& id) override;
+    bool hasStepToShow(const std::string& id) const override;
     // Hides the backdrop, the hand and the bar.
     void offTutorial() override;
     // Shows `text` in the speech bar with object number `positionOfBg` highlighted and tapped by the hand.

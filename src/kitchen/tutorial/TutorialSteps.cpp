@@ -1,5 +1,8 @@
 #include "kitchen/tutorial/TutorialSteps.h"
 
+#include <sstream>
+
+#include "platform/PreferenceStore.h"
 #include "state/GameConstants.h"
 
 namespace {
@@ -24,6 +27,26 @@ TutorialStep tutorialStep(const std::string& key, int promptNumber, int objectNu
 const TutorialStepTable& sharedTutorialSteps() {
     static const TutorialStepTable steps = buildSharedSteps();
     return steps;
+}
+
+void markStepShown(const TutorialStep& step) {
+    engine::PreferenceStore& store = engine::prefs();
+    store.setInt(step.key, step.shownValue);
+    const std::string open = store.getString(kOpenLessonKey);
+    store.setString(kOpenLessonKey, open.empty() ? step.key : open + "\n" + step.key);
+}
+
+void reopenUnfinishedLesson() {
+    engine::PreferenceStore& store = engine::prefs();
+    std::istringstream open(store.getString(kOpenLessonKey));
+    for (std::string key; std::getline(open, key);)
+        if (!key.empty()) store.setInt(key, 0);
+    closeLesson();
+}
+
+void closeLesson() {
+    engine::PreferenceStore& store = engine::prefs();
+    if (!store.getString(kOpenLessonKey).empty()) store.setString(kOpenLessonKey, "");
 }
 
 const std::vector<TutorialStep>* findTutorialSteps(const TutorialStepTable* kitchen, const std::string& id) {

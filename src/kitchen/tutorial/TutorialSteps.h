@@ -32,3 +32,14 @@ const TutorialStepTable& sharedTutorialSteps();
 // The steps of `id` in order: the kitchen's own (`kitchen` may be null) or the shared ones; null for an id
 // that teaches nothing.
 const std::vector<TutorialStep>* findTutorialSteps(const TutorialStepTable* kitchen, const std::string& id);
+
+// A lesson is the steps shown during one run. A run not won (left for home, restarted, lost, the game
+// closed) leaves its lesson open, and the next run's start shows those steps again rather than a lesson
+// with its first half missing and a customer waiting in silence; a won run keeps them shown.
+inline constexpr const char* kOpenLessonKey = "OpenLessonSteps";
+// Marks `step` shown for good and notes it in the open lesson.
+void markStepShown(const TutorialStep& step);
+// At a run's start: the steps an unfinished run showed count as never shown again.
+void reopenUnfinishedLesson();
+// At a won run's end: its lesson is done.
+void closeLesson();
