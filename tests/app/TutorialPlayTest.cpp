@@ -74,7 +74,8 @@ struct TutorialRun {
         while (handler && !handler->getComponent<engine::TapHandler>())
             handler = handler->parent();
         if (!handler) {
-            problems.push_back(where + " points where a tap reaches nothing");
+            problems.push_back(where + " points where a tap reaches nothing" +
+                               (hit ? " (" + hit->name + ")" : std::string(" (-)")));
             return;
         }
         if (auto* plate = handler->getComponent<Plate>(); plate && !plate->isMainItemPlaced)
@@ -89,8 +90,27 @@ struct TutorialRun {
         for (int i = 0; i < int(seconds / kFrame + 0.5); ++i) {
             app.step(kFrame);
             checkPromptSpot();
+            checkSilentWait();
         }
     }
+
+    // A customer kept waiting by a lesson is never left for long with nothing on screen to say what to do.
+    double silentSince = -1;
+    void checkSilentWait() {
+        Tutorial* t = tutorial();
+        const bool silent = t && !promptUp() && !t->isShowingStep() && aCustomerWaitsWithoutPatience();
+        if (!silent) {
+            silentSince = -1;
+            return;
+        }
+        if (silentSince < 0) silentSince = e().time();
+        if (e().time() - silentSince > kSilentWaitLimit) {
+            problems.push_back("a customer waited " + std::to_string(int(kSilentWaitLimit)) +
+                               " s with nothing said");
+            silentSince = -1;
+        }
+    }
+    static constexpr double kSilentWaitLimit = 20.0;
 
     // A tap where the hand points must put that prompt away or move on to the next one.
     void tapTheHand() {
@@ -294,16 +314,17 @@ TEST(TutorialPlay, ASecondSubLevelOnAFreshSaveNeverShowsAPromptOverNothing) {
     EXPECT_TRUE(r.problems.empty()) << r.report();
 }
 
-// The second kitchen's tutorial levels on a fresh save (the first kitchen recorded as played): the same
-// promises as the first kitchen's, for its octopus, lobster, juice, cucumber tray, sauce, onion, cups
-// and pasta prompts.
-TEST(TutorialPlay, NoTapOrderFreezesTheSecondKitchensTutorialLevels) {
+// The second and third kitchens' tutorial levels on a fresh save (the kitchens before recorded as played):
+// the same promises as the first kitchen's, for the octopus, lobster, juice, cucumber tray, sauce, onion,
+// cups and pasta prompts, and the empanada, soup, steamer, ice cream and pie ones.
+TEST(TutorialPlay, NoTapOrderFreezesTheLaterKitchensTutorialLevels) {
     struct Case {
         int level, subLevel;
         unsigned seed;
     };
-    const Case cases[] = {{21, 1, 21}, {21, 1, 22}, {21, 2, 23}, {22, 1, 24}, {23, 1, 25},
-                          {24, 1, 26}, {25, 1, 27}, {26, 1, 28}, {27, 1, 29}};
+    const Case cases[] = {{21, 1, 21}, {21, 1, 22}, {21, 2, 23}, {22, 1, 24}, {23, 1, 25}, {24, 1, 26},
+                          {25, 1, 27}, {26, 1, 28}, {27, 1, 29}, {41, 1, 41}, {41, 1, 42}, {41, 2, 43},
+                          {42, 1, 44}, {43, 1, 45}, {45, 1, 46}, {46, 1, 47}, {48, 1, 48}};
     for (const Case& c : cases) {
         TutorialRun r(c.level, c.subLevel, c.seed);
         r.playRandomly(90);

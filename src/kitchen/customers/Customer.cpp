@@ -184,7 +184,7 @@ void Customer::loadOrders() {
             placeIcon(icon, j, shownIcons - 1);
         }
         if (teaching) {
-            if (manager->customerWaitsForLesson(orderID[i])) noAngryMode = true;
+            if (manager->customerWaitsForLesson(orderID[i])) noAngryMode = waitsForLesson = true;
             manager->sendIDForTutorial(orderID[i]);
         }
     }

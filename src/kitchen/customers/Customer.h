@@ -63,6 +63,8 @@ class Customer : public engine::Behaviour {
     int totalTime = 0;
     float scale = 1;
     bool noAngryMode = false;
+    // Set with noAngryMode when it is a lesson (not a boost) that keeps this customer waiting.
+    bool waitsForLesson = false;
     // Scene layout: when the pitch is above 0 the bubble widens with the number of orders (one pitch each,
     // plus the padding), centred on orderBoxCentreX, and the slots sit centred in it.
     float orderSlotPitch = 0;

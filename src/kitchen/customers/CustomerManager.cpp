@@ -294,6 +294,14 @@ bool CustomerManager::customerWaitsForLesson(const std::string& id) const {
     return !(t && progress::subLevels(t->levelNumber, 0) > t->subLevelNumber);
 }
 
+std::vector<std::string> CustomerManager::ordersWaitingForLesson() const {
+    std::vector<std::string> out;
+    for (const auto& c : customerOnTableList)
+        if (c && c->isWaiting && c->waitsForLesson)
+            out.insert(out.end(), c->orderID.begin(), c->orderID.end());
+    return out;
+}
+
 bool CustomerManager::isTutorialRun() const {
     const Table* t = table.get();
     return t && (t->levelNumber == t->tutorialLevel || t->isUnlockItemTutorial);

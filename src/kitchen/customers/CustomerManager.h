@@ -67,6 +67,8 @@ class CustomerManager : public ServingTarget {
     // Whether a customer ordering `id` never angers: on a tutorial run, unless its sub-level was won before
     // and `id` has no step left to teach, so that a replay of a lesson already given plays as any level.
     bool customerWaitsForLesson(const std::string& id) const;
+    // The orders of the customers at the counter a lesson keeps waiting (their patience stands still).
+    std::vector<std::string> ordersWaitingForLesson() const;
 
   private:
     void serveItem(Customer* target, int slot, OrderServingScript* item);

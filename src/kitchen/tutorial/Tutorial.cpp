@@ -6,6 +6,8 @@
 
 #include "kitchen/KitchenSound.h"
 #include "kitchen/OrderServingScript.h"
+#include "kitchen/Table.h"
+#include "kitchen/customers/CustomerManager.h"
 #include "kitchen/tutorial/TutorialBackdrop.h"
 #include "kitchen/tutorial/TutorialSteps.h"
 #include "kitchen/tutorial/TutorialTarget.h"
@@ -20,6 +22,15 @@ Tutorial& Tutorial::standIn() {
 }
 
 namespace {
+
+// Whether a tap on `target` lands on something that handles it (not behind a panel, nor on bare art).
+bool reachesATapHandler(engine::GameObject* target) {
+    if (!target) return false;
+    for (engine::GameObject* hit = engine::Engine::get().hitTest(target->worldPosition()); hit;
+         hit = hit->parent())
+        if (hit->getComponent<engine::TapHandler>()) return true;
+    return false;
+}
 
 bool overlaps(const CanvasRect& a, const CanvasRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -115,7 +126,7 @@ void Tutorial::update() {
             // Dropped: its object opens as if the step had been shown.
             if (auto* numbered = objectNumber(waitingObject_)) setTappable(numbered, true);
             waitingObject_ = -1;
-            idleSince_ = engine::Time::time();
+            idleSince_ = quietSince_ = engine::Time::time();
         }
         return;
     }
@@ -130,6 +141,7 @@ void Tutorial::update() {
         // Nothing more to say for a while: the lock must not hold the kitchen with no prompt to explain it.
         if (locked_ && engine::Time::time() - idleSince_ >= kLockIdleSeconds)
             setObjectsForTutorialTappable(true);
+        if (!hinted_ && engine::Time::time() - quietSince_ >= kLessonReminderSeconds) remindLesson();
         return;
     }
     engine::GameObject* target = targetOfObjectNumber(shownObject_);
@@ -144,6 +156,24 @@ void Tutorial::update() {
     if (auto* bg = bgForTutorial.get())
         if (auto* backdrop = bg->getComponent<TutorialBackdrop>()) backdrop->focusOn(target);
     MoveHandOnPositionAndClick(target);
+}
+
+void Tutorial::remindLesson() {
+    // Nothing a tap can act on yet (the food is still cooking): look again in a moment.
+    quietSince_ = engine::Time::time() - kLessonReminderSeconds + kReminderRetrySeconds;
+    const Table* t = table.get();
+    const CustomerManager* customers = t ? t->customers() : nullptr;
+    if (!customers) return;
+    for (const std::string& id : customers->ordersWaitingForLesson()) {
+        const auto* steps = findTutorialSteps(kitchenSteps, id);
+        if (!steps) continue;
+        for (auto step = steps->rbegin(); step != steps->rend(); ++step) {
+            if (reachesATapHandler(targetOfObjectNumber(step->objectNumber))) {
+                typeWordOnDialogueOfCharacter(shownPrompt(*step), step->objectNumber);
+                return;
+            }
+        }
+    }
 }
 
 engine::GameObject* Tutorial::targetOfObjectNumber(int n) const {
@@ -284,17 +314,21 @@ void Tutorial::draggingHand(engine::GameObject* from, engine::GameObject* to) {
 }
 
 void Tutorial::offTutorial() {
+    // Quiet from now on; a dismissal with nothing up (any tap in the kitchen) does not restart the count.
+    const auto* bar = dialogueBar.get();
+    if (shownObject_ >= 0 || waitingObject_ >= 0 || hinted_ || (bar && bar->activeSelf()))
+        quietSince_ = engine::Time::time();
     shownObject_ = waitingObject_ = -1;
     focused_ = nullptr;
     hinted_ = {};
     idleSince_ = engine::Time::time();
     if (auto* bg = bgForTutorial.get()) bg->setActive(false);
     killHand();
-    if (auto* bar = dialogueBar.get()) {
+    if (auto* shown = dialogueBar.get()) {
         // A slide still running would carry the hidden bar back to its shown place.
-        engine::tween::kill(bar);
-        bar->setActive(false);
-        bar->localPosition = dialogueBarPositions[size_t(engine::random().range(0, 2))];
+        engine::tween::kill(shown);
+        shown->setActive(false);
+        shown->localPosition = dialogueBarPositions[size_t(engine::random().range(0, 2))];
     }
 }
 

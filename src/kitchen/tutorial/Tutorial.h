@@ -102,9 +102,14 @@ class Tutorial : public TutorialPrompts {
     static constexpr double kHintSeconds = 10.0;
     // Game seconds without a prompt after which a tutorial level's lock lets go of the kitchen.
     static constexpr double kLockIdleSeconds = 6.0;
+    // Game seconds a customer the lesson keeps waiting may wait with nothing said before the lesson speaks
+    // again: the furthest step of their orders that a tap can act on now, shown once more.
+    static constexpr double kLessonReminderSeconds = 8.0;
+    static constexpr double kReminderRetrySeconds = 0.5;
 
   private:
     engine::GameObject* objectNumber(int n) const;
+    void remindLesson();
     void showStep(const std::string& text, int objectNumber);
     void speak(const std::string& text, engine::GameObject* numbered, engine::GameObject* target);
     engine::Ref<engine::GameObject> hinted_;
@@ -117,6 +122,7 @@ class Tutorial : public TutorialPrompts {
     double waitingUntil_ = 0;
     bool locked_ = false;
     double idleSince_ = 0;
+    double quietSince_ = 0; // when the last prompt or hint went away
     void setTappable(engine::GameObject* object, bool tappable) const;
     void killHand();
 };

@@ -47,6 +47,7 @@ void Table1_Cake::upgradeItem() {
     findId();
 }
 
+// A cake on its way to a customer is no longer there to tap.
 engine::GameObject* Table1_Cake::tutorialTapTarget() {
-    return isInHolder() ? gameObject() : nullptr;
+    return isInHolder() && !isSentToCustomer ? gameObject() : nullptr;
 }
