@@ -85,7 +85,14 @@ struct KitchenDialogs : ::testing::Test {
             show(
                 u.gameComplete->levelCompleteDialogue.get(), [&] { u.completeLevel(); }, 5.0);
         else
-            show(u.gameComplete->levelFailDialogue.get(), [&] { u.failLevel(); });
+            show(u.gameComplete->levelFailDialogue.get(), [&] {
+                // The fullest target card: a three-digit target beside a side target's icon.
+                if (Table* t = e().findComponent<Table>()) {
+                    t->targetLCoins = t->targetLDishes = t->targetLThumbsUp = 476;
+                    t->sideTarget = 1;
+                }
+                u.failLevel();
+            });
         engine::GameObject* layer = u.gameObject()->findDeep("Dialogs");
         for (auto* image : layer->getComponentsInChildren<engine::Image>(true)) {
             engine::GameObject* panel = image->gameObject();
@@ -155,7 +162,25 @@ TEST_F(KitchenDialogs, AtRestButtonsAndTextsSitInsideThePanelsRimLargeEnoughForA
             }
         }
     };
-    auto seen = openEach(check, false);
+    // The failed run's target card, at its fullest ("476" of "/476" and a side target): figures clear of
+    // both icons.
+    auto figuresClearOfIcons = [&](const Opened& o) {
+        if (o.name != "LevelFailDialogue") return;
+        for (const char* figure : {"FailReached", "FailRequired"})
+            for (const char* icon : {"FailTargetIcon", "FailSideTarget"}) {
+                engine::GameObject* f = o.panel->findDeep(figure);
+                engine::GameObject* i = o.panel->findDeep(icon);
+                ASSERT_TRUE(f && i);
+                EXPECT_TRUE(i->activeInHierarchy()) << icon;
+                EXPECT_FALSE(boxOf(f).overlaps(boxOf(i))) << figure << " runs into " << icon;
+            }
+    };
+    auto seen = openEach(
+        [&](const Opened& o) {
+            check(o);
+            figuresClearOfIcons(o);
+        },
+        false);
     openKitchen();
     const auto afterAWin = openEach(check, true);
     seen.insert(seen.end(), afterAWin.begin(), afterAWin.end());

@@ -131,11 +131,13 @@ void buildFailed(GameObject* parent, GameComplete* results) {
     card->addComponent<engine::Image>("panel_light")->tapTarget = false;
     results->targetImageSprite = {"icon_coin", "icon_dish", "icon_happy"};
     results->sideTargetSprite = {"", "icon_no_angry", "icon_no_burn", "icon_no_bin"};
-    results->targetImageOnLevelFail = icon(card, "FailTargetIcon", "icon_coin", {-128, 0}, {60, 60});
+    // Icon, "reached" flush right against "/required", the side target's icon: each clear of the next even
+    // for four-digit figures.
+    results->targetImageOnLevelFail = icon(card, "FailTargetIcon", "icon_coin", {-140, 0}, {60, 60});
     results->targetTextForLevelFail = {
-        text(d, "FailReached", "0", {-20, 0}, {120, 60}, 36, engine::TextAlign::Right, card),
-        text(d, "FailRequired", "/0", {97, 0}, {110, 60}, 30, engine::TextAlign::Left, card)};
-    results->sideTarget = icon(card, "FailSideTarget", "icon_no_angry", {150, 0}, {52, 52});
+        text(d, "FailReached", "0", {-50, 0}, {100, 60}, 36, engine::TextAlign::Right, card),
+        text(d, "FailRequired", "/0", {52, 0}, {100, 60}, 30, engine::TextAlign::Left, card)};
+    results->sideTarget = icon(card, "FailSideTarget", "icon_no_angry", {138, 0}, {52, 52});
     results->sideTarget->gameObject()->setActive(false);
 
     GameObject* earned = engine::createObject("FailCoins", d.panel);
