@@ -169,6 +169,21 @@ TEST_F(Kitchen2Scene, TheTrayComesOnlyWithItsOwnUnlockAndMinceIsThereFromTheStar
     EXPECT_FALSE(tray->gameObject()->activeSelf()) << "the cucumber's unlock is not the tray's";
 }
 
+// A padlock marks a station that can be bought; a station kept out of sight until then shows none either.
+TEST_F(Kitchen2Scene, EveryPadlockShownSitsOnAStationThatIsShown) {
+    open({{"T2_A1"}});
+    waitForCustomers(1);
+    int locks = 0;
+    for (auto* stove : all<Stove>()) {
+        engine::GameObject* lock = stove->lockOfStove.get();
+        if (!lock || !lock->activeInHierarchy()) continue;
+        ++locks;
+        auto* art = stove->gameObject()->getComponent<engine::Image>();
+        EXPECT_TRUE(art && art->enabled) << stove->gameObject()->name << " shows its padlock over bare floor";
+    }
+    EXPECT_GT(locks, 0) << "a fresh save owns every stove";
+}
+
 TEST_F(Kitchen2Scene, JuiceAndVegetableCupsAreServedFromTheirHoldersAndAnUnwantedCupStays) {
     unlockEverything();
     store->setInt(GameConstants::upgradeTable2VegiCupMaker, 1); // two cups per making, two holders

@@ -85,8 +85,9 @@ void Table2_OctopusStove::setTimes() {
 
 void Table2_OctopusStove::upgradeItems() {
     applyPurchase(GameConstants::unlockTable2OctopusStoves);
-    // The octopus stove stands out of sight until it is bought.
+    // The octopus stove stands out of sight until it is bought, its padlock with it: no lock over bare floor.
     if (auto* image = imageOf(gameObject())) image->enabled = !isLocked;
+    if (auto* lock = lockOfStove.get()) lock->setActive(false);
 }
 
 void Table2_OctopusStove::playTutorial() {
