@@ -5,6 +5,7 @@
 
 #include "app/GameApp.h"
 #include "platform/Components.h"
+#include "platform/Modal.h"
 #include "services/UI.h"
 
 namespace {
@@ -21,15 +22,6 @@ void collect(const engine::GameObject& o, const std::string& scene, std::vector<
         if (!t->text.empty()) out.push_back({t->text, scene + ": " + pathOf(o)});
     for (const auto& child : o.children())
         collect(*child, scene, out);
-}
-
-void findDialogs(engine::GameObject& o, std::vector<engine::GameObject*>& out) {
-    const std::string suffix = "Backdrop";
-    if (o.name.size() > suffix.size() &&
-        o.name.compare(o.name.size() - suffix.size(), suffix.size(), suffix) == 0 && o.childCount() > 0)
-        out.push_back(&o);
-    for (const auto& child : o.children())
-        findDialogs(*child, out);
 }
 
 std::string poQuoted(const std::string& s) {
@@ -56,21 +48,26 @@ std::vector<SceneText> textsOfScene(engine::Engine& engine) {
 
 std::vector<engine::GameObject*> dialogsOfScene(engine::Engine& engine) {
     std::vector<engine::GameObject*> out;
-    findDialogs(engine.sceneRoot(), out);
-    findDialogs(engine.persistentRoot(), out);
+    for (engine::GameObject* root : {&engine.sceneRoot(), &engine.persistentRoot()})
+        for (engine::Modal* modal : engine::modalsBelow(*root))
+            out.push_back(modal->gameObject());
     return out;
 }
 
-void showDialogAtRest(engine::GameObject* backdrop, bool shown) {
-    const std::string name = backdrop->name.substr(0, backdrop->name.size() - std::string("Backdrop").size());
-    engine::GameObject* panel = backdrop->find(name);
-    if (!panel && backdrop->childCount() > 0) panel = backdrop->child(0); // the shop's own naming
-    backdrop->setActive(shown);
-    if (!panel) return;
-    panel->setActive(shown);
-    // The shop rests larger than the other dialogs.
-    const float rest = panel->name == "shopDialogue" ? UI::kShopRestingScale : 1.0f;
-    if (shown) panel->localScale = {rest, rest, 1};
+void showDialogAtRest(engine::GameObject* layer, bool shown) {
+    layer->setActive(shown);
+    if (!shown) return;
+    for (engine::GameObject* up = layer->parent(); up && up->parent(); up = up->parent())
+        up->setActive(true);
+    layer->opacity = 1;
+    for (int i = 0; i < layer->childCount(); ++i) {
+        engine::GameObject* part = layer->child(i);
+        part->setActive(true);
+        part->opacity = 1;
+        // A dialog closed before rests at scale 0; the shop rests larger than the other dialogs.
+        const float rest = part->name == "shopDialogue" ? UI::kShopRestingScale : 1.0f;
+        if (part->name == "shopDialogue" || part->localScale.x == 0) part->localScale = {rest, rest, 1};
+    }
 }
 
 int listTexts() {

@@ -13,10 +13,11 @@ struct SceneText {
 
 // Every non-empty text label under the scene and persistent roots, in tree order.
 std::vector<SceneText> textsOfScene(engine::Engine& engine);
-// Every dialog: a backdrop named "...Backdrop" holding its panel (the dialog factory's and the shop's).
+// Every layer that covers the screen (a dialog's backdrop with its panel, a loading card, a full-screen
+// window, the shop), shown or not, in drawing order.
 std::vector<engine::GameObject*> dialogsOfScene(engine::Engine& engine);
-// Shows a dialog's backdrop and panel at rest (full size), or hides both again.
-void showDialogAtRest(engine::GameObject* backdrop, bool shown);
+// Shows such a layer at rest (everything on it, full size, whatever hid it), or hides it again.
+void showDialogAtRest(engine::GameObject* layer, bool shown);
 
 // --list-texts: loads every scene and prints a gettext template (.pot) of their texts to stdout.
 int listTexts();

@@ -20,6 +20,7 @@
 #include "state/GameConstants.h"
 #include "state/LevelFile.h"
 #include "state/PlayerComfort.h"
+#include "support/EveryLanguageFit.h"
 
 namespace {
 
@@ -64,62 +65,31 @@ TEST(TextFit, EveryTextFitsItsBoxInEveryLanguageAndSize) {
     std::string error;
     auto renderer = host::SdlRenderer::createOffscreen(&error);
     ASSERT_NE(renderer, nullptr) << error;
-    std::vector<std::string> spills;
-    int checked = 0;
+    test_support::EveryLanguageFit fit(*renderer);
     for (const Start& s : kStarts) {
         GameApp app;
         start(app, s);
         engine::prefs().setInt(GameConstants::hasAgreedWithPrivacy, 1);
         run(app, 3);
-        std::vector<engine::GameObject*> dialogs = dialogsOfScene(app.engine());
-        for (const engine::Language& language : engine::shippedLanguages()) {
-            ASSERT_TRUE(engine::useLanguage(language.code, &error)) << error;
-            for (bool larger : {false, true}) {
-                engine::comfort().largerText = larger;
-                auto look = [&](const std::string& what) {
-                    renderer->recordTexts(true);
-                    renderer->draw(app.engine().draw());
-                    for (const auto& t : renderer->shownTexts()) {
-                        ++checked;
-                        if (!t.fits)
-                            spills.push_back(std::string(s.name) + " " + what + " " + language.code +
-                                             (larger ? " larger" : "") + ": \"" + t.text + "\" in " +
-                                             std::to_string(int(t.boxW)) + "x" + std::to_string(int(t.boxH)));
-                    }
-                    renderer->recordTexts(false);
-                    const bool wanted =
-                        !pictureDir().empty() && !larger &&
-                        (language.code == "de" || language.code == "fr" || language.code == "id");
-                    if (wanted)
-                        renderer->savePng(pictureDir() + "/" + s.name + "_" + what + "_" + language.code +
-                                          ".png");
-                };
-                look("scene");
-                // The full-screen panels the scene opens besides its dialogs.
-                for (const char* name :
-                     {"UpgradeWindow1", "UpgradeWindow2", "UpgradeWindow3", "loadingScreen", "Loading"}) {
-                    engine::GameObject* panel = app.engine().sceneRoot().findDeep(name);
-                    if (!panel || panel->activeSelf()) continue;
-                    panel->setActive(true);
-                    look(name);
-                    panel->setActive(false);
-                }
-                for (engine::GameObject* dialog : dialogs) {
-                    showDialogAtRest(dialog, true);
-                    look(dialog->name);
-                    showDialogAtRest(dialog, false);
-                }
+        auto look = [&](const std::string& what) {
+            fit.check(app.engine(), std::string(s.name) + " " + what);
+            if (pictureDir().empty()) return;
+            for (const char* code : {"de", "fr", "id"}) {
+                ASSERT_TRUE(engine::useLanguage(code));
+                renderer->draw(app.engine().draw());
+                renderer->savePng(pictureDir() + "/" + s.name + "_" + what + "_" + code + ".png");
             }
+            ASSERT_TRUE(engine::useLanguage("en"));
+        };
+        look("scene");
+        for (engine::GameObject* dialog : dialogsOfScene(app.engine())) {
+            showDialogAtRest(dialog, true);
+            look(dialog->name);
+            showDialogAtRest(dialog, false);
         }
-        engine::comfort().largerText = false;
-        ASSERT_TRUE(engine::useLanguage("en"));
     }
-    EXPECT_GT(checked, 1000);
-    std::string list;
-    for (size_t i = 0; i < spills.size() && i < 40; ++i)
-        list += "\n  " + spills[i];
-    EXPECT_TRUE(spills.empty()) << spills.size()
-                                << " texts spill out of their boxes at the floor size:" << list;
+    EXPECT_GT(fit.checked(), 1000);
+    EXPECT_TRUE(fit.spills().empty()) << fit.report();
 }
 
 namespace {

@@ -70,6 +70,8 @@ class SdlRenderer : public engine::Renderer {
         shown_.clear();
     }
     const std::vector<ShownText>& shownTexts() const { return shown_; }
+    // How a text command sits in its box with this renderer's fonts, as it would be drawn.
+    const engine::FittedText& fitted(const engine::DrawCommand& c);
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     SDL_Surface* offscreenSurface() const { return surface_; } // nullptr for a window
@@ -89,7 +91,6 @@ class SdlRenderer : public engine::Renderer {
     void flushBatch();
     void drawRadial(const engine::DrawCommand& c, const SpriteAtlas::Sprite& s, float w, float h, bool flip);
     void drawText(const engine::DrawCommand& c);
-    const engine::FittedText& fitted(const engine::DrawCommand& c);
     void drawMissing(const engine::DrawCommand& c);
 
     SDL_Window* window_ = nullptr;
