@@ -245,7 +245,9 @@ bool Catalog::matchTemplate(const std::string& text, std::string& out) const {
             if (c == '{' && i + 2 < t.translation.size() && t.translation[i + 2] == '}') {
                 const size_t n = size_t(t.translation[i + 1] - '0');
                 if (n < parts.size()) {
-                    out += parts[n];
+                    // A part that is a text of its own (a side goal, a dish's name) shows translated too.
+                    const auto own = exact_.find(parts[n]);
+                    out += own != exact_.end() ? own->second : parts[n];
                     i += 2;
                     continue;
                 }
@@ -257,12 +259,18 @@ bool Catalog::matchTemplate(const std::string& text, std::string& out) const {
     return false;
 }
 
-std::string Catalog::translate(const std::string& english) const {
+bool Catalog::lookup(const std::string& english, std::string& out) const {
     const auto it = exact_.find(english);
-    if (it != exact_.end()) return it->second;
+    if (it != exact_.end()) {
+        out = it->second;
+        return true;
+    }
+    return !templates_.empty() && matchTemplate(english, out);
+}
+
+std::string Catalog::translate(const std::string& english) const {
     std::string out;
-    if (!templates_.empty() && matchTemplate(english, out)) return out;
-    return english;
+    return lookup(english, out) ? out : english;
 }
 
 void setLanguageFolder(const std::string& f) {
@@ -344,8 +352,11 @@ void setUntranslatedObserver(void (*observer)(const std::string&)) {
 }
 
 std::string localized(const std::string& text) {
-    const std::string shown = current ? current->translate(text) : text;
-    if (untranslated && shown == text) untranslated(text);
+    std::string shown;
+    if (!current || !current->lookup(text, shown)) {
+        shown = text;
+        if (untranslated) untranslated(text);
+    }
     return groupDigits(shown, currentInfo->groupSeparator);
 }
 

@@ -4,7 +4,8 @@
 // change shows at once and a string missing from a catalog shows in English.
 //
 // A text built from parts ("Need 5") is found through a template of the catalog ("Need {0}"): the
-// English template with {0}, {1}, ... standing for the parts, which the translation may reorder.
+// English template with {0}, {1}, ... standing for the parts, which the translation may reorder. A part
+// that is itself a text of the catalog is translated as well.
 //
 //   engine::setLanguageFolder("/usr/share/spice-street/assets/lang");
 //   engine::useLanguage("de");          // false (English stays) when the file cannot be read
@@ -51,6 +52,8 @@ class Catalog {
 
     // The translation of `english`, or `english` itself.
     std::string translate(const std::string& english) const;
+    // The translation of `english` into `out`; false when the catalog has none (not even a template).
+    bool lookup(const std::string& english, std::string& out) const;
     size_t size() const { return exact_.size(); }
     bool has(const std::string& english) const { return exact_.count(english) > 0; }
 

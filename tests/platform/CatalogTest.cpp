@@ -44,6 +44,12 @@ msgstr "Du hast {1}, brauchst {0} Schlüssel"
 
 msgid "Level {0} - {1}"
 msgstr "Level {0} – {1}"
+
+msgid "Earn {0} coins. {1}"
+msgstr "Verdiene {0} Münzen. {1}"
+
+msgid "Nothing may burn!"
+msgstr "Nichts darf anbrennen!"
 )";
 
 } // namespace
@@ -66,9 +72,15 @@ TEST(Catalog, ReadsEntriesAndFallsBackToEnglish) {
         {"Need ", "Need "}, // a part is never empty
         {"12 keys to open, you have 3", "Du hast 3, brauchst 12 Schlüssel"},
         {"Level 3 - 2", "Level 3 – 2"},
+        // A part that is a text of the catalog is translated too; any other part stays as it is.
+        {"Earn 120 coins. Nothing may burn!", "Verdiene 120 Münzen. Nichts darf anbrennen!"},
+        {"Earn 120 coins. Be quick!", "Verdiene 120 Münzen. Be quick!"},
     };
     for (const auto& k : cases)
         EXPECT_EQ(c.translate(k.english), k.shown) << k.english;
+    std::string out;
+    EXPECT_TRUE(c.lookup("Need 5", out));
+    EXPECT_FALSE(c.lookup("Close", out)) << "a fuzzy entry is no translation";
 }
 
 TEST(Catalog, RejectsTextThatIsNotAPoFile) {

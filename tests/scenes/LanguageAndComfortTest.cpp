@@ -90,6 +90,7 @@ TEST(TextFit, EveryTextFitsItsBoxInEveryLanguageAndSize) {
     }
     EXPECT_GT(fit.checked(), 1000);
     EXPECT_TRUE(fit.spills().empty()) << fit.report();
+    EXPECT_TRUE(fit.untranslated().empty()) << fit.untranslatedReport();
 }
 
 namespace {

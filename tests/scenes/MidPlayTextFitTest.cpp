@@ -114,6 +114,7 @@ TEST(MidPlayTextFit, EveryTextOfAPlayedLevelFitsInEveryLanguage) {
     }
     EXPECT_GT(fit.checked(), 1000);
     EXPECT_TRUE(fit.spills().empty()) << fit.report();
+    EXPECT_TRUE(fit.untranslated().empty()) << fit.untranslatedReport();
 }
 
 // Every step each kitchen teaches (and the hints every kitchen shares), said in the chef's bar.
@@ -143,6 +144,7 @@ TEST(MidPlayTextFit, EveryTutorialPromptOfEveryKitchenFits) {
         fit.check(app.engine(), std::string(scene.scene) + " throw-away hint");
     }
     EXPECT_TRUE(fit.spills().empty()) << fit.report();
+    EXPECT_TRUE(fit.untranslated().empty()) << fit.untranslatedReport();
 }
 
 // The kitchen's dialogs with the words they pick for the case at hand, and the tips of every loading card.
@@ -177,6 +179,7 @@ TEST(MidPlayTextFit, EveryCaseOfTheKitchensDialogsAndEveryTipFits) {
         }
     }
     EXPECT_TRUE(fit.spills().empty()) << fit.report();
+    EXPECT_TRUE(fit.untranslated().empty()) << fit.untranslatedReport();
 }
 
 // The map: the target screen of every sub-level of the level file, every prize of the wheel, and the key
@@ -222,6 +225,7 @@ TEST(MidPlayTextFit, EveryTargetScreenPrizeAndKeyFits) {
         showEach(app, fit, spinner->appreciation_txt, words, "key spinner " + std::to_string(key));
     }
     EXPECT_TRUE(fit.spills().empty()) << fit.report();
+    EXPECT_TRUE(fit.untranslated().empty()) << fit.untranslatedReport();
 }
 
 // A reminder's title and line, in every language, stay within what a phone shows of a notification
@@ -234,6 +238,7 @@ TEST(MidPlayTextFit, EveryReminderIsShortEnoughForANotificationLine) {
             n += (c & 0xC0) != 0x80;
         return n;
     };
+    engine::setLanguageFolder(std::string(SPICE_SOURCE_DIR) + "/assets/lang");
     engine::RecordingReminderService service;
     engine::setReminders(&service);
     for (const engine::Language& language : engine::shippedLanguages()) {

@@ -3,10 +3,13 @@
 // with the desktop renderer's own fonts and fitting, and keeps a list of the texts that spill: outside
 // their box at the floor size, or (a text without a box) over the canvas's edge. Texts already checked
 // in the same box are skipped, so a test may call check() on every frame of a level the bot plays.
+// It also keeps the texts with letters that some catalog has no translation for (they show in English).
 //
 //   test_support::EveryLanguageFit fit(*renderer);
 //   fit.check(app.engine(), "kitchen1 combo");
 //   EXPECT_TRUE(fit.spills().empty()) << fit.report();
+//   EXPECT_TRUE(fit.untranslated().empty()) << fit.untranslatedReport();
+#include <cctype>
 #include <cmath>
 #include <set>
 #include <string>
@@ -37,7 +40,12 @@ class EveryLanguageFit {
             for (const engine::Language& language : engine::shippedLanguages())
                 for (bool larger : {false, true}) {
                     use(language.code, larger);
+                    missing().clear();
+                    engine::setUntranslatedObserver(language.code == "en" ? nullptr : &noteMissing);
                     const std::vector<engine::DrawCommand> shown = texts(engine.draw());
+                    engine::setUntranslatedObserver(nullptr);
+                    for (const std::string& text : missing())
+                        untranslated_.insert(language.code + ": \"" + text + "\" (" + where + ")");
                     if (shown.size() != english.size()) {
                         spills_.push_back(where + " " + language.code +
                                           ": the frame has another set of texts");
@@ -58,7 +66,31 @@ class EveryLanguageFit {
         return list;
     }
 
+    // "de: \"Fish Plates\" (where)", one per language and text.
+    const std::set<std::string>& untranslated() const { return untranslated_; }
+    std::string untranslatedReport() const {
+        std::string list = std::to_string(untranslated_.size()) + " texts show in English:";
+        int n = 0;
+        for (const std::string& line : untranslated_)
+            if (n++ < 60) list += "\n  " + line;
+        return list;
+    }
+
   private:
+    static std::set<std::string>& missing() {
+        static std::set<std::string> texts;
+        return texts;
+    }
+    // Numbers, signs and times need no catalog, and a language's own name is never translated.
+    static void noteMissing(const std::string& text) {
+        for (const engine::Language& language : engine::shippedLanguages())
+            if (text == language.name) return;
+        for (unsigned char c : text)
+            if (std::isalpha(c) || c >= 0x80) {
+                missing().insert(text);
+                return;
+            }
+    }
     void use(const std::string& code, bool larger) {
         std::string error;
         if (!engine::useLanguage(code, &error)) spills_.push_back(code + " cannot be shown: " + error);
@@ -99,7 +131,7 @@ class EveryLanguageFit {
     }
 
     host::SdlRenderer& renderer_;
-    std::set<std::string> seen_, reported_;
+    std::set<std::string> seen_, reported_, untranslated_;
     std::vector<std::string> spills_;
     int checked_ = 0;
 };
