@@ -121,7 +121,7 @@ std::string usageText() {
            "                        reachable only when every seed clears it\n"
            "  --upgrades expected|none\n"
            "                        with --validate-levels: own the upgrades a player is expected to have\n"
-           "                        bought by each sub-level, or none (default)\n"
+           "                        bought by each sub-level, or none (default; with --relaxed: expected)\n"
            "  --pace fast|casual    how quickly the bot taps (casual: 0.6-0.9 s between taps; default fast)\n"
            "  --lang CODE           show the game in language CODE (en, es, pt_BR, fr, de, it, id)\n"
            "  --relaxed             relaxed mode: customers wait 1.5 times longer, timed levels run 1.25 "
@@ -294,5 +294,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         if (std::string problem = readValuedOption(a, w, c); !problem.empty()) return fail(problem);
     }
     if (std::string problem = combinationProblem(c); !problem.empty()) return fail(problem);
+    // Relaxed mode is for a player who plays the campaign and buys its upgrades; the late levels are out of
+    // reach without them by design, so the relaxed check owns them unless told otherwise.
+    if (c.validateLevels && c.relaxed && !c.upgradesGiven) c.expectedUpgrades = true;
     return ParseResult{c, ""};
 }

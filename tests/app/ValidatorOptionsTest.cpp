@@ -1,4 +1,5 @@
-// The validator's own options: how many dice seeds, and which upgrades the store holds.
+// The validator's own options: how many dice seeds, and which upgrades the store holds (by default none,
+// in relaxed mode the expected ones).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,9 @@ TEST(CommandLine, TheValidatorTakesSeedsAndUpgradesAndNothingElseDoes) {
         {{"--validate-levels", "--seeds", "5", "--upgrades", "expected"}, true, 5, true},
         {{"--validate-levels", "--upgrades", "none"}, true, 1, false},
         {{"--validate-levels"}, true, 1, false},
+        // Relaxed play is checked with the upgrades a player has bought by then, unless told otherwise.
+        {{"--validate-levels", "--relaxed", "--pace", "casual"}, true, 1, true},
+        {{"--validate-levels", "--relaxed", "--upgrades", "none"}, true, 1, false},
         {{"--validate-levels", "--seeds", "0"}, false, 0, false},
         {{"--validate-levels", "--seeds", "101"}, false, 0, false},
         {{"--validate-levels", "--seeds"}, false, 0, false},
