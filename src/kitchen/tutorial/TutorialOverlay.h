@@ -48,8 +48,9 @@ struct TutorialLook {
     std::string chefName = "CHEF";
     float nameFontSize = 20;
 
-    engine::Vec2 promptSize{640, 64};
-    engine::Vec2 promptOffset{50, 2};
+    // Inside the bar's rim, so a prompt of two lines stays on the light strip.
+    engine::Vec2 promptSize{640, 56};
+    engine::Vec2 promptOffset{50, 0};
     float promptFontSize = 32;
     engine::Color promptColor = engine::Color::rgba(92, 46, 16);
 
