@@ -19,6 +19,7 @@
 #include "kitchen/tutorial/TutorialSteps.h"
 #include "platform/Catalog.h"
 #include "platform/ReminderService.h"
+#include "platform/Service.h"
 #include "progression/SpinWheel.h"
 #include "progression/SpinnerKey.h"
 #include "progression/UpgradesAndLevelUI.h"
@@ -126,7 +127,7 @@ TEST(MidPlayTextFit, EveryTutorialPromptOfEveryKitchenFits) {
     for (const test_support::SceneCase& scene : tutorialLevels) {
         GameApp app;
         test_support::startScene(app, scene, kFrame, 0.5);
-        Tutorial* tutorial = Tutorial::instance;
+        Tutorial* tutorial = engine::Service<Tutorial>::installed();
         ASSERT_NE(tutorial, nullptr);
         ASSERT_NE(tutorial->kitchenSteps, nullptr);
         int prompts = 0;
@@ -191,7 +192,7 @@ TEST(MidPlayTextFit, EveryTargetScreenPrizeAndKeyFits) {
     GameApp app;
     test_support::startScene(app, test_support::kEveryScene[1], kFrame, 1);
     auto* ui = app.engine().findComponent<UpgradesAndLevelUI>(true);
-    GameEconomy* econ = GameEconomy::instance;
+    GameEconomy* econ = engine::Service<GameEconomy>::installed();
     ASSERT_NE(ui, nullptr);
     ASSERT_NE(econ, nullptr);
     const int levels = app.levels() ? app.levels()->levelCount() : 0;
