@@ -75,7 +75,7 @@ bool CampaignSpending::act(engine::Engine& /*engine*/, UpgradesAndLevelUI& ui, b
 bool CampaignSpending::inUpgradeWindow(UpgradesAndLevelUI& ui, UpgradeWindows& windows) {
     if (shown(windows.upgradeItemDialogue)) {
         if (!settled_(windows.upgradeItemDialogue.get())) return true;
-        if (windows.okStatus == 1 && coinsHeld() >= windows.upgradeReqCoins) {
+        if (windows.okStatus == kPurchaseAffordable && coinsHeld() >= windows.upgradeReqCoins) {
             ++upgrades_;
             if (const UpgradeItems* tile = windows.upgradeItemForRequest.get())
                 reportPurchase(ui, tile->row().key, tile->unlockedNumber, windows.upgradeReqCoins, "coins");
@@ -138,7 +138,7 @@ bool CampaignSpending::inBoostDialogs(UpgradesAndLevelUI& ui, BoostsManager& boo
     if (shown(boosts.bootsDialogue)) {
         if (!settled_(boosts.bootsDialogue.get())) return true;
         if (shown(boosts.getFreeButton)) return tap_(boosts.getFreeButton.get());
-        if (shown(boosts.buyBoostButton) && boosts.okStatus == 1) {
+        if (shown(boosts.buyBoostButton) && boosts.okStatus == kPurchaseAffordable) {
             // A boost is one unit: its step is the stock it brings the player to.
             if (const BoostKind* kind = boostByNumber(boosts.boostNumberSelected); kind)
                 reportPurchase(ui, kind->className, (engine::service<GameEconomy>().*(kind->stock))() + 1,

@@ -77,7 +77,7 @@ void BoostsManager::clickOnBoosts(Boosts* icon, bool isFirstTry) {
             engine::service<Tutorial>().MoveHandOnPositionAndClick(getFreeButton ? getFreeButton.get()
                                                                                  : buyGemsButton.get());
         boostsReqCoins = 0;
-        okStatus = 1;
+        okStatus = kPurchaseAffordable;
         show(moreGemsRequiredObject, false);
         show(buyGemsButton, false);
         show(buyBoostButton, false);
@@ -96,9 +96,9 @@ void BoostsManager::clickOnBoosts(Boosts* icon, bool isFirstTry) {
             show(moreGemsRequiredObject, true);
             show(buyGemsButton, true);
             show(buyBoostButton, false);
-            okStatus = 2;
+            okStatus = kPurchaseShort;
         } else {
-            okStatus = 1;
+            okStatus = kPurchaseAffordable;
             if (auto* text = textOfInformation.get()) text->text = "";
             show(buyBoostButton, true);
             show(moreGemsRequiredObject, false);
@@ -125,7 +125,7 @@ void BoostsManager::clickOnOkButton() {
     const int price = free ? 0 : (icon ? icon->priceOfBoost : boostsReqCoins);
     GameEconomy& economy = engine::service<GameEconomy>();
     if (icon && gemsHeld() >= price) {
-        okStatus = 1;
+        okStatus = kPurchaseAffordable;
         clickOnCrossButtn(bootsDialogue.get());
         icon->isFirstTry = false;
         {
@@ -141,7 +141,7 @@ void BoostsManager::clickOnOkButton() {
         return;
     }
     // Gems short: the shop opens, and closing it brings back the screen the dialog came from.
-    okStatus = 2;
+    okStatus = kPurchaseShort;
     clickOnCrossButtn(bootsDialogue.get());
     engine::GameObject* part = dialogueInformationPart.get();
     engine::Ref<BoostsManager> self(this);
@@ -169,7 +169,7 @@ void BoostsManager::increaseBoostNumber() {
 }
 
 void BoostsManager::showInformation(const std::string& text) {
-    okStatus = 1;
+    okStatus = kPurchaseAffordable;
     if (UI* screen = ui.get()) screen->hideTargetScreen();
     if (auto* label = informationOfunlockItem.get()) label->text = text;
     popOpen(dialogueInformation.get());
@@ -199,7 +199,7 @@ void BoostsManager::clickOnCrossButtn(engine::GameObject* dialogue) {
             if (closing) closing->setActive(false);
             show(self->getFreeButton, false);
             if (auto* text = self->priceText.get()) text->gameObject()->setActive(false);
-            if (self->okStatus == 1 || self->shouldTargetScreenShow) {
+            if (self->okStatus == kPurchaseAffordable || self->shouldTargetScreenShow) {
                 self->shouldTargetScreenShow = false;
                 if (closing)
                     if (engine::GameObject* backdrop = closing->parent(); backdrop && backdrop->parent())

@@ -13,6 +13,7 @@
 #include "platform/Components.h"
 #include "platform/Math.h"
 #include "services/BoostDisplay.h"
+#include "services/UI.h"
 
 class Boosts;
 class Shop;
@@ -50,7 +51,7 @@ class BoostsManager : public BoostDisplay {
     engine::Ref<Shop> shop;
     int boostsReqCoins = 0;
     int moreGemsRequired = 0;
-    int okStatus = 0; // 1 affordable or free, 2 gems short
+    int okStatus = kPurchaseNotAsked; // a PurchaseStatus: affordable or free, or gems short
     bool shouldTargetScreenShow = false;
     engine::Ref<Boosts> boostedItem;
     int boostNumberSelected = 0;

@@ -20,6 +20,10 @@
 // The shop's pages, by the mode a screen opens it on (the coin pages 0 and 1 stay empty in this game).
 enum ShopPage : int { kShopGemPage = 2, kShopBoostPage = 3 };
 
+// What a buy dialog's okStatus says: nothing asked yet, the price can be paid now, or the currency falls
+// short.
+enum PurchaseStatus : int { kPurchaseNotAsked = 0, kPurchaseAffordable = 1, kPurchaseShort = 2 };
+
 class UI : public engine::Behaviour {
   public:
     ENGINE_CLONEABLE(UI)

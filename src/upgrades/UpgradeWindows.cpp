@@ -135,10 +135,10 @@ void UpgradeWindows::clickOnItemForUpgrade(UpgradeItems* tile) {
         if (engine::Text* gems = textOfInformation[6].get())
             gems->color = gemsHeld() < tile->requiredGems ? kShortColour : kPriceColour;
         if (engine::GameObject* part = dialogueInformationPart.get()) part->setActive(true);
-        okStatus = 2;
+        okStatus = kPurchaseShort;
     } else {
         if (engine::GameObject* part = dialogueInformationPart.get()) part->setActive(false);
-        okStatus = 1;
+        okStatus = kPurchaseAffordable;
     }
     buyOpen_ = true;
     if (SoundManager* s = sound()) s->popUpSound();
@@ -198,8 +198,8 @@ void UpgradeWindows::clickOnBuyUpgradeButton() {
     GameEconomy& economy = engine::service<GameEconomy>();
     if (stillOnOffer()) {
         upgradeReqCoins = tile->priceOfUpgrade;
-        okStatus = coinsHeld() >= upgradeReqCoins ? 1 : 2;
-        if (okStatus == 1) {
+        okStatus = coinsHeld() >= upgradeReqCoins ? kPurchaseAffordable : kPurchaseShort;
+        if (okStatus == kPurchaseAffordable) {
             shouldParentOff = true;
             if (SoundManager* s = sound()) s->upgradeItemSound();
             {

@@ -5,9 +5,9 @@
 //
 // The buy dialog, once per opening:
 //   clickOnItemForUpgrade --locked--> "Unlocks at Level N"
-//                         --unlocked--> dialog (okStatus 1 coins cover it, 2 they do not)
-//   buy, okStatus 1 -> coins paid, step applied, dialog closes
-//   buy, okStatus 2 -> out-of-currency dialog -> buy with gems: gems short -> shop
+//                         --unlocked--> dialog (okStatus: affordable when the coins cover it, else short)
+//   buy, affordable -> coins paid, step applied, dialog closes
+//   buy, short -> out-of-currency dialog -> buy with gems: gems short -> shop
 //                                                              else coins held + gems paid, step applied
 #include <array>
 #include <string>
@@ -15,9 +15,9 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Components.h"
+#include "services/UI.h"
 
 class Shop;
-class UI;
 class UpgradeItems;
 class UpgradeItemsManager;
 
@@ -55,7 +55,7 @@ class UpgradeWindows : public engine::Behaviour {
     engine::Ref<UpgradeItems> upgradeItemForRequest;
     int totalCoins = 0;
     int upgradeReqCoins = 0;
-    int okStatus = 0;
+    int okStatus = kPurchaseNotAsked; // a PurchaseStatus
     bool shouldParentOff = false;
 
     void clickOnUpgradeButton(int gpNumber);
