@@ -84,7 +84,7 @@ void UpgradesAndLevelUI::commonDataOfTargetScreen() {
     gamePlayNumber = econ.gpNumber;
     if (BoostsManager* boosts = BoostsManager::of(*this))
         boosts->showRecomendBoost(std::to_string(levelNumber) + "-" + std::to_string(subLevelNumber + 1));
-    showSubLevelProgress(econ);
+    showSubLevelProgress();
     showTargets();
     showClock();
 
@@ -98,7 +98,7 @@ void UpgradesAndLevelUI::commonDataOfTargetScreen() {
 }
 
 // The stars up to and including the sub-level about to be played, the level's key and its number.
-void UpgradesAndLevelUI::showSubLevelProgress(GameEconomy& econ) {
+void UpgradesAndLevelUI::showSubLevelProgress() {
     for (size_t i = 0; i < levelCounterStars.size(); ++i) {
         engine::GameObject* star = levelCounterStars[i].get();
         if (!star) continue;
@@ -109,7 +109,9 @@ void UpgradesAndLevelUI::showSubLevelProgress(GameEconomy& econ) {
     // The key: every marker hidden first, so one left by an earlier level never stays.
     const int keyAt =
         engine::prefs().getInt(GameConstants::keyNumberKey(GameConstants::current_level_number_orun), 0);
-    econ.targetKeys = keyAt == subLevelNumber ? 1 : 0;
+    // The level's key target is the real economy's; the stand-in holds no level.
+    if (GameEconomy* econ = engine::Service<GameEconomy>::installed())
+        econ->targetKeys = keyAt == subLevelNumber ? 1 : 0;
     for (const auto& marker : keysOnLevelTarget)
         show(marker, false);
     if (keyAt >= 0 && keyAt < int(keysOnLevelTarget.size())) show(keysOnLevelTarget[size_t(keyAt)], true);

@@ -15,7 +15,6 @@
 #include "services/UI.h"
 
 class ExclaimationAnimationHandler;
-class GameEconomy;
 class LevelAndUpgradeManager;
 class UpgradeWindows;
 
@@ -110,7 +109,7 @@ class UpgradesAndLevelUI : public UI {
 
   private:
     // The parts of the target screen commonDataOfTargetScreen fills, in order.
-    void showSubLevelProgress(GameEconomy& econ);
+    void showSubLevelProgress();
     void showTargets();
     void showClock();
     void offerUpgrades();

@@ -207,9 +207,10 @@ void UpgradeItems::takeProductPicture(const std::string& productPicture) {
 }
 
 void UpgradeItems::setOrderPicture(int step) const {
-    if (!row_->orderPicture || upgradeOrderImages.empty()) return;
-    static_cast<ProductsGameData&>(engine::service<ProductsGame>()).*(row_->orderPicture) =
-        pictureAt(upgradeOrderImages, step);
+    // The stand-in catalogue keeps no pictures: it must not gather state for whoever comes next.
+    ProductsGame* catalogue = engine::Service<ProductsGame>::installed();
+    if (!catalogue || !row_->orderPicture || upgradeOrderImages.empty()) return;
+    static_cast<ProductsGameData&>(*catalogue).*(row_->orderPicture) = pictureAt(upgradeOrderImages, step);
 }
 
 // ---- kitchens ----

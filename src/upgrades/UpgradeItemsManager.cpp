@@ -57,7 +57,9 @@ bool UpgradeItemsManager::isAnyRecomendationAvailabe() {
 
 void UpgradeItemsManager::upgradeAllITemStatus() {
     updateAllUpgrades();
-    engine::service<ProductsGame>().loadTableStuff(currentKitchen());
+    // The stand-in catalogue keeps no pictures: it must not gather state for whoever comes next.
+    if (ProductsGame* catalogue = engine::Service<ProductsGame>::installed())
+        catalogue->loadTableStuff(currentKitchen());
 }
 
 bool UpgradeItemsManager::shouldUpgradeButtonShow() {

@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
+#include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "state/LevelFile.h"
 #include "state/StoredRanges.h"
@@ -229,6 +230,31 @@ TEST_F(GameEconomyTest, ALaterEconomyDestroysItselfAndTheFirstStaysTheInstance) 
     EXPECT_EQ(session->e.find("Economy 2"), nullptr);
     EXPECT_NE(session->e.find("Economy"), nullptr);
     EXPECT_EQ(engine::service<GameEconomy>().SET_GET_TOTAL_COINS_OF_GAME(), 50);
+}
+
+// With no economy up (a tool, a test without one) the stand-in answers: base values and stock 0, and what
+// it is given is dropped, neither written to the save nor kept for the next caller.
+TEST_F(GameEconomyTest, WithoutAnEconomyTheStandInAnswersAndKeepsNothing) {
+    econ().SET_GET_TOTAL_COINS_OF_GAME(50);
+    session.reset();
+    ASSERT_EQ(engine::Service<GameEconomy>::installed(), nullptr);
+    GameEconomy& standIn = engine::service<GameEconomy>();
+    standIn.SET_GET_TOTAL_COINS_OF_GAME(7);
+    standIn.SET_GET_TOTAL_GEMS_OF_GAME(3);
+    EXPECT_EQ(standIn.SET_GET_TOTAL_COINS_OF_GAME(), 0);
+    EXPECT_EQ(standIn.SET_GET_TOTAL_GEMS_OF_GAME(), 0);
+    for (const auto& u : kUpgradables) {
+        SCOPED_TRACE(u.key);
+        (standIn.*u.write)(u.base + 6);
+        EXPECT_EQ((standIn.*u.read)(), u.base);
+        EXPECT_FALSE(store->hasKey(u.key));
+    }
+    EXPECT_EQ(store->getInt(GameConstants::totalCoins), 50);
+    EXPECT_FALSE(store->hasKey(GameConstants::totalGems));
+
+    restart();
+    EXPECT_EQ(&engine::service<GameEconomy>(), &econ());
+    EXPECT_EQ(econ().SET_GET_TOTAL_COINS_OF_GAME(), 50);
 }
 
 TEST_F(GameEconomyTest, CreationLoadsTheShippedLevelFileAtLevelOneOne) {
