@@ -568,7 +568,8 @@ void buildSpinner(Built& b) {
     // Back is the OK of a spin that has landed; before that the spin is the only way on.
     backdrop->addComponent<engine::Modal>()->back = spinner->okBtn;
 
-    spinner->appreciation_txt = label(panel, "Appreciation", "", {0, -250}, {900, 80}, 56, layout::saffron);
+    // Above the wheel's pointer (its tip reaches up to y -238), not over it.
+    spinner->appreciation_txt = label(panel, "Appreciation", "", {0, -284}, {900, 60}, 50, layout::saffron);
     // The spin's result takes the title's place rather than being drawn over it.
     auto* swap = panel->addComponent<ShowOneOf>();
     swap->shown = spinner->appreciation_txt->gameObject();
