@@ -433,7 +433,9 @@ engine::Button* buildMapButton(GameObject& parent, const std::string& name, cons
     GameObject* o = engine::makeNode(name, &parent, at, {96, 96});
     o->addComponent<engine::Image>("button_round_orange");
     picture(o, name + "Icon", icon, {0, -2}, {60, 60});
-    text(o, name + "Caption", caption, {0, 66}, {176, 32}, 24);
+    // No wider than the leftmost button's distance from the canvas's edge allows, so a long name (Italian,
+    // Indonesian) shrinks inside the canvas instead of running off it.
+    text(o, name + "Caption", caption, {0, 66}, {152, 32}, 24);
     auto* button = o->addComponent<engine::Button>();
     button->addListener(std::move(tapped));
     if (badge) {

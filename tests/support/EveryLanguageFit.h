@@ -1,7 +1,7 @@
 #pragma once
 // Fits the texts of the frame a game would draw now in every shipped language and at both text sizes,
 // with the desktop renderer's own fonts and fitting, and keeps a list of the texts that spill: outside
-// their box at the floor size, or (a text without a box) over the canvas's edge. Texts already checked
+// their box at the floor size, or over the canvas's edge. Texts already checked
 // in the same box are skipped, so a test may call check() on every frame of a level the bot plays.
 // It also keeps the texts with letters that some catalog has no translation for (they show in English).
 //
@@ -120,11 +120,11 @@ class EveryLanguageFit {
             spill(what);
             return;
         }
-        // A text without a width of its own must still stay on the canvas while it stands on it (one sliding
-        // in from off the edge is not shown yet).
+        // A text standing on the canvas stays on it, whether its box does or not (one sliding in from off the
+        // edge is not shown yet).
         const bool onCanvas =
             c.x >= 0 && c.x <= engine::kCanvasWidth && c.y >= 0 && c.y <= engine::kCanvasHeight;
-        if (c.w > 0 || !onCanvas || std::fabs(std::fmod(c.rotation, 360.0f)) > 0.5f) return;
+        if (!onCanvas || std::fabs(std::fmod(c.rotation, 360.0f)) > 0.5f) return;
         const float left = engine::textLeft(int(c.align), c.x, c.w, fit.width, 0);
         if (left < -1 || left + fit.width > engine::kCanvasWidth + 1)
             spill(what + ", " + std::to_string(int(fit.width)) + " wide, over the canvas's edge");
