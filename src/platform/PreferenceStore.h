@@ -40,7 +40,7 @@ class PreferenceStore {
     // True while a StoreTransaction on this store is open.
     bool inTransaction() const { return openTransactions_ > 0; }
 
-    // False while some write has not reached the disk (it stays readable and is retried).
+    // False while some write failed to reach the disk (it stays readable and is retried).
     virtual bool allWritesSaved() const { return true; }
     // Why the unsaved writes could not be saved, in the player's words ("the disk is full"); empty when
     // all is saved or the store cannot tell.

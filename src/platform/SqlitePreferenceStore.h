@@ -38,7 +38,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
     void setStringRelaxed(const std::string& key, const std::string& value) override;
     bool hasKey(const std::string& key) const override;
 
-    bool allWritesSaved() const override { return unsaved_.empty(); }
+    // Keys held by an open transaction (the frame's own, a tap's purchase) are not unsaved: only a write
+    // that failed, and waits for its retry, is.
+    bool allWritesSaved() const override { return unsaved_.empty() || lastFailure_ == 0; }
     std::string unsavedReason() const override;
     void retryUnsavedWrites() override;
     // True when the file could only be opened for reading, so nothing written will be kept.

@@ -87,6 +87,24 @@ TEST_F(NoticeOnScreen, SaysOnceWhenSavingFailsAndAgainWhenItWorks) {
     EXPECT_EQ(reopened.store->getInt("TotalGemsOfTheGame"), 9);
 }
 
+// A tap's write waits in the frame's transaction while the notice looks; that is no failure to report.
+TEST_F(NoticeOnScreen, SaysNothingOfWritesAFrameHoldsUntilItEnds) {
+    auto* buy = engine::createObject("buy");
+    buy->localPosition = {640, 360};
+    buy->size = {200, 80};
+    buy->addComponent<engine::Image>("button_green");
+    int coins = 0;
+    buy->addComponent<engine::Button>()->addListener([&] { engine::prefs().setInt("TotalCoins", ++coins); });
+    run(0.5);
+    for (int i = 0; i < 3; ++i) {
+        engine->tap({640, 360});
+        run(0.1);
+    }
+    EXPECT_EQ(coins, 3);
+    EXPECT_FALSE(shown()) << text();
+    EXPECT_TRUE(engine::prefs().allWritesSaved());
+}
+
 // What start-up found is on screen, not only in the log: a folder where the save should be.
 TEST(SaveNoticeAtStartUp, ShowsWhatStartUpFoundAboutTheSave) {
     TemporaryFolder folder;
