@@ -344,16 +344,17 @@ Achievment* buildEntry(GameObject* page, const rewards_tuning::AchievementEntry&
     picture(reward, "RewardGem", "icon_gem", {-36, -20}, {36, 36});
     picture(reward, "RewardCoin", "icon_coin", {-36, 20}, {36, 36});
     entry->gemsAndCoindReward = {
-        text(reward, "RewardGems", "0", {14, -20}, {70, 34}, 24, kBrown, false, engine::TextAlign::Left),
-        text(reward, "RewardCoins", "0", {14, 20}, {70, 34}, 24, kBrown, false, engine::TextAlign::Left)};
+        text(reward, "RewardGems", "0", {1, -20}, {44, 34}, 24, kBrown, false, engine::TextAlign::Left),
+        text(reward, "RewardCoins", "0", {1, 20}, {44, 34}, 24, kBrown, false, engine::TextAlign::Left)};
     engine::Text* caption = nullptr;
-    entry->claimButton = captionButton(row, "ClaimButton", "CLAIM", {236, 0}, {110, 72}, "green", &caption);
+    // The button pulses 8 % larger; even then it stays on its card and clear of the reward figures.
+    entry->claimButton = captionButton(row, "ClaimButton", "CLAIM", {226, 0}, {96, 64}, "green", &caption);
     caption->fontSize = 24;
     entry->claimButton->gameObject()->addComponent<engine::Animation>()->addClip(
         {"bounce", engine::ClipShape::Pulse, 0.9f, 0.08f, true});
     entry->claimButton->gameObject()->getComponent<engine::Animation>()->playOnStart = "bounce";
     onTap(entry->claimButton.get(), entry, [](Achievment& a) { a.clickOnClaimButton(); });
-    GameObject* done = picture(row, "Claimed", "icon_check", {236, 0}, {64, 64})->gameObject();
+    GameObject* done = picture(row, "Claimed", "icon_check", {226, 0}, {64, 64})->gameObject();
     done->setActive(false);
     entry->claimedMark = done;
     return entry;

@@ -164,6 +164,17 @@ TEST_F(Customers, ACustomerSentAwayWhileItsResultFliesReportsNothing) {
     EXPECT_EQ(table->customersInOut, 1) << "its departure still counts once";
 }
 
+TEST_F(Customers, AServedCustomersEmptyBubbleGoesWhileItsRewardIsStillShown) {
+    Customer* customer = firstWaiting({.thumbsUp = 3, .customerTime = 60, .customers = {{"T1_A1"}}});
+    ASSERT_NE(customer, nullptr);
+    serve("T1_A1", 12);
+    ASSERT_TRUE(runUntil([&] { return atCounter().empty(); }, 2)) << "served in full, it is collecting";
+    run(0.5);
+    EXPECT_FALSE(customer->orderBox->activeSelf()) << "nothing is left to order";
+    EXPECT_TRUE(customer->coinsCollectText->gameObject()->activeSelf()) << "the reward still shows";
+    EXPECT_TRUE(customer->isSent) << "still at the counter";
+}
+
 TEST_F(Customers, TheCandyKeepsEveryoneCalmForThirtySecondsThenBarsStartFull) {
     Customer* customer = firstWaiting({.coins = 100, .customerTime = 24, .customers = {{"T1_A1"}}});
     ASSERT_NE(customer, nullptr);
@@ -183,7 +194,7 @@ TEST_F(Customers, TheCandyKeepsEveryoneCalmForThirtySecondsThenBarsStartFull) {
 }
 
 // Not a check: renders the counter of a small kitchen with four customers waiting and writes
-// counter.png (tools/pictures.sh).
+// counter.png, then counter_served.png just after one of them is served in full (tools/pictures.sh).
 TEST_F(Customers, DISABLED_ScreenshotOfTheCounter) {
     engine::GameObject* back = engine::createObject("Background");
     back->localPosition = {640, 360};
@@ -224,4 +235,8 @@ TEST_F(Customers, DISABLED_ScreenshotOfTheCounter) {
     ASSERT_NE(renderer, nullptr) << error;
     renderer->draw(e().draw());
     EXPECT_TRUE(renderer->savePng(test_support::picturePath("counter")));
+    serve("T1_B3", 8); // its only order: the customer leaves with its reward
+    run(0.8);
+    renderer->draw(e().draw());
+    EXPECT_TRUE(renderer->savePng(test_support::picturePath("counter_served")));
 }

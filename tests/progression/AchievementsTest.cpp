@@ -10,6 +10,7 @@
 #include "progression/RewardsTuning.h"
 #include "state/AchievmentAndMissionHandler.h"
 #include "state/GameConstants.h"
+#include "support/CanvasBox.h"
 
 namespace {
 
@@ -115,6 +116,24 @@ TEST_F(Achievements, AClaimStoresItsRecordBeforePayingPaysOnceAndMovesTheEntryLa
     open();
     EXPECT_TRUE(entry("Food on Fire")->isClaimed) << "the record survives a restart";
     EXPECT_EQ(page->achivemnets.back()->name(), "Food on Fire");
+}
+
+TEST_F(Achievements, TheClaimButtonAtItsLargestPulseStaysOnItsCardAndOffTheRewardFigures) {
+    open();
+    ui->showDialogue(page->achievmentsAndMissions[0]->parent());
+    run(0.5);
+    constexpr float kLargestPulse = 1.08f, kCardBorder = 4;
+    for (const auto& a : page->achivemnets) {
+        SCOPED_TRACE(a->name());
+        const test_support::CanvasBox rest = test_support::boxOf(a->claimButton->gameObject());
+        const float growX = rest.width() * (kLargestPulse - 1) / 2,
+                    growY = rest.height() * (kLargestPulse - 1) / 2;
+        const test_support::CanvasBox largest{rest.left - growX, rest.top - growY, rest.right + growX,
+                                              rest.bottom + growY};
+        EXPECT_TRUE(largest.inside(test_support::boxOf(a->gameObject()).inset(kCardBorder))) << largest;
+        for (const auto& figure : a->gemsAndCoindReward)
+            EXPECT_FALSE(largest.overlaps(test_support::boxOf(figure->gameObject()))) << figure->text;
+    }
 }
 
 TEST_F(Achievements, ThePageListsEveryCounterTheGameRaisesAndNoOther) {

@@ -156,3 +156,16 @@ TEST_F(MapShots, DISABLED_UpgradesAndBoosts) {
     tapOn(tile("Table1_Roti_Upgrade")->priceInfo.get(), 0.8);
     shoot("upgrade_buy_dialog_dish");
 }
+
+// The achievements page with entries ready to claim, in progress and claimed.
+TEST_F(MapShots, DISABLED_Achievements) {
+    startMap([&](engine::PreferenceStore& p) {
+        progress(p, 6);
+        p.setInt("Food on Fire", 10);
+        p.setInt("Being Lazy", 10);
+        p.setInt("Out of Coins", 2);
+    });
+    run(1.0);
+    tapOn(app().engine().find("AchievementsButton"), 1.0);
+    shoot("achievements");
+}

@@ -330,6 +330,8 @@ void Customer::collectReward() {
     if (manager) manager->removecustomerFromList(this);
     show(coinsParticles.get(), false);
     playKitchenSound(&SoundManager::coinsAddSound);
+    // Every slot is empty now; a bubble left up while the reward flies would cover the next customer's.
+    closeOrderBox();
     engine::Text* collect = coinsCollectText.get();
     if (collect) collect->text = "+" + std::to_string(rewardOfItems);
 
@@ -380,6 +382,17 @@ void Customer::collectReward() {
         .appendCallback(report);
 }
 
+void Customer::closeOrderBox() {
+    engine::GameObject* box = orderBox.get();
+    if (!box || !box->activeSelf()) return;
+    engine::tween::kill(box);
+    engine::Ref<engine::GameObject> boxRef(box);
+    engine::tween::sequence(box)
+        .append(engine::tween::scaleTo(box, 1.0f, 0.2f))
+        .append(engine::tween::scaleTo(box, 0.3f, 0.2f))
+        .appendCallback([boxRef] { show(boxRef.get(), false); });
+}
+
 void Customer::quitCustomer() {
     isWaiting = false;
     for (const auto& slot : orders) {
@@ -394,14 +407,7 @@ void Customer::quitCustomer() {
         engine::tween::kill(bar->gameObject());
         bar->fillAmount = 1;
     }
-    if (engine::GameObject* box = orderBox.get()) {
-        engine::tween::kill(box);
-        engine::Ref<engine::GameObject> boxRef(box);
-        engine::tween::sequence(box)
-            .append(engine::tween::scaleTo(box, 1.0f, 0.2f))
-            .append(engine::tween::scaleTo(box, 0.3f, 0.2f))
-            .appendCallback([boxRef] { show(boxRef.get(), false); });
-    }
+    closeOrderBox();
     CustomerStayPosition* stay = customerStayPosition.get();
     if (!stay) return;
     const float walk = stay->timeToOutPosition;

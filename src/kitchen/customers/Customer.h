@@ -113,6 +113,8 @@ class Customer : public engine::Behaviour {
     // Icon `index` of a dish with `parts` parts on its base: its place and size in the slot.
     void placeIcon(engine::GameObject* icon, int index, int parts) const;
     void openOrderBox();
+    // Pops the bubble away; nothing when it is already gone.
+    void closeOrderBox();
     void setFace(int faceNumber);
     void stopPatience();
     engine::Routine patienceRoutine();
