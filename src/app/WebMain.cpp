@@ -6,7 +6,9 @@
 // the page can, and prints the line; &seed=K picks the seed (default 1); &live=1 lets the bot play at
 // real speed with every frame drawn (for measuring frame times in a busy kitchen). ?guide=1 is for the
 // browser test: the campaign bot decides where to tap from the menu into level 1-1 and on, but only says
-// so (spiceStats.wantedTap); the test taps there with a real finger and lets it look again.
+// so (spiceStats.wantedTap); the test taps there with a real finger and lets it look again. ?campaign=N
+// is for it too: the campaign bot plays from the menu through level N on the page's save, as fast as the
+// page can, prints its summary and hands the game to the player where it stopped.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -51,6 +53,7 @@ EM_JS(void, spice_first_frame, (int sprites, double rasterSeconds), { spiceHost.
 EM_JS(void, spice_frame_time, (double ms, int loading, float smallestText, double gameSeconds),
       { spiceHost.frameTime(ms, loading, smallestText, gameSeconds); });
 EM_JS(void, spice_bot_result, (const char* line), { spiceHost.botResult(UTF8ToString(line)); });
+EM_JS(void, spice_campaign_result, (const char* line), { spiceHost.campaignResult(UTF8ToString(line)); });
 EM_JS(void, spice_quit, (), { spiceHost.quit(); });
 EM_JS(void, spice_open_url, (const char* url), { spiceHost.openUrl(UTF8ToString(url)); });
 EM_JS(void, spice_scene, (const char* name), { spiceHost.scene(UTF8ToString(name)); });
@@ -86,6 +89,7 @@ struct WebGame {
     std::unique_ptr<Bot> bot;
     bool liveBot = false;
     std::unique_ptr<CampaignBot> guide;
+    std::unique_ptr<CampaignBot> campaign;
     bool guideWaits = false; // a tap was asked for and the test has not made it yet
     std::string scene;
     engine::DrawList list;
@@ -104,7 +108,19 @@ void frame() {
     if (g.stopped) return;
     engine::Engine& e = g.app.engine();
     const double started = emscripten_get_now();
-    if (g.bot && !g.liveBot) {
+    if (g.campaign) {
+        while (!g.campaign->finished() && emscripten_get_now() - started < kBotSliceMs) {
+            g.app.step(kStep);
+            g.campaign->update(e);
+        }
+        if (g.campaign->finished()) {
+            const std::string line =
+                g.campaign->failure().empty() ? g.campaign->summary() : "campaign failed: " + g.campaign->failure();
+            std::printf("%s\n", line.c_str());
+            spice_campaign_result(line.c_str());
+            g.campaign.reset();
+        }
+    } else if (g.bot && !g.liveBot) {
         // As fast as the page allows, at the headless host's fixed step.
         while (!g.bot->finished() && emscripten_get_now() - started < kBotSliceMs) {
             if (e.realtime() >= kBotLimitSeconds) {
@@ -140,12 +156,13 @@ void frame() {
         g.firstFrameShown = true;
         spice_first_frame(int(g.renderer->atlas().readyCount()), g.renderer->atlas().rasterSeconds());
     }
-    // The smallest text shown, in canvas units, for the phone-fit check.
+    // The smallest text drawn, in canvas units, for the phone-size measure.
     float smallestText = 0;
     for (const engine::DrawCommand& c : g.list)
-        if (c.kind == engine::DrawCommand::Kind::Text && c.color.a > 0 && !c.text.empty() &&
-            (smallestText == 0 || c.fontSize < smallestText))
-            smallestText = c.fontSize;
+        if (c.kind == engine::DrawCommand::Kind::Text && c.color.a > 0 && !c.text.empty()) {
+            const float drawn = g.renderer->fitted(c).fontSize;
+            if (smallestText == 0 || drawn < smallestText) smallestText = drawn;
+        }
     spice_frame_time(emscripten_get_now() - started, loading ? 1 : 0, smallestText, e.time());
     if (e.quitRequested()) {
         g.stopped = true;
@@ -178,7 +195,7 @@ OpenedSave openSave(const GameSettings&) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void spice_pointer(int kind, float x, float y) {
-    if (!game || game->bot || game->held) return;
+    if (!game || game->bot || game->campaign || game->held) return;
     engine::PointerInput in{engine::PointerInput::Kind(kind), engine::Vec2{x, y}};
     game->app.engine().pointer(in);
 }
@@ -205,16 +222,18 @@ EMSCRIPTEN_KEEPALIVE void spice_visible(int visible) {
     game->last = emscripten_get_now();
 }
 
-// The texts of the last frame drawn, one a line after their size in canvas units and a tab, and whether
-// this build shows adverts (the browser test reads the consent against it).
+// The texts of the last frame drawn, one a line: the size they are drawn at (fitted into their box) and
+// their middle, in canvas units, each followed by a tab, then the text; and whether this build shows
+// adverts (the browser test reads the consent against it).
 EMSCRIPTEN_KEEPALIVE const char* spice_shown_texts() {
     static std::string texts;
     texts.clear();
-    if (!game) return "";
+    if (!game || !game->renderer) return "";
     for (const engine::DrawCommand& c : game->list)
         if (c.kind == engine::DrawCommand::Kind::Text && c.color.a > 0 && !c.text.empty()) {
-            char size[24];
-            std::snprintf(size, sizeof size, "%.1f\t", double(c.fontSize));
+            char size[64];
+            std::snprintf(size, sizeof size, "%.1f\t%.0f\t%.0f\t", double(game->renderer->fitted(c).fontSize),
+                          double(c.x), double(c.y));
             texts += size + c.text + "\n";
         }
     return texts.c_str();
@@ -233,8 +252,8 @@ EMSCRIPTEN_KEEPALIVE int spice_sprite_counts(int which) {
 namespace {
 
 // Every place that takes taps on screen now: a handler's own box and those of the tap-catching objects
-// below it (a tap on any of them reaches it), in canvas units, as JSON lines {"n","w","h","b"} with b = 1
-// for buttons and dialog controls.
+// below it (a tap on any of them reaches it), in canvas units, as JSON lines {"n","x","y","w","h","b"}
+// (x, y the middle) with b = 1 for buttons and dialog controls.
 void tapAreas(const engine::GameObject& node, float opacity, std::string& out) {
     if (!node.activeSelf()) return;
     opacity *= node.opacity;
@@ -271,9 +290,9 @@ void tapAreas(const engine::GameObject& node, float opacity, std::string& out) {
         grow(node, true);
         const float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
         if (x1 > x0 && cx >= 0 && cx <= engine::kCanvasWidth && cy >= 0 && cy <= engine::kCanvasHeight) {
-            char line[96];
-            std::snprintf(line, sizeof line, "\",\"w\":%.1f,\"h\":%.1f,\"b\":%d}\n", double(x1 - x0),
-                          double(y1 - y0), button ? 1 : 0);
+            char line[128];
+            std::snprintf(line, sizeof line, "\",\"x\":%.1f,\"y\":%.1f,\"w\":%.1f,\"h\":%.1f,\"b\":%d}\n",
+                          double(cx), double(cy), double(x1 - x0), double(y1 - y0), button ? 1 : 0);
             out += "{\"n\":\"";
             for (char ch : node.name)
                 if (ch != '"' && ch != '\\' && uint8_t(ch) >= 0x20) out += ch;
@@ -328,6 +347,7 @@ int main() {
     }
     GameSettings settings;
     const std::string botLevel = bootText("bot"), level = bootText("level"), seed = bootText("seed");
+    const int campaignUntil = std::atoi(bootText("campaign").c_str());
     const bool botRun = !botLevel.empty();
     if (!parseLevel(botRun ? botLevel : level, settings.level, settings.subLevel) &&
         (botRun || !level.empty())) {
@@ -340,6 +360,8 @@ int main() {
     settings.seedGiven = botRun || !seed.empty();
     settings.simulatedClock = botRun;
     settings.memoryStore = botRun;
+    // The campaign's clock follows its steps, so its waits for energy or the oven cost no real time.
+    if (campaignUntil > 0) settings.seedGiven = settings.simulatedClock = true;
     if (!botRun) {
         std::stringstream languages(bootText("languages"));
         for (std::string l; std::getline(languages, l, ',');)
@@ -378,7 +400,10 @@ int main() {
         engine::setSpriteSupply(&game->renderer->atlas());
         game->audio = std::make_unique<engine::WebAudioOut>(spice_audio_rate(), 2);
         game->app.setAudio(game->audio.get());
-        if (bootText("guide") == "1") {
+        if (campaignUntil > 0) {
+            game->campaign = std::make_unique<CampaignBot>(campaignUntil, settings.seed);
+            game->campaign->passTime = [](double seconds) { return game->app.passTime(seconds); };
+        } else if (bootText("guide") == "1") {
             game->guide = std::make_unique<CampaignBot>(1, settings.seed);
             game->guide->tapper = [](engine::Vec2 p) {
                 game->guideWaits = true;

@@ -116,9 +116,10 @@ void CupCakeHandler::flyBatch(int count) {
             .onComplete([self, targetRef] {
                 if (auto* gone = self.get()) engine::destroy(gone);
                 if (auto* t = targetRef.get()) {
+                    // A bump as each one lands, back to the badge's own size.
                     engine::tween::sequence(t)
-                        .append(engine::tween::scaleTo(t, 0.8f, 0.2f))
-                        .append(engine::tween::scaleTo(t, 0.7f, 0.2f));
+                        .append(engine::tween::scaleTo(t, 1.15f, 0.2f))
+                        .append(engine::tween::scaleTo(t, 1.0f, 0.2f));
                 }
             });
     }

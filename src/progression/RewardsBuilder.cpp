@@ -161,7 +161,7 @@ SpinWheel* buildSpinWheel(GameObject& dialogs, UI* ui) {
     gem->setActive(false);
     spin->spinPriceIcon = gem;
     onTap(spin->spinButton.get(), spin, [](SpinWheel& s) { s.Spin(); });
-    DialogFactory::addText(d, "SpinRule", "More spins any time for gems", {236, 190}, 340)->fontSize = 22;
+    DialogFactory::addText(d, "SpinRule", "More spins any time for gems", {236, 190}, 380, 2)->fontSize = 24;
 
     buildClaimPanel(dialogs, spin, ui);
     return spin;
@@ -265,7 +265,7 @@ CupCakeHandler* buildCupCakeOven(GameObject& map, GameObject& dialogs, UI* ui, V
     panel->batch = DialogFactory::addText(d, "BatchSize", "", {120, -26}, 320);
     panel->stock = DialogFactory::addText(d, "Stock", "", {120, 14}, 320);
     panel->deliveries = DialogFactory::addText(d, "Deliveries", "", {0, 72}, 520);
-    panel->deliveries->fontSize = 22;
+    panel->deliveries->fontSize = 24;
     picture(d.panel, "DeliveryTrack", "bar_track", {0, 106}, {480, 30});
     auto* fill = picture(d.panel, "DeliveryFill", "bar_fill_purple", {0, 106}, {468, 20});
     fill->fillMethod = engine::FillMethod::Horizontal;
@@ -293,7 +293,7 @@ CupCakeHandler* buildCupCakeOven(GameObject& map, GameObject& dialogs, UI* ui, V
     panel->upgradeButton = upgrade->gameObject();
     engine::Text* note =
         DialogFactory::addText(d, "OvenLockedNote", "Bigger batches from level 11!", {-140, 180}, 250, 2);
-    note->fontSize = 22;
+    note->fontSize = 24;
     panel->lockedNote = note->gameObject();
     panel->instantButton = instant->gameObject();
 
@@ -301,6 +301,7 @@ CupCakeHandler* buildCupCakeOven(GameObject& map, GameObject& dialogs, UI* ui, V
     up->addComponent<engine::Image>("button_round_purple");
     picture(up, "OvenUpgradeIcon", "icon_upgrade", {0, -2}, {36, 36});
     auto* upButton = up->addComponent<engine::Button>();
+    engine::padTapArea(up, {88, 88});
     oven->upgradeButton = up;
     auto openPanel = [screen, dialog] {
         if (UI* s = screen.get()) s->showDialogue(dialog.get());
@@ -350,6 +351,7 @@ Achievment* buildEntry(GameObject* page, const rewards_tuning::AchievementEntry&
     // The button pulses 8 % larger; even then it stays on its card and clear of the reward figures.
     entry->claimButton = captionButton(row, "ClaimButton", "CLAIM", {226, 0}, {96, 64}, "green", &caption);
     caption->fontSize = 24;
+    engine::padTapArea(entry->claimButton->gameObject(), {110, 88});
     entry->claimButton->gameObject()->addComponent<engine::Animation>()->addClip(
         {"bounce", engine::ClipShape::Pulse, 0.9f, 0.08f, true});
     entry->claimButton->gameObject()->getComponent<engine::Animation>()->playOnStart = "bounce";

@@ -210,7 +210,7 @@ void buildDialogs(GameObject* screen, MainMenu* menu, MainMenuUI* ui) {
     consent.closeButton->gameObject()->setActive(false);
     // Nothing to go back to before the policy is accepted: the back key waits on this dialog.
     consent.backdrop->getComponent<engine::Modal>()->back = {};
-    DialogFactory::addIcon(consent, "ConsentShield", "icon_check", {0, -96}, {80, 80});
+    DialogFactory::addIcon(consent, "ConsentShield", "icon_check", {0, -104}, {80, 80});
     // Says what this build does: a build without adverts promises none.
     DialogFactory::addText(consent, "ConsentBody",
                            advertsEnabled() ? "Your progress stays on this device. Our adverts may use an advertising "
@@ -218,7 +218,7 @@ void buildDialogs(GameObject* screen, MainMenu* menu, MainMenuUI* ui) {
                                             : "Your progress stays on this device. This game shows no adverts and "
                                               "sends nothing about you. Please read and accept our privacy policy "
                                               "to play.",
-                           {0, 0}, 540, 3);
+                           {0, 10}, 580, 4);
     auto consentRow = DialogFactory::addButtonRow(
         consent, {{"PolicyButton", "READ POLICY", "blue"}, {"AcceptButton", "ACCEPT", "green"}}, 130);
     onTap(consentRow[0], ui, [](MainMenuUI& u) { u.clickOnLinkButtons(MainMenuUI::privacyLink); });

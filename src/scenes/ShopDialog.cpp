@@ -21,7 +21,7 @@ using engine::Vec2;
 namespace {
 
 // The panel is laid out small and rests at UI::kShopRestingScale, so every size here is multiplied by
-// 1.7 on screen: 40 units make a 68-unit tap target, 14-unit text reads at 24.
+// 1.7 on screen: 52 units make an 88-unit tap target, 14.2-unit text reads at 24.
 struct PackOffer {
     Shop::Pack pack;
     const char* name;
@@ -143,12 +143,15 @@ GameObject* packCard(GameObject* page, const PackOffer& offer, Vec2 at, Shop* sh
     shop->boostersText[size_t(offer.pack)] = text(stockBadge, "StockText", "0", {0, -1}, {32, 24}, 16);
     shop->packSizeTexts[size_t(offer.pack)] =
         text(card, "Size", "x3", {38, 6}, {50, 20}, 16, layout::saffron);
-    engine::Button* buy = button(card, "BuyPack", "button_green", {-14, 36}, {100, 40});
-    engine::makePicture("Gem", buy->gameObject(), "icon_gem", {-30, -1}, {24, 24});
-    text(buy->gameObject(), "Price", std::to_string(offer.price), {12, -2}, {56, 30}, 18);
+    // Drawn slim, taken over a thumb's width (52 x 1.7 = 88 units) without the two touching.
+    engine::Button* buy = button(card, "BuyPack", "button_green", {-20, 36}, {88, 40});
+    engine::padTapArea(buy->gameObject(), {88, 52});
+    engine::makePicture("Gem", buy->gameObject(), "icon_gem", {-26, -1}, {24, 24});
+    text(buy->gameObject(), "Price", std::to_string(offer.price), {10, -2}, {50, 30}, 18);
     onTap(buy, shop, [pack = offer.pack, price = offer.price](Shop& s) { buyOf(s, pack, price); });
     shop->packButtons[size_t(offer.pack)] = buy;
     engine::Button* info = button(card, "Info", "button_round_blue", {50, 36}, {38, 38});
+    engine::padTapArea(info->gameObject(), {52, 52});
     engine::makePicture("I", info->gameObject(), "icon_info", {0, -1}, {24, 24});
     const BoostKind* boost = boostOfIcon(offer.icon);
     onTap(info, shop, [what = std::string(offer.info), boost](Shop& s) {
@@ -157,8 +160,8 @@ GameObject* packCard(GameObject* page, const PackOffer& offer, Vec2 at, Shop* sh
     if (boost) {
         // A boost sold before its slot opens says when it can be used.
         engine::Text* note =
-            text(card, "OpensAt", "From Lv " + std::to_string(boost->unlockedFromProgress + 1), {-36, 4},
-                 {72, 14}, 12, layout::saffron, 1);
+            text(card, "OpensAt", "From Lv " + std::to_string(boost->unlockedFromProgress + 1), {-30, 4},
+                 {84, 16}, 14.2f, layout::saffron, 1);
         auto* live = card->addComponent<LockedSlotNote>();
         live->boost = boost;
         live->note = note->gameObject();
@@ -199,6 +202,7 @@ GameObject* boostPage(GameObject* panel, Shop* shop) {
 void tab(GameObject* panel, Shop* shop, int mode, const std::string& label, const std::string& icon,
          Vec2 at) {
     engine::Button* b = button(panel, label + "Tab", "button_grey", at, {150, 34});
+    engine::padTapArea(b->gameObject(), {150, 52});
     engine::makePicture("Icon", b->gameObject(), icon, {-50, -2}, {26, 26});
     text(b->gameObject(), "Label", label, {14, -3}, {100, 26}, 17);
     onTap(b, shop, [mode](Shop& s) { s.clickOnEnableMode(mode); });
@@ -238,7 +242,7 @@ ShopParts buildShop(GameObject* host, GameObject* dialogParent, UI* ui) {
             ->gameObject();
     text(ribbon, "Title", "SHOP", {0, -3}, {200, 40}, 26, engine::Color::rgba(255, 255, 255), 2);
     engine::Button* cross =
-        button(panel, "shopCross", "button_round_red", {kPanel.x / 2 - 14, -kPanel.y / 2 + 14}, {44, 44});
+        button(panel, "shopCross", "button_round_red", {kPanel.x / 2 - 14, -kPanel.y / 2 + 14}, {52, 52});
     engine::makePicture("X", cross->gameObject(), "icon_close", {0, 0}, {26, 26});
     backdrop->addComponent<engine::Modal>()->back = cross;
     onTap(cross, shop, [](Shop& s) { s.clickOnCross(); });

@@ -144,6 +144,7 @@ void buildWindow(GameObject* root, int kitchen, UpgradeWindows& windows, Upgrade
     engine::Ref<UpgradeWindows> w(&windows);
     engine::Button* onward = DialogFactory::addButton(holder, "ContinueButton", "CONTINUE", {0, 0});
     onward->gameObject()->size.y = 72;
+    engine::padTapArea(onward->gameObject(), {0, 88});
     onward->addListener([w] {
         if (w) w->clickOnContineuButton();
     });

@@ -43,10 +43,10 @@ struct TutorialLook {
     engine::Vec2 chefSize{72, 72};
 
     std::string nameTagSprite = "panel_title";
-    engine::Vec2 nameTagSize{118, 34};
+    engine::Vec2 nameTagSize{124, 38};
     engine::Vec2 nameTagOffset{-398, 38}; // a nameplate over the portrait's chin
     std::string chefName = "CHEF";
-    float nameFontSize = 20;
+    float nameFontSize = 24;
 
     // Inside the bar's rim, so a prompt of two lines stays on the light strip.
     engine::Vec2 promptSize{640, 56};

@@ -22,6 +22,8 @@ class WebRenderer final : public engine::Renderer {
 
     void draw(const engine::DrawList& list) override;
     WebSpriteAtlas& atlas() { return *atlas_; }
+    // A text command's lines and size as drawn: fitted into its box, maybe smaller than it asks for.
+    const engine::FittedText& fitted(const engine::DrawCommand& c);
     // Text textures kept; drawing more evicts the least recently used.
     static constexpr size_t kTextCapacity = 512;
 
@@ -42,7 +44,6 @@ class WebRenderer final : public engine::Renderer {
     void drawRadial(const engine::DrawCommand& c, const WebSpriteAtlas::Sprite& s, float w, float h, bool flip);
     void drawText(const engine::DrawCommand& c);
     const TextEntry* text(const engine::DrawCommand& c, int sizePx, int wrapPx, int outlinePx);
-    const engine::FittedText& fitted(const engine::DrawCommand& c);
     void use(unsigned texture);
     void flush();
 

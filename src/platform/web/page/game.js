@@ -9,7 +9,7 @@ const botRun = query.has('bot');
 const canvas = document.getElementById('canvas');
 const stats = window.spiceStats = {
   bootStart: performance.now(), firstFrameAt: null, frames: [], intervals: [], loadingFrames: 0,
-  queuedWrites: 0, acknowledgedWrites: 0, failedWrites: 0, botLine: null, problem: null, scene: null, wantedTap: null, audioPeak: 0, smallestText: {},
+  queuedWrites: 0, acknowledgedWrites: 0, failedWrites: 0, botLine: null, campaignLine: null, problem: null, scene: null, wantedTap: null, audioPeak: 0, smallestText: {},
   gameSeconds: 0, held: false, spritesKept: 0, spritesWaiting: 0,
   runtimeReadyAt: null, assetsReadyAt: null,
 };
@@ -379,6 +379,7 @@ const spiceHost = window.spiceHost = {
   scene(name) { stats.scene = name; },
   wantTap(x, y) { stats.wantedTap = { x, y, n: (stats.wantedTap ? stats.wantedTap.n : 0) + 1 }; },
   botResult(line) { stats.botLine = line; document.title = line; },
+  campaignResult(line) { stats.campaignLine = line; },
   quit() { showProblem(pageText('Thanks for playing Spice Street!'), true); },
   vibrate(ms) { try { navigator.vibrate(ms); } catch (e) { /* a page without user activation may refuse */ } },
   openUrl(url) { window.open(url, '_blank', 'noopener'); },
@@ -483,7 +484,9 @@ const ready = { runtime: false, assets: false };
 function maybeStart() {
   if (!ready.runtime || !ready.assets) return;
   document.getElementById('progress').style.width = '100%';
+  stats.mainAt = performance.now();
   Module.callMain([]);
+  stats.mainDoneAt = performance.now();
   // A start in a level waits for its own emoji before its first frame.
   if (query.has('level')) restOfEmoji();
   checkHold();
@@ -524,7 +527,7 @@ async function readRestOfEmoji() {
 }
 
 async function boot() {
-  for (const name of ['bot', 'level', 'seed', 'live', 'guide', 'lang']) if (query.has(name)) spiceHost.boot[name] = query.get(name);
+  for (const name of ['bot', 'level', 'seed', 'live', 'guide', 'campaign', 'lang']) if (query.has(name)) spiceHost.boot[name] = query.get(name);
   // The browser's wishes, for as long as the player has not chosen in the settings.
   spiceHost.boot.languages = (navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en']).join(',');
   spiceHost.boot.vibrate = typeof navigator.vibrate === 'function' && matchMedia('(pointer: coarse)').matches ? '1' : '0';
