@@ -69,6 +69,8 @@ constexpr double kBotLimitSeconds = 30 * 60;
 constexpr double kLoadingBudget = 0.030, kPlayingBudget = 0.004, kSoundBudget = 0.003;
 // Time per animation frame the fast bot spends stepping the game.
 constexpr double kBotSliceMs = 14;
+// Until the first screen is up, a frame may run that many milliseconds of its load's steps, each that long.
+constexpr double kFirstScreenSliceMs = 50, kFirstScreenStep = 0.001;
 // Sprites are drawn from textures made at this many pixels per canvas unit at most; text always at the
 // screen's own density.
 constexpr float kMaxSpriteScale = 1.5f;
@@ -133,6 +135,15 @@ void frame() {
     } else if (!g.held) {
         const double dt = g.bot ? kStep : std::min(0.1, (started - g.last) / 1000.0);
         g.app.step(dt);
+        // The first screen's load (request, build, then the swap once its sprites are placed) runs its
+        // steps back to back rather than one an animation frame apart: a visit that has its sprites kept
+        // shows the screen in the first frame that can.
+        for (int i = 0; !g.bot && i < 3 && !g.app.firstSceneLoaded() &&
+                        emscripten_get_now() - started < kFirstScreenSliceMs;
+             ++i) {
+            g.renderer->atlas().pump(kLoadingBudget);
+            g.app.step(kFirstScreenStep);
+        }
         if (g.bot && !g.bot->finished()) g.bot->update(e);
         if (g.guide && !g.guideWaits) g.guide->update(e);
     }
@@ -149,7 +160,8 @@ void frame() {
     }
     const bool loading = g.renderer->atlas().pump(kPlayingBudget) > 0;
     if (loading) g.renderer->atlas().pump(kLoadingBudget - kPlayingBudget);
-    if (g.audio) makeWantedClips(kSoundBudget);
+    // Sounds are made once the first screen is up: its frames are the ones a player waits for.
+    if (g.audio && g.firstFrameShown) makeWantedClips(kSoundBudget);
     e.draw(g.list);
     g.renderer->draw(g.list);
     if (!g.firstFrameShown && g.app.firstSceneLoaded()) {
