@@ -1,5 +1,6 @@
 #include "progression/RewardsBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Animation.h"
@@ -436,9 +437,9 @@ engine::Button* buildMapButton(GameObject& parent, const std::string& name, cons
     GameObject* o = engine::makeNode(name, &parent, at, {96, 96});
     o->addComponent<engine::Image>("button_round_orange");
     picture(o, name + "Icon", icon, {0, -2}, {60, 60});
-    // No wider than the leftmost button's distance from the canvas's edge allows, so a long name (Italian,
-    // Indonesian) shrinks inside the canvas instead of running off it.
-    text(o, name + "Caption", caption, {0, 66}, {152, 32}, 24);
+    // No wider than the button's distance from the canvas's edge allows, so a long name (Italian,
+    // Indonesian) shrinks inside the canvas instead of running off it; away from the edge, 24 units fit.
+    text(o, name + "Caption", caption, {0, 66}, {std::min(176.0f, 2 * (engine::kCanvasWidth / 2 - std::fabs(at.x)) - 4), 32}, 24);
     auto* button = o->addComponent<engine::Button>();
     button->addListener(std::move(tapped));
     if (badge) {
